@@ -1,0 +1,26 @@
+// The one instance of each shared block and of the shared-services traps.
+#include "common/shared.h"
+
+namespace mech {
+
+SharedSession& session() {
+    static SharedSession s;
+    return s;
+}
+
+ColourScheme& colours() {
+    static ColourScheme c;
+    return c;
+}
+
+platform::Trap& comsub1_trap() {
+    static platform::Trap t;
+    return t;
+}
+
+platform::Trap& graphsub_trap() {
+    static platform::Trap t;
+    return t;
+}
+
+}  // namespace mech

@@ -1,0 +1,84 @@
+// Numbered channels 1 to 3: opened on "SCRN:", "LPT1:" or a disk file, written
+// like the console (text, numbers in the free format, zones, tabs, CR LF line ends)
+// and read item by item or line by line by the PC's rules.
+#pragma once
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Machine;
+
+enum class OpenMode { Input, Output, Append };
+
+// Options of an output file.
+struct OpenOptions {
+    // Write through a temporary file that replaces the old one only when the channel
+    // is closed after every write succeeded (design and configuration files).
+    bool replace_safely = false;
+};
+
+class Channel {
+public:
+    virtual ~Channel() = default;
+
+    // --- writing (failure 54 on a channel opened for input) ---
+    virtual void put(const std::string& text) = 0;   // raw characters, no line end
+    void text(const std::string& s) { put(s); }
+    void number(float x);                              // free format and a blank
+    void newline() { put("\r\n"); }
+    void next_zone();                                  // to the next 14-column zone
+    void spaces(int n);
+    void tab(int n);                                   // to column n (new line when past it)
+    int column() const { return column_; }
+
+    // Design-file lines: one item and CR LF. A text with a comma or a leading double
+    // quote is written inside double quotes, so that it reads back whole.
+    void write_line(const std::string& s);
+    void write_line(float x);
+
+    // --- reading (failure 54 on a channel opened for output) ---
+    virtual std::string read_item() { return unsupported_read(); }   // text item
+    virtual double read_number();                                     // number item
+    virtual std::string read_line() { return unsupported_read(); }   // whole line
+    virtual bool at_end() { return true; }
+
+    // False once a write has failed (the file is then not complete).
+    bool written_whole() const { return !write_failed_; }
+
+    virtual void close() {}
+
+protected:
+    std::string unsupported_read();
+    void advance_column(const std::string& s);
+    int column_ = 1;
+    bool write_failed_ = false;
+};
+
+class Channels {
+public:
+    explicit Channels(Machine& m) : m_(m) {}
+
+    // Opens channel n (1..3) on "SCRN:", "LPT1:" or a PC file name. Failure 55 if the
+    // channel is open, 52 for a bad channel number, 53/64/76/61/70/... for file faults.
+    void open(int n, const std::string& name, OpenMode mode, OpenOptions opt = {});
+    void close(int n);
+    void close_all();
+    bool is_open(int n) const;
+    // The open channel n; failure 52 when it is not open.
+    Channel& operator[](int n);
+
+    // True when channel n was written whole and closed: the last close of an output
+    // file on channel n succeeded (the temporary file replaced the old one).
+    bool last_close_ok(int n) const { return last_close_ok_[slot(n)]; }
+
+private:
+    size_t slot(int n) const;
+    Machine& m_;
+    std::array<std::unique_ptr<Channel>, 4> ch_;
+    std::array<bool, 4> last_close_ok_{true, true, true, true};
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+// The printer, the clock and the memory figures of the PC.
+#pragma once
+#include <string>
+
+namespace platform {
+
+// The printer "LPT1:". Each finished print job (the channel's close) goes to the
+// file named in MECH_PRINTER (appended), else to the print spooler (lp) when it is
+// installed, else to a file "LPT1.TXT" in the current directory; form feeds pass.
+class Printer {
+public:
+    // Appends text to the job in progress.
+    void write(const std::string& text) { job_ += text; }
+    // Sends the job; returns a notice for the user ("" when nothing to say), e.g.
+    // where the printout went. Failure 57 when it cannot be delivered.
+    std::string finish_job();
+    bool busy() const { return !job_.empty(); }
+
+private:
+    std::string job_;
+};
+
+// The clock: date "mm-dd-yyyy" and time "hh:mm:ss". MECH_CLOCK="mm-dd-yyyy hh:mm:ss"
+// fixes both.
+std::string clock_date();
+std::string clock_time();
+
+// Memory figures for the trap's report (free memory, array, stack and text space).
+struct MemoryFigures {
+    long free_bytes, array_space, stack_space, text_space;
+};
+MemoryFigures memory_figures();
+
+}  // namespace platform

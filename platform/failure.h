@@ -1,0 +1,88 @@
+// Numbered failures, the trap that runs risky statements, and checked arithmetic.
+// Every module of every program runs its risky statements through a Trap; the
+// handler (a module's error screen, built in common/) decides what happens next.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// A numbered failure of the PC (53 file not found, 11 division by zero, ...).
+struct Failure {
+    int code;
+};
+
+// Thrown by a trap handler to abandon everything back to the program's main menu.
+struct ReturnToMainMenu {};
+
+// Thrown to end the program in order (files are closed by run_program).
+struct EndProgram {
+    int status = 0;
+};
+
+// Thrown by the keyboard when the input of a scripted (headless) run has ended.
+struct InputEnded {};
+
+// The PC's own text for a failure number ("Division by Zero", ...); "Unknown error" otherwise.
+std::string failure_text(int code);
+
+// Raise a failure: throws Failure{code}.
+[[noreturn]] void raise_failure(int code);
+
+// Floating-point exception checks: clear the flags, then test them after a statement.
+// check_arithmetic() raises 11 (division by zero), 5 (invalid) or 6 (overflow).
+void clear_arithmetic_flags();
+void check_arithmetic();
+
+// What a trap handler asks for after a failure.
+enum class TrapAction { Retry, Next };
+
+// A handler gets the failure number; it returns Retry or Next, or throws
+// ReturnToMainMenu / EndProgram.
+using TrapHandler = std::function<TrapAction(int code)>;
+
+class Trap {
+public:
+    Trap() = default;
+    explicit Trap(TrapHandler handler) : handler_(std::move(handler)) {}
+
+    void install(TrapHandler handler) { handler_ = std::move(handler); }
+    void remove() { handler_ = nullptr; }
+    bool installed() const { return static_cast<bool>(handler_); }
+
+    // Runs one guarded statement. A failure inside it (thrown, or left in the
+    // floating-point flags) goes to the handler: Retry runs the statement again,
+    // Next returns normally. Without a handler the failure propagates.
+    template <class F>
+    void run(F&& statement) {
+        for (;;) {
+            int code = 0;
+            try {
+                clear_arithmetic_flags();
+                statement();
+                check_arithmetic();
+                return;
+            } catch (const Failure& f) {
+                if (!handler_) throw;
+                code = f.code;
+            }
+            if (handler_(code) == TrapAction::Next) return;
+        }
+    }
+
+    // Guarded assignment: computes into a temporary and stores only on success,
+    // so "go on with the next statement" leaves the variable as it was.
+    template <class T, class F>
+    void assign(T& target, F&& compute) {
+        run([&] {
+            T value = static_cast<T>(compute());
+            check_arithmetic();
+            target = value;
+        });
+    }
+
+private:
+    TrapHandler handler_;
+};
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+// Files of the PC: drive letters and subdirectories mapped onto folders, names
+// matched without regard to case, paths confined to their drive's folder, and the
+// mapping of operating-system errors to the PC's failure numbers.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Turns a PC file name ("A:\DESIGNS\TEST.IP4", "TEST.IP4", "C:SUB\X.DAT") into a
+// host path. The drive "C:" and no drive are the current directory; another letter
+// is the folder named in MECH_DRIVE_<LETTER>, else the current directory.
+// Each component is matched without regard to case when the exact name is missing.
+// '/', "..", NUL and control characters give failure 64.
+std::filesystem::path resolve_pc_path(const std::string& pc_name);
+
+// The host folder of a drive letter ('A'..'Z').
+std::filesystem::path drive_folder(char letter);
+
+// Maps an errno value to the PC's failure number (53, 76, 61, 57, 70, 67, 64).
+int failure_for_errno(int err, bool for_directory = false);
+
+struct DirEntry {
+    std::string name;  // as stored on the host
+    bool directory = false;
+};
+
+// Matches a pattern ("A:*.IP4", "C:\SUB\*.*", "SUB\"): "*.*" is added after ":"
+// or "\". Throws Failure{53} when nothing matches.
+std::vector<DirEntry> list_directory(const std::string& pattern, uint64_t* free_bytes = nullptr);
+
+// The listing in the PC's layout, one text per screen line: the path, the matches
+// (name padded to 8, point and extension to 4, "<DIR> " for folders) several to a
+// line, then the free bytes and "Bytes free".
+std::vector<std::string> directory_listing_lines(const std::string& pattern);
+
+// True when the PC name matches the DOS wildcard pattern (case-insensitive).
+bool wildcard_match(const std::string& pattern, const std::string& name);
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+// The PC's text screen: 80 columns by 25 rows (30 while mode "V" graphics is shown),
+// each cell a character and a colour pair, with the cursor and the print rules
+// (zones of 14 columns, wrapping at column 80, scrolling at the bottom).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Graphics;
+
+struct Cell {
+    unsigned char ch = ' ';
+    uint8_t fg = 7;  // 0..15
+    uint8_t bg = 0;  // 0..7
+    bool operator==(const Cell&) const = default;
+};
+
+class TextScreen {
+public:
+    static constexpr int Columns = 80;
+
+    TextScreen();
+
+    // The graphics screen that text is also drawn on while a graphics mode is shown.
+    void attach_graphics(Graphics* g) { gfx_ = g; }
+
+    int rows() const { return rows_; }        // 25, or 30 in mode "V"
+    void set_rows(int rows);                  // used by Graphics when the mode changes
+    int row() const { return row_; }          // cursor, from 1
+    int column() const { return col_; }       // cursor, from 1
+    const Cell& cell(int row, int col) const; // from 1
+    std::string row_text(int row) const;      // the characters of one row, trailing blanks kept
+
+    // Clears the screen in the current background colour; cursor to 1,1.
+    void cls();
+    // Places the cursor; 0 leaves that coordinate as it is. Out-of-range values are
+    // clamped (the programs never rely on the PC's failure 5 here).
+    void locate(int row, int col);
+    // Writes text at the cursor, wrapping at column 80 and scrolling past the last row.
+    void print(const std::string& text);
+    // Ends the line: cursor to column 1 of the next row, scrolling if needed.
+    void newline();
+    // Moves to the next print zone (columns 1, 15, 29, 43, 57); past the last zone,
+    // to the next line.
+    void next_zone();
+    // n blanks.
+    void spaces(int n);
+    // Moves to column n; when the cursor is past it, first to a new line.
+    void tab(int n);
+
+    void color(int fg, int bg);  // a value below 0 leaves that colour as it is
+    int fg() const { return fg_; }
+    int bg() const { return bg_; }
+
+    void set_cursor_visible(bool v) { cursor_visible_ = v; }
+    bool cursor_visible() const { return cursor_visible_; }
+
+    // The bottom row of function-key labels. While it is on, the last row is kept
+    // for it and text scrolls above it.
+    void set_key_row(bool on);
+    bool key_row() const { return key_row_; }
+
+    void beep() { ++beeps_; }
+    int beeps() const { return beeps_; }
+
+    // Direct cell write used by the line editor's redraw (no cursor movement).
+    void put_cell(int row, int col, unsigned char ch);
+
+private:
+    int last_text_row() const { return key_row_ ? rows_ - 1 : rows_; }
+    void scroll_up();
+    void draw(int row, int col);
+    void draw_key_row();
+
+    Graphics* gfx_ = nullptr;
+    int rows_ = 25;
+    int row_ = 1, col_ = 1;
+    int fg_ = 7, bg_ = 0;
+    bool cursor_visible_ = true;
+    bool key_row_ = false;
+    int beeps_ = 0;
+    std::vector<Cell> cells_;
+};
+
+}  // namespace platform
