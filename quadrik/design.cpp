@@ -1,0 +1,18 @@
+// The one instance of the four-bar analyser's data.
+#include "quadrik/design.h"
+
+namespace quadrik {
+
+void FourBarResults::clear() {
+    for (auto* t : {&link_angles, &link_omegas, &link_alphas, &point_velocities, &point_accelerations,
+                    &point_positions, &velocity_ratio, &mechanical_advantage, &moving_centrode,
+                    &fixed_centrode})
+        t->fill(0.0f);
+}
+
+FourBarModule& fb() {
+    static FourBarModule m;
+    return m;
+}
+
+}  // namespace quadrik
