@@ -50,7 +50,7 @@ struct LinkageDesign {
     float print_step = 10;
     float animation_window_max = 100, animation_window_min = -100;
     std::string description;
-    float grashof_flag = 0;
+    std::string grashof_flag;  // "Y" Grashof, "N" not Grashof, "SC" special case
 };
 
 // The result tables, single precision, one row per step (rows 0..180).
@@ -77,8 +77,10 @@ struct FourBarModule {
     FourBarResults results;
     platform::Table2<float> circle_table{4, 3};
     platform::Table1<float> four_bar_link_lengths{0, 4};
-    platform::Table2<float> cognate_table{3, 6, 1, 1};        // cognates 1..3, items 1..6
-    platform::Table2<float> cognate_angle_table{3, 6, 1, 1};
+    // rows 1..3 the cognates, columns 1..6 L1, L2, L3, L4, coupler distance, angle;
+    // row 0 and column 0 are not used
+    platform::Table2<float> cognate_table{3, 6};
+    platform::Table2<float> cognate_angle_table{3, 6};
     platform::Table1<std::string> four_bar_result_titles{1, 10};
     platform::Table1<std::string> four_bar_point_titles{1, 3};
     platform::Table1<std::string> range_unit_labels{1, 3};
@@ -93,6 +95,12 @@ struct FourBarModule {
     float results_valid_flag = 0;
     float calculation_abort_flag = 0;
     float current_cognate = 1;
+    // The coupler's pose at the first solved step of a run (A and theta3), which
+    // the moving centrode is carried back to; cleared at the start of every run.
+    struct ReferencePose {
+        bool taken = false;
+        float ax = 0, ay = 0, theta3 = 0, sin_theta3 = 0, cos_theta3 = 1;
+    } reference_pose;
     float circles_available_flag = 0;
 };
 
