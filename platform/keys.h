@@ -2,6 +2,7 @@
 // scan code). The decoder turns terminal byte sequences (xterm style) into keys;
 // the headless and terminal presenters share it.
 #pragma once
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -35,15 +36,22 @@ inline Key ext_key(int s) { return Key{0, s}; }
 // out when a sequence is complete. A lone ESC becomes the Escape key when the next
 // byte does not start a sequence, or when flush() is called (input ended or paused).
 // "\n" and "\r" both become Enter (a "\r\n" pair gives one Enter); 127 is Backspace.
+// NUL bytes and unknown sequences give no key.
+// One byte can complete two keys (ESC and then an ordinary byte); feed() and flush()
+// return the first, and take() hands out the rest: call it until it gives nothing.
 class KeyDecoder {
 public:
     std::optional<Key> feed(unsigned char byte);
     std::optional<Key> flush();
+    std::optional<Key> take();
     bool pending() const { return !buf_.empty(); }
 
 private:
     std::optional<Key> finish_sequence();
+    void decode_plain(unsigned char byte);
+    void emit(const Key& k) { out_.push_back(k); }
     std::string buf_;
+    std::deque<Key> out_;
     bool last_cr_ = false;
 };
 

@@ -15,6 +15,7 @@ namespace platform {
 
 class Machine {
 public:
+    // Without a presenter the machine runs headless on standard input and output.
     explicit Machine(std::unique_ptr<Presenter> presenter);
     ~Machine();
 
@@ -37,13 +38,16 @@ public:
     static constexpr double delay_unit_us = 40.0;
 
     // The shell: ends the run (closes files, gives the presenter its last screen).
+    // Only the first call does anything.
     void shutdown();
 
 private:
     std::unique_ptr<Presenter> presenter_;
+    bool finished_ = false;
 };
 
-// The machine of the running program. Installed by run_program or by a test.
+// The machine of the running program. Installed by run_program or by a test;
+// when none is installed, a headless machine of its own.
 Machine& machine();
 void install_machine(Machine* m);
 

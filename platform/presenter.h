@@ -1,6 +1,7 @@
 // How the emulated PC is shown and driven: a presenter shows the screen and brings
 // the keys. Three exist: window (SDL2), terminal, and headless (scripted runs).
 #pragma once
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +36,9 @@ public:
 // else headless. A presenter that cannot start falls back to the next one.
 std::unique_ptr<Presenter> choose_presenter();
 
+// Headless on standard input and output, or on the given streams (tests).
 std::unique_ptr<Presenter> make_headless_presenter();
+std::unique_ptr<Presenter> make_headless_presenter(std::istream& in, std::ostream& out);
 std::unique_ptr<Presenter> make_window_presenter();    // nullptr when no window can open
 std::unique_ptr<Presenter> make_terminal_presenter();  // nullptr when not a terminal
 

@@ -30,6 +30,8 @@ public:
     void set_rows(int rows);                  // used by Graphics when the mode changes
     int row() const { return row_; }          // cursor, from 1
     int column() const { return col_; }       // cursor, from 1
+    // True when the last character went into column 80: the next one starts a new row.
+    bool wrap_pending() const { return wrap_pending_; }
     const Cell& cell(int row, int col) const; // from 1
     std::string row_text(int row) const;      // the characters of one row, trailing blanks kept
 
@@ -39,6 +41,10 @@ public:
     // clamped (the programs never rely on the PC's failure 5 here).
     void locate(int row, int col);
     // Writes text at the cursor, wrapping at column 80 and scrolling past the last row.
+    // A character written in column 80 leaves the cursor there; the wrap happens with
+    // the next character, so a full row followed by a line end gives no empty row.
+    // Control characters: CR, LF and a CR LF pair end the line, 7 beeps, 9 moves to
+    // the next multiple of 8 columns, 12 clears the screen; the others are shown.
     void print(const std::string& text);
     // Ends the line: cursor to column 1 of the next row, scrolling if needed.
     void newline();
@@ -73,6 +79,12 @@ private:
     void scroll_up();
     void draw(int row, int col);
     void draw_key_row();
+    void clear_row(int row);
+    void put_char(unsigned char ch);
+    Cell& at(int row, int col) { return cells_[static_cast<size_t>((row - 1) * Columns + (col - 1))]; }
+    const Cell& at(int row, int col) const {
+        return cells_[static_cast<size_t>((row - 1) * Columns + (col - 1))];
+    }
 
     Graphics* gfx_ = nullptr;
     int rows_ = 25;
@@ -81,6 +93,8 @@ private:
     bool cursor_visible_ = true;
     bool key_row_ = false;
     int beeps_ = 0;
+    bool wrap_pending_ = false;  // the last character went into column 80
+    bool after_cr_ = false;      // the last character printed was a CR
     std::vector<Cell> cells_;
 };
 

@@ -1,0 +1,198 @@
+// The text screen of the PC: cells, cursor, the print rules (wrap, scroll, zones,
+// tabs), colours and the function-key row. Written through by the console
+// statements, the output channel on "SCRN:" and the line editor; shown by the
+// presenters. While a graphics mode is shown every cell written is drawn there too.
+#include "platform/textscreen.h"
+
+#include <algorithm>
+
+#include "platform/graphics.h"
+
+namespace platform {
+
+namespace {
+constexpr int MaxRows = 30;
+constexpr int ZoneWidth = 14;
+constexpr int LastZoneStart = 57;
+constexpr int KeyLabelWidth = 8;
+}  // namespace
+
+TextScreen::TextScreen() : cells_(static_cast<size_t>(MaxRows * Columns)) {}
+
+void TextScreen::set_rows(int rows) {
+    rows_ = rows == MaxRows ? MaxRows : 25;
+    std::fill(cells_.begin(), cells_.end(), Cell{' ', static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)});
+    row_ = col_ = 1;
+    wrap_pending_ = false;
+    draw_key_row();
+}
+
+const Cell& TextScreen::cell(int row, int col) const {
+    static const Cell blank{};
+    if (row < 1 || row > rows_ || col < 1 || col > Columns) return blank;
+    return at(row, col);
+}
+
+std::string TextScreen::row_text(int row) const {
+    if (row < 1 || row > rows_) return "";
+    std::string s(Columns, ' ');
+    for (int c = 1; c <= Columns; ++c) s[static_cast<size_t>(c - 1)] = static_cast<char>(at(row, c).ch);
+    return s;
+}
+
+void TextScreen::draw(int row, int col) {
+    if (gfx_ && gfx_->shown()) gfx_->draw_text_cell(row, col, at(row, col).ch, at(row, col).fg);
+}
+
+void TextScreen::clear_row(int row) {
+    const Cell blank{' ', static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
+    for (int c = 1; c <= Columns; ++c) {
+        if (at(row, c) == blank) continue;
+        at(row, c) = blank;
+        draw(row, c);
+    }
+}
+
+void TextScreen::cls() {
+    const Cell blank{' ', static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
+    if (gfx_ && gfx_->shown()) gfx_->clear();
+    for (int r = 1; r <= last_text_row(); ++r)
+        for (int c = 1; c <= Columns; ++c) at(r, c) = blank;
+    row_ = col_ = 1;
+    wrap_pending_ = false;
+    draw_key_row();
+}
+
+void TextScreen::locate(int row, int col) {
+    if (row != 0) row_ = std::clamp(row, 1, last_text_row());
+    if (col != 0) col_ = std::clamp(col, 1, Columns);
+    wrap_pending_ = false;
+}
+
+void TextScreen::scroll_up() {
+    const int last = last_text_row();
+    for (int r = 1; r < last; ++r) {
+        for (int c = 1; c <= Columns; ++c) {
+            if (at(r, c) == at(r + 1, c)) continue;
+            at(r, c) = at(r + 1, c);
+            draw(r, c);
+        }
+    }
+    clear_row(last);
+}
+
+void TextScreen::newline() {
+    wrap_pending_ = false;
+    col_ = 1;
+    if (row_ >= last_text_row()) {
+        row_ = last_text_row();
+        scroll_up();
+    } else {
+        ++row_;
+    }
+}
+
+void TextScreen::put_char(unsigned char ch) {
+    if (wrap_pending_) newline();
+    at(row_, col_) = Cell{ch, static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
+    draw(row_, col_);
+    if (col_ == Columns)
+        wrap_pending_ = true;
+    else
+        ++col_;
+}
+
+void TextScreen::print(const std::string& text) {
+    for (unsigned char ch : text) {
+        const bool was_cr = after_cr_;
+        after_cr_ = false;
+        switch (ch) {
+        case '\r':
+            newline();
+            after_cr_ = true;
+            break;
+        case '\n':
+            if (!was_cr) newline();
+            break;
+        case 7:
+            beep();
+            break;
+        case '\t': {
+            const int column = wrap_pending_ ? Columns + 1 : col_;
+            const int target = std::min(((column - 1) / 8 + 1) * 8 + 1, Columns + 1);
+            spaces(target - column);
+            break;
+        }
+        case 12:
+            cls();
+            break;
+        default:
+            put_char(ch);
+        }
+    }
+}
+
+void TextScreen::next_zone() {
+    const int column = wrap_pending_ ? Columns + 1 : col_;
+    const int next = ((column - 1) / ZoneWidth + 1) * ZoneWidth + 1;
+    if (next > LastZoneStart)
+        newline();
+    else
+        spaces(next - column);
+}
+
+void TextScreen::spaces(int n) {
+    for (int i = 0; i < n; ++i) put_char(' ');
+}
+
+void TextScreen::tab(int n) {
+    n = std::clamp(n, 1, Columns);
+    const int column = wrap_pending_ ? Columns + 1 : col_;
+    if (column > n) {
+        newline();
+        spaces(n - 1);
+    } else {
+        spaces(n - column);
+    }
+}
+
+void TextScreen::color(int fg, int bg) {
+    if (fg >= 0) fg_ = fg % 16;
+    if (bg >= 0) bg_ = bg % 8;
+}
+
+void TextScreen::set_key_row(bool on) {
+    if (on && !key_row_ && row_ == rows_) {
+        scroll_up();  // the last row is about to become the key row
+        row_ = rows_ - 1;
+    }
+    if (!on && key_row_) {
+        key_row_ = false;
+        clear_row(rows_);
+        return;
+    }
+    key_row_ = on;
+    draw_key_row();
+}
+
+void TextScreen::draw_key_row() {
+    if (!key_row_) return;
+    for (int c = 1; c <= Columns; ++c) {
+        const int label = (c - 1) / KeyLabelWidth + 1;
+        const int offset = (c - 1) % KeyLabelWidth;
+        const std::string number = std::to_string(label);
+        const unsigned char ch = offset < static_cast<int>(number.size())
+                                     ? static_cast<unsigned char>(number[static_cast<size_t>(offset)])
+                                     : ' ';
+        at(rows_, c) = Cell{ch, static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
+        draw(rows_, c);
+    }
+}
+
+void TextScreen::put_cell(int row, int col, unsigned char ch) {
+    if (row < 1 || row > rows_ || col < 1 || col > Columns) return;
+    at(row, col) = Cell{ch, static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
+    draw(row, col);
+}
+
+}  // namespace platform
