@@ -73,6 +73,7 @@ public:
 private:
     int map_colour(int c) const;
     bool world_to_pixel(double x, double y, int& px, int& py) const;
+    bool world_to_pixel_exact(double x, double y, double& px, double& py) const;  // unrounded
     void plot(int px, int py, int colour);   // viewport-relative, clipped
     double aspect() const;
 
