@@ -1,11 +1,5 @@
-// The quadrik program: for now it shows its name and ends.
-#include "platform/console.h"
+// The four-bar linkage analyser: runs the shell on the machine until the program ends.
+#include "platform/machine.h"
+#include "quadrik/shell.h"
 
-static void quadrik_main() {
-    pc::cls();
-    pc::println("QUADRIK");
-    pc::println("This program is not built yet.");
-    pc::wait_key();
-}
-
-int main() { return platform::run_program("QUADRIK", quadrik_main); }
+int main() { return platform::run_program("QUADRIK", quadrik::four_bar_main_menu); }

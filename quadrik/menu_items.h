@@ -15,4 +15,7 @@ void four_bar_animate();             // item 6
 void four_bar_load_example_testlink();
 void four_bar_refresh_cognates();
 
+// Makes the synthesis module's trap its failure handler (installed at start-up).
+void install_synthesis_error_trap();
+
 }  // namespace quadrik

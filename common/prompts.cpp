@@ -1,0 +1,70 @@
+// The prompts and key waits of every dialog, print_at and the restore of the text
+// colours (module COMSUB1). Called by every module of every program.
+#include "common/prompts.h"
+
+#include <cmath>
+
+#include "platform/console.h"
+#include "platform/table.h"
+
+namespace mech {
+
+void press_any_key() {
+    pc::println();
+    pc::spaces(20);
+    pc::println("Press Any Key to Continue ");
+    wait_for_key();
+}
+
+void wait_for_key() { pc::wait_key(); }
+
+void show_improper_response() {
+    pc::spaces(40);
+    pc::println("Improper Response");
+    wait_for_key();
+}
+
+void prompt_return_accepts() {
+    pc::println();
+    pc::println();
+    pc::spaces(10);
+    pc::print(" <Return> Accepts Value of  ");
+}
+
+void input_choice(float& value, std::string& answer) {
+    pc::println();
+    pc::spaces(50);
+    answer = pc::input_text("Choice ");
+    value = static_cast<float>(platform::text_to_number(answer));
+}
+
+void input_choice_or_exit(float& value, std::string& answer) {
+    pc::println();
+    pc::spaces(30);
+    pc::print(" <Ret> - EXIT");
+    input_choice(value, answer);
+}
+
+void show_no_data_message() {
+    pc::cls();
+    pc::locate(12, 20);
+    pc::print("No Data To Display, Print or Plot");
+    pc::locate(14, 20);
+    pc::print("Use Items 1 and 3 on Main Menu First");
+    press_any_key();
+}
+
+void print_at(float column, float row, const std::string& text) {
+    pc::locate(static_cast<int>(std::floor(row)) + 1, static_cast<int>(std::floor(column)) + 1);
+    pc::print(text);
+}
+
+void restore_text_colours(const std::string& screen_mode, float foreground, float background) {
+    if (screen_mode == "C") {
+        pc::color(7, 0);
+    } else if (screen_mode == "E" || screen_mode == "V") {
+        pc::color(platform::index_of(foreground), platform::index_of(background));
+    }
+}
+
+}  // namespace mech

@@ -1,0 +1,256 @@
+// The four-bar analyser's shell: start-up in its fixed order (title, configuration,
+// colours, traps, banner, name and design number, start values, start-up design)
+// and the seven-item main menu loop. Entered from main.cpp.
+#include "quadrik/shell.h"
+
+#include "common/config.h"
+#include "common/error_trap.h"
+#include "common/help.h"
+#include "common/output.h"
+#include "common/prompts.h"
+#include "common/shared.h"
+#include "linkage/linkage_trap.h"
+#include "linkage/quit_prompt.h"
+#include "platform/console.h"
+#include "platform/devices.h"
+#include "quadrik/design.h"
+#include "quadrik/error_trap.h"
+#include "quadrik/menu_items.h"
+
+namespace quadrik {
+
+namespace {
+
+constexpr double degrees_per_radian = 57.29577951;
+constexpr int unit_label_count = 15;
+
+void set_colour_pair(float foreground, float background) {
+    pc::color(platform::index_of(foreground), platform::index_of(background));
+}
+
+bool colour_screen_mode() {
+    const std::string& mode = fb().config.screen_mode;
+    return mode == "E" || mode == "V";
+}
+
+}  // namespace
+
+void four_bar_show_title() {
+    pc::cls();
+    pc::println("QUADRIK - A program for the Design and Analysis of Quadrik Linkages");
+    mech::wait_for_key();
+}
+
+void four_bar_show_banner() {
+    const FourBarModule& m = fb();
+    pc::cls();
+    pc::locate(4, 20);
+    pc::print("  QuadRik Linkage Analyser");
+    pc::locate(6, 20);
+    pc::print("Mechanism design suite");
+    pc::locate(8, 20);
+    pc::print("for students and teachers of machine design");
+    pc::locate(11, 20);
+    pc::print("Version " + m.version + "    Rev " + m.revision + "    " + m.version_date);
+    pc::locate(14, 20);
+    pc::print("Calculates up to ");
+    pc::print_number(static_cast<float>(four_bar_max_points));
+    pc::println(" points per interval");
+    pc::println();
+    pc::println();
+}
+
+void four_bar_ask_user() {
+    FourBarModule& m = fb();
+    do {
+        pc::locate(0, 20);
+        m.user_name = pc::input_text("Please enter YOUR NAME   ", false);
+    } while (m.user_name.empty());
+    pc::println();
+    pc::println();
+    pc::locate(0, 20);
+    double answer = pc::input_number("Enter a DESIGN NUMBER for this design  ");
+    if (answer == 0) answer = 1;
+    main_trap().assign(m.design_number, [&] { return answer - 1; });
+}
+
+void four_bar_set_start_values() {
+    FourBarModule& m = fb();
+    LinkageDesign& d = m.design;
+    d.point_choice = 3;
+    d.omega2 = d.omega2_current = 10;
+    d.alpha2 = -5;
+    m.output_destination = 0;
+    d.assembly_sign = -1;
+    d.assembly_code = 1;
+    d.assembly_text = "OPEN";
+    d.range_start_text = "0";
+    d.range_final_text = "360";
+    d.range_step_text = "10";
+    auto radians = [](const std::string& text) {
+        return static_cast<float>(platform::text_to_number(text) / degrees_per_radian);
+    };
+    d.range_start = radians(d.range_start_text);
+    d.range_final = radians(d.range_final_text);
+    d.range_step = radians(d.range_step_text);
+    m.file_path = "SCRN:";
+    d.time_start = 0;
+    d.time_final = 5;
+    d.time_step = 0.05f;
+    d.trace_option = d.pause_option = d.suppress_links_option = d.centrode_option = "N";
+    d.autoscale_option = "Y";
+    d.link_or_point_choice = 1;
+    m.results_valid_flag = 0;
+    d.plot_style = 2;
+    d.calculation_mode = 3;
+    d.print_step = 10;
+    d.animation_window_max = 100;
+    d.animation_window_min = -100;
+    mech::session().background_grey = 42;
+    mech::session().drive_name = "C:";
+    m.file_name = "Quadrik";
+
+    const char* results[] = {"Angle",          "Omega",       "Alpha",
+                             "Velocity of ",   "Acceleration of ", "Position of ",
+                             "Velocity Ratio", "Mechanical Advantage", "Angular Jerk",
+                             "Jerk of"};
+    for (int i = 1; i <= 10; ++i) m.four_bar_result_titles(i) = results[i - 1];
+    const char* points[] = {"I 2,3", "I 3,4", "Coupler Pt."};
+    for (int i = 1; i <= 3; ++i) m.four_bar_point_titles(i) = points[i - 1];
+    const char* ranges[] = {"Deg", "Sec", "Deg"};
+    for (int i = 1; i <= 3; ++i) m.range_unit_labels(i) = ranges[i - 1];
+}
+
+namespace {
+
+void start_up() {
+    FourBarModule& m = fb();
+    mech::ProgramConfig& cfg = m.config;
+    mech::SharedSession& s = mech::session();
+    m.results.clear();
+    s.program_name = "QUADRIK";
+    m.version = "5.1";
+    m.version_date = "11/15/93";
+    m.revision = "22";
+    four_bar_show_title();
+
+    cfg.label_count = unit_label_count;
+    mech::read_config_file(s.program_name, cfg.screen_mode, cfg.monitor_type, cfg.angle_range,
+                           cfg.unit_labels, unit_label_count, cfg.program_parameter);
+    mech::set_default_colours(cfg.monitor_type);
+    if (colour_screen_mode())
+        set_colour_pair(mech::colours().text_colour, mech::colours().background_colour);
+
+    install_four_bar_error_trap();
+    mech::install_linkage_error_trap();
+    mech::install_graph_error_trap();
+    mech::install_error_trap();
+    install_synthesis_error_trap();
+
+    four_bar_show_banner();
+    four_bar_ask_user();
+    four_bar_set_start_values();
+    four_bar_load_example_testlink();
+    four_bar_refresh_cognates();
+    s.drive_name = "C:";
+    m.file_name = "Quadrik";
+}
+
+void show_main_menu() {
+    const FourBarModule& m = fb();
+    pc::cls();
+    pc::locate(2, 10);
+    pc::print("QUADRIK Linkage Analyser  -  Version " + m.version + "   Rev " + m.revision + "   " +
+              m.version_date);
+    static const char* const items[] = {
+        " 1 - INPUT            the linkage data", " 2 - DISPLAY/SAVE     the linkage data",
+        " 3 - CALCULATE        the results",    " 4 - PRINT            the results",
+        " 5 - PLOT             the results",    " 6 - ANIMATE          the linkage",
+        " 7 - HELP             screens"};
+    for (int i = 0; i < 7; ++i) {
+        pc::locate(6 + 2 * i, 14);
+        pc::print(items[i]);
+    }
+    pc::locate(20, 30);
+    pc::print(" <RET> - QUIT PROGRAM");
+    pc::locate(22, 40);
+}
+
+void display_and_save() {
+    FourBarModule& m = fb();
+    mech::SharedSession& s = mech::session();
+    s.file_extension = "DT4";
+    mech::open_print_destination(m.output_destination, m.file_name, s.file_extension,
+                                 s.drive_name, s.subdirectory_name);
+    if (s.disk_error_flag == 1) return;
+    if (m.output_destination != 2) pc::cls();
+    four_bar_show_design_data();
+    mech::print_to_screen(m.output_destination);
+}
+
+// Items 4 to 6 need stored results.
+void with_results(void (*item)()) {
+    pc::cls();
+    if (fb().results_valid_flag == 0) {
+        mech::show_no_data_message();
+        return;
+    }
+    item();
+}
+
+void help_item() {
+    FourBarModule& m = fb();
+    mech::ProgramConfig& cfg = m.config;
+    float recalculate = 0;
+    mech::help_menu(mech::session().program_name, cfg.screen_mode, cfg.angle_range,
+                    cfg.monitor_type, cfg.unit_labels, unit_label_count, recalculate);
+    if (recalculate == 1) four_bar_calculate();
+}
+
+void run_choice(float choice) {
+    if (choice == 1) {
+        four_bar_input_menu();
+    } else if (choice == 2) {
+        display_and_save();
+    } else if (choice == 3) {
+        four_bar_calculate();
+    } else if (choice == 4) {
+        with_results(four_bar_print_menu);
+    } else if (choice == 5) {
+        with_results(four_bar_plot_menu);
+    } else if (choice == 6) {
+        with_results(four_bar_animate);
+    } else if (choice == 7) {
+        help_item();
+    }
+}
+
+}  // namespace
+
+void four_bar_menu_pass() {
+    FourBarModule& m = fb();
+    const mech::ColourScheme& c = mech::colours();
+    m.current_date = platform::clock_date();
+    m.current_time = platform::clock_time();
+    if (m.config.screen_mode != "C") set_colour_pair(c.menu_colour, c.background_colour);
+    mech::print_to_screen(m.output_destination);
+    show_main_menu();
+    std::string answer = pc::input_text("CHOICE ? ", false);
+    float choice = static_cast<float>(platform::text_to_number(answer));
+    if (answer.empty()) mech::confirm_quit(mech::session().program_name, m.config.screen_mode);
+    if (m.config.screen_mode != "C") set_colour_pair(c.text_colour, c.background_colour);
+    run_choice(choice);
+}
+
+void four_bar_main_menu() {
+    start_up();
+    for (;;) {
+        try {
+            four_bar_menu_pass();
+        } catch (const platform::ReturnToMainMenu&) {
+            // a trap abandoned the item: the next pass draws a fresh menu
+        }
+    }
+}
+
+}  // namespace quadrik
