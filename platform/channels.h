@@ -29,10 +29,10 @@ public:
     void text(const std::string& s) { put(s); }
     void number(float x);                              // free format and a blank
     void newline() { put("\r\n"); }
-    void next_zone();                                  // to the next 14-column zone
+    virtual void next_zone();                          // to the next 14-column zone
     void spaces(int n);
-    void tab(int n);                                   // to column n (new line when past it)
-    int column() const { return column_; }
+    virtual void tab(int n);                           // to column n (new line when past it)
+    virtual int column() const { return column_; }
 
     // Design-file lines: one item and CR LF. A text with a comma or a leading double
     // quote is written inside double quotes, so that it reads back whole.
@@ -74,11 +74,16 @@ public:
     // file on channel n succeeded (the temporary file replaced the old one).
     bool last_close_ok(int n) const { return last_close_ok_[slot(n)]; }
 
+    // What the last finished print job had to say ("" when nothing), e.g. where the
+    // printout was saved; the caller shows it.
+    const std::string& printer_notice() const { return printer_notice_; }
+
 private:
     size_t slot(int n) const;
     Machine& m_;
     std::array<std::unique_ptr<Channel>, 4> ch_;
     std::array<bool, 4> last_close_ok_{true, true, true, true};
+    std::string printer_notice_;
 };
 
 }  // namespace platform

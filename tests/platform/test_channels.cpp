@@ -1,0 +1,247 @@
+// Channels 1 to 3 on disk files and the screen: what is written (free-format
+// numbers, quoted items, zones, CR LF), how items and lines read back, the
+// failures of opening and reading, and the safe replacement of design files.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <memory>
+
+#include "platform/machine.h"
+#include "platform/presenter.h"
+#include "scratch_folder.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+class ChannelFiles : public ScratchFolder {
+protected:
+    void SetUp() override {
+        ScratchFolder::SetUp();
+        machine_ = std::make_unique<Machine>(make_headless_presenter());
+    }
+    void TearDown() override {
+        machine_.reset();
+        ScratchFolder::TearDown();
+    }
+    Channels& channels() { return machine_->channels; }
+
+    std::unique_ptr<Machine> machine_;
+};
+
+TEST_F(ChannelFiles, WrittenItemsReadBackWhole) {
+    Channels& ch = channels();
+    ch.open(1, "DESIGN.IP4", OpenMode::Output);
+    ch[1].write_line("LINKS");
+    ch[1].write_line("Smith, J.");
+    ch[1].write_line("\"quoted\" text");
+    ch[1].write_line("inch\"es");
+    ch[1].write_line(0.0f);
+    ch[1].write_line(-1.5f);
+    ch[1].write_line(12345678.0f);
+    ch[1].write_line("");
+    ch.close(1);
+    EXPECT_TRUE(ch.last_close_ok(1));
+
+    EXPECT_EQ(read_file("DESIGN.IP4"),
+              "LINKS\r\n\"Smith, J.\"\r\n\"'quoted' text\"\r\ninch\"es\r\n 0 \r\n-1.5 \r\n"
+              " 1.234568E+07 \r\n\r\n");
+
+    ch.open(2, "design.ip4", OpenMode::Input);
+    EXPECT_EQ(ch[2].read_item(), "LINKS");
+    EXPECT_EQ(ch[2].read_item(), "Smith, J.");
+    EXPECT_EQ(ch[2].read_item(), "'quoted' text");
+    EXPECT_EQ(ch[2].read_item(), "inch\"es");
+    EXPECT_EQ(ch[2].read_number(), 0.0);
+    EXPECT_EQ(ch[2].read_number(), -1.5);
+    EXPECT_FLOAT_EQ(float(ch[2].read_number()), 12345680.0f);
+    EXPECT_FALSE(ch[2].at_end());
+    EXPECT_EQ(ch[2].read_number(), 0.0);  // an empty line reads as 0
+    EXPECT_TRUE(ch[2].at_end());
+    EXPECT_EQ(failure_of([&] { ch[2].read_item(); }), 62);
+    ch.close(2);
+}
+
+TEST_F(ChannelFiles, ItemsEndAtCommasAndLineEndsWhateverTheLineEnds) {
+    write_file("MIXED.DAT",
+               "  12 , -3.5e1,  two words  \r\n"   // numbers and a text, CR LF
+               "\"a, b\" ignored, c\n"             // quoted item, the rest up to the comma skipped
+               "7 8\n"                              // a number ends at a blank
+               "\n"                                 // empty line
+               "whole, line \"kept\"\r"             // a lone CR ends a line too
+               "last");                             // no line end at the end
+    Channels& ch = channels();
+    ch.open(2, "MIXED.DAT", OpenMode::Input);
+    Channel& in = ch[2];
+    EXPECT_EQ(in.read_number(), 12.0);
+    EXPECT_EQ(in.read_number(), -35.0);
+    EXPECT_EQ(in.read_item(), "two words");
+    EXPECT_EQ(in.read_item(), "a, b");
+    EXPECT_EQ(in.read_item(), "c");
+    EXPECT_EQ(in.read_number(), 7.0);
+    EXPECT_EQ(in.read_number(), 8.0);
+    EXPECT_EQ(in.read_item(), "");
+    EXPECT_EQ(in.read_line(), "whole, line \"kept\"");
+    EXPECT_EQ(in.read_line(), "last");
+    EXPECT_TRUE(in.at_end());
+    EXPECT_EQ(failure_of([&] { in.read_line(); }), 62);
+    EXPECT_EQ(failure_of([&] { in.read_number(); }), 62);
+}
+
+TEST_F(ChannelFiles, AnEmptyFileIsAtItsEndAtOnce) {
+    write_file("EMPTY.DAT", "");
+    channels().open(3, "EMPTY.DAT", OpenMode::Input);
+    EXPECT_TRUE(channels()[3].at_end());
+    EXPECT_EQ(failure_of([&] { channels()[3].read_item(); }), 62);
+}
+
+TEST_F(ChannelFiles, ZonesTabsAndNumbersFollowTheColumn) {
+    Channels& ch = channels();
+    ch.open(1, "REPORT.OP4", OpenMode::Output);
+    Channel& out = ch[1];
+    out.text("ab");
+    out.next_zone();
+    EXPECT_EQ(out.column(), 15);
+    out.number(2.5f);
+    out.next_zone();
+    out.text("x");
+    out.tab(10);  // past column 10: a new line first
+    out.text("y");
+    out.newline();
+    out.tab(3);
+    out.text("z");
+    ch.close(1);
+    EXPECT_EQ(read_file("REPORT.OP4"), "ab            " " 2.5          x\r\n         y\r\n  z");
+}
+
+TEST_F(ChannelFiles, AppendAddsToTheEnd) {
+    write_file("LOG.OUT", "one\r\n");
+    channels().open(1, "LOG.OUT", OpenMode::Append);
+    channels()[1].write_line("two");
+    channels().close(1);
+    EXPECT_EQ(read_file("LOG.OUT"), "one\r\ntwo\r\n");
+}
+
+TEST_F(ChannelFiles, OpeningFailures) {
+    fs::create_directory("SUB");
+    Channels& ch = channels();
+    struct Case {
+        int channel;
+        const char* name;
+        OpenMode mode;
+        int code;
+    } cases[] = {
+        {0, "X.DAT", OpenMode::Output, 52},        {4, "X.DAT", OpenMode::Output, 52},
+        {2, "MISSING.IP4", OpenMode::Input, 53},   {2, "NODIR\\X.IP4", OpenMode::Input, 76},
+        {1, "NODIR\\X.IP4", OpenMode::Output, 76}, {1, "..\\X.IP4", OpenMode::Output, 64},
+        {1, "SUB", OpenMode::Output, 75},          {1, "SCRN:", OpenMode::Input, 54},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(failure_of([&] { ch.open(c.channel, c.name, c.mode); }), c.code) << c.name;
+        EXPECT_FALSE(ch.is_open(1));
+        EXPECT_FALSE(ch.is_open(2));
+    }
+    ch.open(1, "X.DAT", OpenMode::Output);
+    EXPECT_EQ(failure_of([&] { ch.open(1, "Y.DAT", OpenMode::Output); }), 55);
+    EXPECT_EQ(failure_of([&] { ch[1].read_item(); }), 54);
+    EXPECT_EQ(failure_of([&] { ch[2]; }), 52);
+    write_file("IN.DAT", "1\r\n");
+    ch.open(2, "IN.DAT", OpenMode::Input);
+    EXPECT_EQ(failure_of([&] { ch[2].text("x"); }), 54);
+    ch.close_all();
+    EXPECT_FALSE(ch.is_open(1));
+    EXPECT_FALSE(ch.is_open(2));
+}
+
+TEST_F(ChannelFiles, SafeReplaceSwapsTheFileOnlyOnCloseAndLeavesNoTemporary) {
+    write_file("QUADRIK.CON", "old\r\n");
+    Channels& ch = channels();
+    ch.open(3, "quadrik.con", OpenMode::Output, OpenOptions{true});
+    ch[3].write_line("C");
+    EXPECT_EQ(read_file("QUADRIK.CON"), "old\r\n");  // untouched while writing
+    ch.close(3);
+    EXPECT_TRUE(ch.last_close_ok(3));
+    EXPECT_EQ(read_file("QUADRIK.CON"), "C\r\n");
+    EXPECT_EQ(folder_names(), std::vector<std::string>{"QUADRIK.CON"});
+}
+
+TEST_F(ChannelFiles, SafeReplaceThatIsNeverClosedKeepsTheOldFile) {
+    write_file("DESIGN.IP4", "old\r\n");
+    channels().open(1, "DESIGN.IP4", OpenMode::Output, OpenOptions{true});
+    channels()[1].write_line("half of a new design");
+    machine_.reset();  // the run ends without closing the channel
+    EXPECT_EQ(read_file("DESIGN.IP4"), "old\r\n");
+    EXPECT_EQ(folder_names(), std::vector<std::string>{"DESIGN.IP4"});
+}
+
+// Lets the test write at most `bytes` bytes to any file, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = old_;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit old_{};
+};
+
+TEST_F(ChannelFiles, AFailedWriteKeepsTheOldFileAndTellsTheCaller) {
+    write_file("DESIGN.IP4", "old design\r\n");
+    Channels& ch = channels();
+    {
+        FileSizeLimit limit(64);
+        ch.open(1, "DESIGN.IP4", OpenMode::Output, OpenOptions{true});
+        ch[1].write_line("first line");
+        EXPECT_TRUE(ch[1].written_whole());
+        EXPECT_NE(failure_of([&] { ch[1].write_line(std::string(100, 'x')); }), 0);
+        EXPECT_FALSE(ch[1].written_whole());
+        ch[1].write_line("more");  // later writes that fit do not make it whole again
+        EXPECT_FALSE(ch[1].written_whole());
+        ch.close(1);
+    }
+    EXPECT_FALSE(ch.last_close_ok(1));
+    EXPECT_EQ(read_file("DESIGN.IP4"), "old design\r\n");
+    EXPECT_EQ(folder_names(), std::vector<std::string>{"DESIGN.IP4"});
+
+    // The next save that succeeds replaces it and reports so.
+    ch.open(1, "DESIGN.IP4", OpenMode::Output, OpenOptions{true});
+    ch[1].write_line("new design");
+    ch.close(1);
+    EXPECT_TRUE(ch.last_close_ok(1));
+    EXPECT_EQ(read_file("DESIGN.IP4"), "new design\r\n");
+}
+
+TEST_F(ChannelFiles, AFullDiskIsFailure61FromTheWrite) {
+    setenv("MECH_DRIVE_D", "/dev", 1);
+    Channels& ch = channels();
+    ch.open(1, "D:full", OpenMode::Output);
+    EXPECT_EQ(failure_of([&] { ch[1].write_line("data"); }), 61);
+    EXPECT_FALSE(ch[1].written_whole());
+    ch.close(1);
+    EXPECT_FALSE(ch.last_close_ok(1));
+    unsetenv("MECH_DRIVE_D");
+}
+
+TEST_F(ChannelFiles, TheScreenChannelPrintsOnTheTextScreen) {
+    Channels& ch = channels();
+    ch.open(1, "scrn:", OpenMode::Output);
+    ch[1].text("AB");
+    ch[1].newline();
+    ch[1].text("C\fD");
+    ch[1].next_zone();
+    EXPECT_EQ(ch[1].column(), 15);
+    ch[1].number(-2.0f);
+    ch[1].put("\nE");
+    ch.close(1);
+    EXPECT_EQ(machine_->text.row_text(1).substr(0, 3), "AB ");
+    EXPECT_EQ(machine_->text.row_text(2).substr(0, 18), "CD            -2  ");
+    EXPECT_EQ(machine_->text.row_text(3).substr(0, 2), "E ");
+}

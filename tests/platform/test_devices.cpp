@@ -1,0 +1,80 @@
+// The printer channel's delivery of print jobs and the clock.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+
+#include "platform/devices.h"
+#include "platform/machine.h"
+#include "platform/presenter.h"
+#include "scratch_folder.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+class PrinterJobs : public ScratchFolder {
+protected:
+    void SetUp() override {
+        ScratchFolder::SetUp();
+        machine_ = std::make_unique<Machine>(make_headless_presenter());
+    }
+    void TearDown() override {
+        machine_.reset();
+        ScratchFolder::TearDown();
+    }
+    // One job on "LPT1:", closed; returns the printer's notice.
+    std::string print_job(const std::string& text) {
+        Channels& ch = machine_->channels;
+        ch.open(1, "LPT1:", OpenMode::Output);
+        ch[1].text(text);
+        ch[1].newline();
+        ch.close(1);
+        return ch.printer_notice();
+    }
+    std::unique_ptr<Machine> machine_;
+};
+
+TEST_F(PrinterJobs, EachJobIsAppendedToTheNamedPrinterFileWithItsFormFeeds) {
+    setenv("MECH_PRINTER", (dir_ / "printout.txt").c_str(), 1);
+    EXPECT_EQ(print_job("page one\r\n\f"), "");
+    EXPECT_EQ(read_file("printout.txt"), "page one\r\n\f\r\n");
+    print_job("page two");
+    EXPECT_EQ(read_file("printout.txt"), "page one\r\n\f\r\npage two\r\n");
+    EXPECT_FALSE(machine_->printer.busy());
+}
+
+TEST_F(PrinterJobs, WithoutPrinterOrSpoolerTheJobGoesToAFileAndSaysSo) {
+    setenv("PATH", "", 1);
+    EXPECT_EQ(print_job("table"), "Printout saved in LPT1.TXT");
+    EXPECT_EQ(read_file("LPT1.TXT"), "table\r\n");
+}
+
+TEST_F(PrinterJobs, AJobThatCannotBeDeliveredIsFailure57AndIsKept) {
+    setenv("MECH_PRINTER", (dir_ / "no-such-folder" / "printout.txt").c_str(), 1);
+    EXPECT_EQ(failure_of([&] { print_job("lost?"); }), 57);
+    EXPECT_TRUE(machine_->printer.busy());
+    EXPECT_FALSE(machine_->channels.is_open(1));
+
+    setenv("MECH_PRINTER", (dir_ / "printout.txt").c_str(), 1);
+    print_job("next");
+    EXPECT_EQ(read_file("printout.txt"), "lost?\r\nnext\r\n");
+}
+
+TEST_F(PrinterJobs, AnEmptyJobPrintsNothing) {
+    setenv("MECH_PRINTER", (dir_ / "printout.txt").c_str(), 1);
+    machine_->channels.open(1, "LPT1:", OpenMode::Output);
+    machine_->channels.close(1);
+    EXPECT_FALSE(fs::exists(dir_ / "printout.txt"));
+}
+
+TEST_F(ScratchFolder, TheClockIsFixedByMechClockElseTheLocalTime) {
+    setenv("MECH_CLOCK", "07-04-1991 09:05:30", 1);
+    EXPECT_EQ(clock_date(), "07-04-1991");
+    EXPECT_EQ(clock_time(), "09:05:30");
+
+    for (const char* malformed : {"", "7-4-1991 9:05:30", "07/04/1991 09:05:30", "07-04-1991"}) {
+        setenv("MECH_CLOCK", malformed, 1);
+        EXPECT_TRUE(std::regex_match(clock_date(), std::regex("[01][0-9]-[0-3][0-9]-[0-9]{4}"))) << malformed;
+        EXPECT_TRUE(std::regex_match(clock_time(), std::regex("[0-2][0-9]:[0-5][0-9]:[0-6][0-9]"))) << malformed;
+    }
+}
