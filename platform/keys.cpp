@@ -116,6 +116,11 @@ std::optional<Key> KeyDecoder::finish_sequence() {
 }
 
 std::optional<Key> KeyDecoder::feed(unsigned char byte) {
+    if (skipping_) {
+        if (is_param_byte(byte)) return take();
+        skipping_ = false;
+        if (is_final_byte(byte)) return take();
+    }
     if (buf_.empty()) {
         if (byte == keycode::Escape) {
             buf_.push_back(static_cast<char>(byte));
@@ -139,8 +144,11 @@ std::optional<Key> KeyDecoder::feed(unsigned char byte) {
     if (linux_f_key && buf_.size() == 3) return take();
     if (linux_f_key || is_final_byte(byte)) {
         if (auto k = finish_sequence()) emit(*k);
-    } else if (!is_param_byte(byte) || buf_.size() > MaxSequence) {
+    } else if (!is_param_byte(byte)) {
         buf_.clear();  // not a sequence we know: dropped
+    } else if (buf_.size() > MaxSequence) {
+        buf_.clear();
+        skipping_ = true;
     }
     return take();
 }

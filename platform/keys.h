@@ -53,6 +53,7 @@ private:
     std::string buf_;
     std::deque<Key> out_;
     bool last_cr_ = false;
+    bool skipping_ = false;  // inside an overlong sequence, dropped up to its end
 };
 
 }  // namespace platform

@@ -123,8 +123,7 @@ void TextScreen::print(const std::string& text) {
             spaces(target - column);
             break;
         }
-        case 12:
-            cls();
+        case 12:  // page breaks belong to the printer
             break;
         default:
             put_char(ch);

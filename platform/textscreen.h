@@ -44,7 +44,7 @@ public:
     // A character written in column 80 leaves the cursor there; the wrap happens with
     // the next character, so a full row followed by a line end gives no empty row.
     // Control characters: CR, LF and a CR LF pair end the line, 7 beeps, 9 moves to
-    // the next multiple of 8 columns, 12 clears the screen; the others are shown.
+    // the next multiple of 8 columns, a form feed (12) shows nothing; the others are shown.
     void print(const std::string& text);
     // Ends the line: cursor to column 1 of the next row, scrolling if needed.
     void newline();
