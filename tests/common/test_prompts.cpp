@@ -1,0 +1,92 @@
+// The common prompts: their screen layout, the answers they hand back, text
+// placement counted from 0 and the colour restore by screen mode.
+#include <gtest/gtest.h>
+
+#include "common/prompts.h"
+#include "common/scripted_pc.h"
+
+using namespace mech;
+
+TEST(Prompts, PressAnyKeyLayoutAndKeyConsumed) {
+    ScriptedPc pc;
+    pc.type("ab");
+    press_any_key();
+    EXPECT_EQ(pc.row(1), "");
+    EXPECT_EQ(pc.row(2), std::string(20, ' ') + "Press Any Key to Continue");
+    EXPECT_EQ(pc.machine().text.row(), 3);
+    EXPECT_EQ(pc.presenter().keys.size(), 1u);
+}
+
+TEST(Prompts, ImproperResponseAndReturnAccepts) {
+    ScriptedPc pc;
+    pc.type("k");
+    show_improper_response();
+    EXPECT_EQ(pc.row(1), std::string(40, ' ') + "Improper Response");
+    prompt_return_accepts();
+    EXPECT_EQ(pc.row(4), std::string(10, ' ') + " <Return> Accepts Value of");
+    EXPECT_EQ(pc.machine().text.column(), 39);  // the line stays open for the value
+}
+
+TEST(Prompts, InputChoiceGivesTextAndItsNumber) {
+    struct Case {
+        const char* typed;
+        const char* answer;
+        float value;
+    } cases[] = {{"3\n", "3", 3}, {"\n", "", 0}, {"  x\n", "x", 0}, {"1 2\n", "1 2", 12},
+                 {"7abc\n", "7abc", 7}};
+    for (const Case& c : cases) {
+        ScriptedPc pc;
+        pc.type(c.typed);
+        float value = -1;
+        std::string answer = "old";
+        input_choice(value, answer);
+        EXPECT_EQ(answer, c.answer) << c.typed;
+        EXPECT_EQ(value, c.value) << c.typed;
+        EXPECT_EQ(pc.row(2).substr(0, 58), std::string(50, ' ') + "Choice ?");
+    }
+}
+
+TEST(Prompts, ChoiceOrExitShowsTheExitLine) {
+    ScriptedPc pc;
+    pc.type("\n");
+    float value = -1;
+    std::string answer;
+    input_choice_or_exit(value, answer);
+    EXPECT_EQ(pc.row(2), std::string(30, ' ') + " <Ret> - EXIT");
+    EXPECT_EQ(pc.row(3), std::string(50, ' ') + "Choice ?");
+    EXPECT_EQ(value, 0);
+}
+
+TEST(Prompts, NoDataMessage) {
+    ScriptedPc pc;
+    pc.type("k");
+    pc.machine().text.print("old text");
+    show_no_data_message();
+    EXPECT_EQ(pc.row(1), "");
+    EXPECT_EQ(pc.row(12), std::string(19, ' ') + "No Data To Display, Print or Plot");
+    EXPECT_EQ(pc.row(14), std::string(19, ' ') + "Use Items 1 and 3 on Main Menu First");
+    EXPECT_FALSE(pc.keys_left());
+}
+
+TEST(Prompts, PrintAtCountsFromZero) {
+    ScriptedPc pc;
+    print_at(0, 0, "A");
+    print_at(4.9f, 2.7f, "B");
+    EXPECT_EQ(pc.row(1), "A");
+    EXPECT_EQ(pc.row(3), "    B");
+}
+
+TEST(Prompts, RestoreTextColoursByMode) {
+    struct Case {
+        const char* mode;
+        float fg, bg;
+        int want_fg, want_bg;
+    } cases[] = {{"C", 1, 7, 7, 0}, {"E", 1, 7, 1, 7}, {"V", 4.6f, 2.5f, 5, 2}, {"X", 1, 7, 3, 1}};
+    for (const Case& c : cases) {
+        ScriptedPc pc;
+        pc.machine().text.color(3, 1);
+        restore_text_colours(c.mode, c.fg, c.bg);
+        EXPECT_EQ(pc.machine().text.fg(), c.want_fg) << c.mode;
+        EXPECT_EQ(pc.machine().text.bg(), c.want_bg) << c.mode;
+    }
+}
