@@ -78,3 +78,27 @@ TEST_F(ScratchFolder, TheClockIsFixedByMechClockElseTheLocalTime) {
         EXPECT_TRUE(std::regex_match(clock_time(), std::regex("[0-2][0-9]:[0-5][0-9]:[0-6][0-9]"))) << malformed;
     }
 }
+
+// A stand-in spooler on the search path: it keeps its arguments and its input.
+TEST_F(PrinterJobs, TheSpoolerGetsTheJobOnItsInputAndNothingOfTheUsersInItsArguments) {
+    fs::create_directory("bin");
+    write_file("bin/lp", "#!/bin/sh\necho \"$@\" > \"$LP_DIR/args\"\n/bin/cat > \"$LP_DIR/job\"\necho request id\nexit $LP_STATUS\n");
+    fs::permissions("bin/lp", fs::perms::owner_all);
+    setenv("PATH", (dir_ / "bin").c_str(), 1);
+    setenv("LP_DIR", dir_.c_str(), 1);
+    setenv("LP_STATUS", "0", 1);
+
+    // Its own messages must not reach our standard output (the headless transcript).
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(print_job("a; rm -rf $HOME \f"), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(read_file("job"), "a; rm -rf $HOME \f\r\n");
+    EXPECT_EQ(read_file("args"), "-s\n");
+    EXPECT_FALSE(machine_->printer.busy());
+
+    setenv("LP_STATUS", "1", 1);
+    EXPECT_EQ(failure_of([&] { print_job("refused"); }), 57);
+    EXPECT_TRUE(machine_->printer.busy());
+    unsetenv("LP_DIR");
+    unsetenv("LP_STATUS");
+}
