@@ -1,0 +1,178 @@
+// Failures and traps: retry, go on after, return to the main menu from deep in
+// the calls, the arithmetic checks, checked table indices and the failure texts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/failure.h"
+#include "platform/table.h"
+
+namespace {
+
+using platform::Failure;
+using platform::Trap;
+using platform::TrapAction;
+
+volatile double zero = 0.0, minus_one = -1.0, two = 2.0, huge = 1e308, tiny = 1e-308;
+
+TEST(Trap, RetryRunsTheStatementAgain) {
+    int attempts = 0, handled = 0;
+    Trap trap([&](int code) {
+        EXPECT_EQ(code, 53);
+        ++handled;
+        return TrapAction::Retry;
+    });
+    trap.run([&] {
+        if (++attempts < 3) platform::raise_failure(53);
+    });
+    EXPECT_EQ(attempts, 3);
+    EXPECT_EQ(handled, 2);
+}
+
+TEST(Trap, NextLeavesAnAssignedVariableAsItWas) {
+    std::vector<int> codes;
+    Trap trap([&](int code) {
+        codes.push_back(code);
+        return TrapAction::Next;
+    });
+    float x = 5;
+    trap.assign(x, [] { return 1.0 / zero; });
+    EXPECT_EQ(x, 5);
+    trap.assign(x, [] { return std::sqrt(minus_one); });
+    EXPECT_EQ(x, 5);
+    trap.assign(x, [] { return 2.5; });
+    EXPECT_EQ(x, 2.5);
+    EXPECT_EQ(codes, (std::vector<int>{11, 5}));
+}
+
+TEST(Trap, ReturnToMainMenuUnwindsFromThreeCallsDeep) {
+    Trap trap([](int) -> TrapAction { throw platform::ReturnToMainMenu{}; });
+    std::vector<std::string> done;
+    auto level3 = [&] {
+        trap.run([] { platform::raise_failure(62); });
+        done.push_back("after level 3 statement");
+    };
+    auto level2 = [&] {
+        level3();
+        done.push_back("after level 3");
+    };
+    auto level1 = [&] {
+        level2();
+        done.push_back("after level 2");
+    };
+    int passes = 0;
+    for (bool again = true; again && passes < 5;) {  // the program's main loop
+        ++passes;
+        try {
+            if (passes == 1) level1();
+            again = false;
+        } catch (const platform::ReturnToMainMenu&) {
+            done.push_back("main menu");
+        }
+    }
+    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(done, (std::vector<std::string>{"main menu"}));
+}
+
+TEST(Trap, ArithmeticFailuresAreCaught) {
+    struct Case {
+        const char* what;
+        double (*compute)();
+        int code;
+    } cases[] = {
+        {"division by zero", [] { return 1.0 / zero; }, 11},
+        {"square root of a negative", [] { return std::sqrt(minus_one); }, 5},
+        {"arc cosine out of range", [] { return std::acos(two); }, 5},
+        {"overflow", [] { return huge * 10.0; }, 6},
+        {"overflow on storing as single", [] { return double(float(huge)); }, 6},
+    };
+    for (const Case& c : cases) {
+        int got = 0;
+        Trap trap([&](int code) {
+            got = code;
+            return TrapAction::Next;
+        });
+        double r = 0;
+        trap.run([&] { r = c.compute(); });
+        EXPECT_EQ(got, c.code) << c.what;
+    }
+}
+
+TEST(Trap, InexactAndUnderflowAreNoFailures) {
+    int handled = 0;
+    Trap trap([&](int) {
+        ++handled;
+        return TrapAction::Next;
+    });
+    double r = 0;
+    trap.run([&] { r = 1.0 / 3.0 + tiny / 1e10; });
+    EXPECT_EQ(handled, 0);
+    EXPECT_GT(r, 0.33);
+}
+
+TEST(Trap, FlagsLeftBeforeTheStatementDoNotCount) {
+    int handled = 0;
+    Trap trap([&](int) {
+        ++handled;
+        return TrapAction::Next;
+    });
+    volatile double junk = 1.0 / zero;  // outside any guard
+    (void)junk;
+    trap.run([] {});
+    EXPECT_EQ(handled, 0);
+}
+
+TEST(Trap, WithoutAHandlerTheFailurePropagates) {
+    Trap trap;
+    try {
+        trap.run([] { platform::raise_failure(57); });
+        FAIL() << "no failure";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.code, 57);
+    }
+    EXPECT_THROW(trap.run([] { volatile double r = 1.0 / zero; (void)r; }), Failure);
+}
+
+TEST(Trap, IndexOutOfRangeIsFailure9) {
+    platform::Table1<float> t1(0, 180);
+    platform::Table2<float> t2(2, 3, 1, 1);  // rows 1..2, columns 1..3
+    struct Case {
+        const char* what;
+        std::function<void()> access;
+        int code;  // 0: no failure
+    } cases[] = {
+        {"first row", [&] { t1(0) = 1; }, 0},
+        {"last row", [&] { t1(180) = 1; }, 0},
+        {"past the end", [&] { t1(181) = 1; }, 9},
+        {"negative", [&] { t1(-1) = 1; }, 9},
+        {"real index rounds down into range", [&] { t1(180.4) = 1; }, 0},
+        {"real index rounds up out of range", [&] { t1(180.6) = 1; }, 9},
+        {"not a number is an overflow", [&] { t1(std::nan("")) = 1; }, 6},
+        {"2-d inside", [&] { t2(2, 3) = 1; }, 0},
+        {"2-d row below", [&] { t2(0, 1) = 1; }, 9},
+        {"2-d column past", [&] { t2(1, 4) = 1; }, 9},
+    };
+    for (const Case& c : cases) {
+        int got = 0;
+        Trap trap([&](int code) {
+            got = code;
+            return TrapAction::Next;
+        });
+        trap.run(c.access);
+        EXPECT_EQ(got, c.code) << c.what;
+    }
+}
+
+TEST(FailureText, KnownUnknownAndOwnTexts) {
+    EXPECT_EQ(platform::failure_text(11), "Division by Zero");
+    EXPECT_EQ(platform::failure_text(5), "Illegal Function Call");
+    EXPECT_EQ(platform::failure_text(62), "Input past end of file");
+    EXPECT_EQ(platform::failure_text(76), "Path not found");
+    for (int code : {3, 4, 19, 20, 39, 50, 56}) {
+        EXPECT_NE(platform::failure_text(code), "Unknown error") << code;
+        EXPECT_FALSE(platform::failure_text(code).empty()) << code;
+    }
+    for (int code : {0, 1, 8, 38, 77, 255, -1}) EXPECT_EQ(platform::failure_text(code), "Unknown error") << code;
+}
+
+}  // namespace
