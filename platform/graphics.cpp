@@ -208,7 +208,8 @@ void Graphics::view(int x1, int y1, int x2, int y2, int fill, int border) {
     vy1_ = std::clamp(y1, 0, height_ - 1);
     vy2_ = std::clamp(y2, 0, height_ - 1);
     auto put = [&](int x, int y, int c) {
-        if (x >= 0 && x < ScreenWidth && y >= 0 && y < height_) fb_[size_t(y) * ScreenWidth + x] = c;
+        if (x >= 0 && x < ScreenWidth && y >= 0 && y < height_)
+            fb_[size_t(y) * ScreenWidth + x] = uint8_t(c);
     };
     if (fill >= 0) {
         int c = map_colour(fill);
@@ -238,7 +239,8 @@ void Graphics::view_reset() {
 // The corners may come in any order; a window without width or height (or with a
 // corner that is not a number) is ignored.
 void Graphics::window(double x1, double y1, double x2, double y2) {
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+    for (double v : {x1, y1, x2, y2})
+        if (!std::isfinite(v)) return;
     if (x1 == x2 || y1 == y2) return;
     wx1_ = std::min(x1, x2);
     wx2_ = std::max(x1, x2);
@@ -404,7 +406,8 @@ void Graphics::filled_circle(double x, double y, double r, int colour) {
         const long yy = cy + long(dy);
         if (yy < 0 || yy > h) continue;
         const int hw = half[size_t(dy + ry)];
-        const long from = std::max<long>(cx - long(hw), -1), to = std::min<long>(cx + long(hw), w + 1);
+        const long from = std::max<long>(cx - long(hw), -1);
+        const long to = std::min<long>(cx + long(hw), w + 1);
         for (long xx = from; xx <= to; ++xx) plot(int(xx), int(yy), c);
     }
 }

@@ -49,7 +49,8 @@ bool encode(std::FILE* file, int width, int height, std::vector<png_byte>& bytes
 
 }  // namespace
 
-bool write_rgb_png(const std::string& path, int width, int height, const std::vector<uint32_t>& rgb) {
+bool write_rgb_png(const std::string& path, int width, int height,
+                   const std::vector<uint32_t>& rgb) {
     if (width <= 0 || height <= 0 || rgb.size() != size_t(width) * size_t(height)) return false;
     auto bytes = rgb_rows(width, height, rgb);
     std::FILE* file = std::fopen(path.c_str(), "wb");
