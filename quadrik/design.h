@@ -92,6 +92,7 @@ struct FourBarModule {
     std::string file_name = "Quadrik";
     std::string file_path = "SCRN:";
     float four_bar_step_count = 0;
+    float four_bar_step_index = 0;  // the row the solver fills
     float results_valid_flag = 0;
     float calculation_abort_flag = 0;
     float current_cognate = 1;
@@ -102,6 +103,7 @@ struct FourBarModule {
         float ax = 0, ay = 0, theta3 = 0, sin_theta3 = 0, cos_theta3 = 1;
     } reference_pose;
     float circles_available_flag = 0;
+    float synthesis_type = 0;  // the type of the last synthesis (1 two positions, 4 circles)
 };
 
 FourBarModule& fb();

@@ -18,14 +18,8 @@ void not_available_yet() {
 
 }  // namespace
 
-// --- four_bar_input_menu (item 1) ---
-void four_bar_input_menu() { not_available_yet(); }
-
 // --- four_bar_show_design_data (item 2) ---
 void four_bar_show_design_data() { not_available_yet(); }
-
-// --- four_bar_calculate (item 3) ---
-void four_bar_calculate() { not_available_yet(); }
 
 // --- four_bar_print_menu (item 4) ---
 void four_bar_print_menu() { not_available_yet(); }
@@ -35,12 +29,6 @@ void four_bar_plot_menu() { not_available_yet(); }
 
 // --- four_bar_animate (item 6) ---
 void four_bar_animate() { not_available_yet(); }
-
-// --- four_bar_load_example_testlink (start-up design; shows nothing) ---
-void four_bar_load_example_testlink() {}
-
-// --- four_bar_refresh_cognates (start-up; shows nothing) ---
-void four_bar_refresh_cognates() {}
 
 // --- install_synthesis_error_trap (start-up; shows nothing) ---
 void install_synthesis_error_trap() {}

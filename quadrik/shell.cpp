@@ -9,6 +9,7 @@
 #include "common/output.h"
 #include "common/prompts.h"
 #include "common/shared.h"
+#include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
 #include "linkage/quit_prompt.h"
 #include "platform/console.h"
@@ -128,6 +129,7 @@ void start_up() {
     mech::ProgramConfig& cfg = m.config;
     mech::SharedSession& s = mech::session();
     m.results.clear();
+    mech::shared_point_limit = four_bar_max_points;
     s.program_name = "QUADRIK";
     m.version = "5.1";
     m.version_date = "11/15/93";

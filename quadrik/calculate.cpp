@@ -1,0 +1,128 @@
+// CALCULATE of the four-bar analyser: the mode and assembly dialogs, the toggle
+// report of a non-Grashof linkage, and the three calculation modes that run the
+// solver step for each row of the result tables.
+#include "quadrik/calculate.h"
+
+#include "common/numeric.h"
+#include "linkage/calc_dialogs.h"
+#include "linkage/geometry.h"
+#include "platform/console.h"
+#include "quadrik/design.h"
+#include "quadrik/menu_items.h"
+#include "quadrik/solver.h"
+
+namespace quadrik {
+
+namespace {
+
+constexpr double degrees_per_radian = 57.29577951;
+
+// Every run starts from empty tables: a cell that a step leaves unwritten shows
+// 0, never a value of another step or of an earlier run; the results count as
+// valid only once a step of this run has been stored.
+void begin_run() {
+    FourBarModule& m = fb();
+    m.results.clear();
+    m.results_valid_flag = 0;
+    m.calculation_abort_flag = 0;
+    m.reference_pose = {};
+}
+
+// After each step of a range: on abort the run stops and leaves no results.
+bool run_aborted() {
+    FourBarModule& m = fb();
+    if (m.calculation_abort_flag != 1) return false;
+    m.calculation_abort_flag = 0;
+    m.results_valid_flag = 0;
+    return true;
+}
+
+}  // namespace
+
+void four_bar_calculate() {
+    FourBarModule& m = fb();
+    LinkageDesign& d = m.design;
+    pc::cls();
+    const float old_mode = d.calculation_mode;
+    mech::choose_calculation_mode(d.calculation_mode);
+    if (d.calculation_mode == 0) {
+        d.calculation_mode = old_mode;
+        return;
+    }
+    mech::choose_assembly_mode(d.assembly_code, d.assembly_sign, d.assembly_text, -2);
+    if (d.grashof_flag == "N") {
+        float toggle1 = 0, toggle2 = 0;
+        mech::report_toggle_angles(m.four_bar_link_lengths, toggle1, toggle2);
+    }
+    if (d.calculation_mode == 1)
+        four_bar_calculate_one_position();
+    else if (d.calculation_mode == 2)
+        four_bar_calculate_time_steps();
+    else if (d.calculation_mode == 3)
+        four_bar_calculate_crank_angles();
+}
+
+void four_bar_calculate_one_position() {
+    FourBarModule& m = fb();
+    LinkageDesign& d = m.design;
+    mech::enter_initial_crank_angle(d.theta2_at_time_zero);
+    mech::enter_crank_omega(d.omega2);
+    mech::enter_crank_alpha(d.alpha2);
+    m.four_bar_step_count = 0;
+    m.four_bar_step_index = 0;
+    pc::cls();
+    d.omega2_current = d.omega2;
+    d.theta2_current = d.theta2_at_time_zero;
+    d.range_start_text = platform::format_free_number(
+        mech::round1(static_cast<float>(d.theta2_at_time_zero * degrees_per_radian)));
+    d.range_final_text = d.range_start_text;
+    d.range_step_text = "0";
+    begin_run();
+    four_bar_solve_step();
+}
+
+void four_bar_calculate_time_steps() {
+    FourBarModule& m = fb();
+    LinkageDesign& d = m.design;
+    mech::enter_time_range(mech::shared_point_limit, d.time_start, d.time_final, d.time_step,
+                           d.range_start_text, d.range_final_text, d.range_step_text,
+                           m.four_bar_step_count);
+    mech::enter_initial_crank_angle(d.theta2_at_time_zero);
+    mech::enter_crank_omega(d.omega2);
+    mech::enter_crank_alpha(d.alpha2);
+    float t = d.time_start;
+    pc::cls();
+    begin_run();
+    const float count = m.four_bar_step_count;
+    for (int i = 0; i <= count; ++i) {
+        m.four_bar_step_index = static_cast<float>(i);
+        d.omega2_current = mech::line_value(t, d.alpha2, d.omega2);
+        d.theta2_current = mech::line_integral(t, d.alpha2, d.omega2, d.theta2_at_time_zero);
+        four_bar_solve_step();
+        if (run_aborted()) return;
+        t = static_cast<float>(static_cast<double>(t) + d.time_step);
+    }
+}
+
+void four_bar_calculate_crank_angles() {
+    FourBarModule& m = fb();
+    LinkageDesign& d = m.design;
+    mech::enter_crank_angle_range(mech::shared_point_limit, d.range_start, d.range_start_text,
+                                  d.range_final, d.range_final_text, d.range_step,
+                                  d.range_step_text, m.four_bar_step_count);
+    mech::enter_crank_omega(d.omega2);
+    d.alpha2 = 0;
+    d.omega2_current = d.omega2;
+    d.theta2_current = d.range_start;
+    pc::cls();
+    begin_run();
+    const float count = m.four_bar_step_count;
+    for (int i = 0; i <= count; ++i) {
+        m.four_bar_step_index = static_cast<float>(i);
+        four_bar_solve_step();
+        if (run_aborted()) return;
+        d.theta2_current = static_cast<float>(static_cast<double>(d.theta2_current) + d.range_step);
+    }
+}
+
+}  // namespace quadrik

@@ -1,0 +1,201 @@
+// INPUT of the four-bar analyser: the input menu with its nine ways to a new
+// design, the keyboard dialog, and the follow-up of every new design (Grashof
+// report, cognates, toggle angles, design number, data listing).
+#include "quadrik/input.h"
+
+#include <string>
+
+#include "common/numeric.h"
+#include "common/prompts.h"
+#include "linkage/geometry.h"
+#include "platform/console.h"
+#include "quadrik/calculate.h"
+#include "quadrik/cognates.h"
+#include "quadrik/design.h"
+#include "quadrik/examples.h"
+#include "quadrik/menu_items.h"
+
+namespace quadrik {
+
+namespace {
+
+constexpr double degrees_per_radian = 57.29577951;
+
+// Input item 2, reading a design file: not built yet. Returns whether a design
+// was read (the menu then goes on as after any new design).
+bool read_design_from_file() {
+    pc::cls();
+    pc::locate(12, 20);
+    pc::println("Not available yet");
+    mech::press_any_key();
+    return false;
+}
+
+// Input item 8, the synthesis menu: not built yet. The synthesis data that the
+// design holds are then taken over as they stand.
+void run_synthesis_menu() {
+    pc::cls();
+    pc::locate(12, 20);
+    pc::println("Not available yet");
+    mech::press_any_key();
+}
+
+const char* const menu_lines[] = {
+    " 1 - TYPE link lengths from KEYBOARD",
+    " 2 - READ linkage data from DISKFILE",
+    " 3 - Create GRASHOF   test linkage",
+    " 4 - Create HOEKENS   straight line linkage",
+    " 5 - Create ROBERTS   straight line linkage",
+    " 6 - Create WATTS     straight line linkage",
+    " 7 - Create CHEBYCHEV straight line linkage",
+    " 8 - SYNTHESIZE a linkage for multiple positions",
+    " 9 - Choose a COGNATE of current linkage",
+};
+
+// The menu; 0 for an empty answer.
+int choose_input_item() {
+    for (;;) {
+        pc::cls();
+        pc::locate(2, 10);
+        pc::print("SELECT INPUT METHOD");
+        int row = 4;
+        for (const char* line : menu_lines) {
+            pc::locate(row, 14);
+            pc::print(line);
+            row += 2;
+        }
+        float value = 0, flag = 0;
+        std::string answer;
+        mech::input_choice_or_exit(value, answer);
+        if (answer.empty()) return 0;
+        mech::check_range(value, 1, 9, flag);
+        if (flag == 0) return platform::index_of(value);
+        mech::show_improper_response();
+    }
+}
+
+// One length of the keyboard dialog; an empty answer keeps it.
+void ask_length(const char* prompt, float& value, const std::string& unit) {
+    mech::prompt_return_accepts();
+    pc::print_number(value);
+    pc::println("  " + unit);
+    pc::println();
+    pc::spaces(20);
+    const std::string answer = pc::input_text(prompt);
+    if (!answer.empty()) value = static_cast<float>(platform::text_to_number(answer));
+}
+
+void load_example(int item) {
+    switch (item) {
+        case 3: four_bar_load_example_testlink(); break;
+        case 4: four_bar_load_example_hoeckens(); break;
+        case 5: four_bar_load_example_roberts(); break;
+        case 6: four_bar_load_example_watts(); break;
+        case 7: four_bar_load_example_chebyshev(); break;
+    }
+}
+
+}  // namespace
+
+void four_bar_enter_design_data() {
+    FourBarModule& m = fb();
+    LinkageDesign& d = m.design;
+    const std::string length_unit = m.config.unit_labels(6);
+    const std::string angle_unit = m.config.unit_labels(1);
+    pc::cls();
+    pc::spaces(20);
+    pc::println("Enter Link Lengths in " + length_unit);
+    ask_length("Crank ", d.l2, length_unit);
+    ask_length("Coupler ", d.l3, length_unit);
+    ask_length("Rocker ", d.l4, length_unit);
+    ask_length("Ground Link ", d.l1, length_unit);
+
+    pc::cls();
+    pc::locate(8);
+    pc::println();
+    pc::spaces(20);
+    pc::println("Distance From I2,3 to Coupler Point");
+    mech::prompt_return_accepts();
+    pc::print_number(d.coupler_distance);
+    pc::println("  " + length_unit);
+    pc::println();
+    pc::spaces(20);
+    std::string answer = pc::input_text("Coupler Point Distance  ");
+    if (!answer.empty()) {
+        d.coupler_distance_text = answer;
+        d.coupler_distance = static_cast<float>(platform::text_to_number(answer));
+    }
+
+    const float degrees = mech::round1(static_cast<float>(d.coupler_angle * degrees_per_radian));
+    d.coupler_angle_text = platform::format_free_number(degrees);
+    mech::prompt_return_accepts();
+    pc::print_number(degrees);
+    pc::println("  " + angle_unit);
+    pc::println();
+    pc::spaces(20);
+    answer = pc::input_text("Angle Coupler Point makes with Link 3  ");
+    if (!answer.empty()) {
+        d.coupler_angle_text = answer;
+        d.coupler_angle = static_cast<float>(platform::text_to_number(answer) / degrees_per_radian);
+    }
+    mech::store_link_lengths(d.l2, d.l3, d.l4, d.l1, d.coupler_distance, m.four_bar_link_lengths);
+}
+
+void four_bar_take_synthesis_result() {
+    FourBarModule& m = fb();
+    LinkageDesign& d = m.design;
+    const SynthesisData& s = d.synthesis;
+    const float t1 = s.theta2_first, t2 = s.theta2_last, delta = s.coupler_angle_deg;
+    d.coupler_angle = mech::round2(static_cast<float>(delta / degrees_per_radian));
+    d.coupler_angle_text = platform::format_free_number(mech::round2(delta));
+    d.coupler_distance = mech::round2(d.coupler_distance);
+    d.coupler_distance_text = platform::format_free_number(d.coupler_distance);
+    d.range_start_text = platform::format_free_number(mech::round0(t1));
+    d.range_final_text = platform::format_free_number(mech::round0(t2));
+    const double span = static_cast<double>(t2) - t1;
+    const float step = mech::round2(static_cast<float>(m.synthesis_type == 1 ? span : span / 2));
+    d.range_step_text = platform::format_free_number(mech::round0(step));
+    if (m.synthesis_type == 4) m.circles_available_flag = 1;
+    mech::store_link_lengths(d.l2, d.l3, d.l4, d.l1, d.coupler_distance, m.four_bar_link_lengths);
+    m.results_valid_flag = 0;
+}
+
+void four_bar_input_menu() {
+    FourBarModule& m = fb();
+    LinkageDesign& d = m.design;
+    const int item = choose_input_item();
+    if (item == 0) return;
+    m.circles_available_flag = 0;
+    switch (item) {
+        case 1:
+            four_bar_enter_design_data();
+            m.results_valid_flag = 0;
+            break;
+        case 2:
+            if (!read_design_from_file()) return;
+            break;
+        case 3: case 4: case 5: case 6: case 7:
+            load_example(item);
+            d.calculation_mode = 3;
+            four_bar_calculate_crank_angles();
+            break;
+        case 8:
+            run_synthesis_menu();
+            four_bar_take_synthesis_result();
+            break;
+        case 9:
+            four_bar_choose_cognate();
+            break;
+    }
+    mech::classify_grashof(d.l2, d.l3, d.l4, d.l1, d.coupler_distance, m.four_bar_link_lengths,
+                           d.grashof_flag);
+    if (item != 9) four_bar_refresh_cognates();
+    if (d.grashof_flag == "N") {
+        float toggle1 = 0, toggle2 = 0;
+        mech::report_toggle_angles(m.four_bar_link_lengths, toggle1, toggle2);
+    }
+    m.design_number = static_cast<float>(static_cast<double>(m.design_number) + 1);
+    four_bar_show_design_data();
+}
+
+}  // namespace quadrik

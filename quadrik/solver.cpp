@@ -1,0 +1,192 @@
+// The four-bar solver's step: the loop solution of the linkage services, then the
+// points, transmission angle, velocity ratio, mechanical advantage and centrodes,
+// stored in single precision with the angles folded by the angle range.
+#include "quadrik/solver.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/numeric.h"
+#include "common/prompts.h"
+#include "linkage/calc_dialogs.h"
+#include "linkage/four_bar_kinematics.h"
+#include "linkage/geometry.h"
+#include "platform/console.h"
+#include "quadrik/design.h"
+#include "quadrik/error_trap.h"
+
+namespace quadrik {
+
+namespace {
+
+constexpr double degrees_per_radian = 57.29577951;
+
+struct Point {
+    float x = 0, y = 0;
+};
+
+// Everything one solved step stores, computed before anything is written.
+struct StepResult {
+    float theta[3] = {};  // theta2..4 in degrees, folded
+    float transmission = 0;
+    float omega[3] = {}, alpha[3] = {};
+    Point position[3], velocity[3], acceleration[5];
+    float theta3 = 0;  // radians, for the centrodes
+};
+
+// Stored degrees: below 0 gets 360 added once, unless the range is "abs".
+float fold_below_zero(double radians, const std::string& range) {
+    float degrees = static_cast<float>(radians * degrees_per_radian);
+    if (range != "abs" && degrees < 0) degrees = static_cast<float>(degrees + 360.0);
+    return degrees;
+}
+
+StepResult step_result(const LinkageDesign& d, const mech::FourBarMotion& m,
+                       const std::string& range) {
+    StepResult r;
+    const double th2 = d.theta2_current, th3 = m.theta3, th4 = m.theta4;
+    const double w2 = d.omega2_current, w3 = m.omega3, w4 = m.omega4;
+    const double a2 = d.alpha2, a3 = m.alpha3, a4 = m.alpha4;
+    const double l1 = d.l1, l2 = d.l2, l4 = d.l4, rpa = d.coupler_distance;
+    const double s2 = std::sin(th2), c2 = std::cos(th2);
+    const double sp = std::sin(th3 + d.coupler_angle), cp = std::cos(th3 + d.coupler_angle);
+    r.theta3 = static_cast<float>(th3);
+
+    // Positions of A, B and the coupler point.
+    const double ax = l2 * c2, ay = l2 * s2;
+    r.position[0] = {static_cast<float>(ax), static_cast<float>(ay)};
+    r.position[1] = {static_cast<float>(l4 * std::cos(th4) + l1), static_cast<float>(l4 * std::sin(th4))};
+    r.position[2] = {static_cast<float>(ax + rpa * cp), static_cast<float>(ay + rpa * sp)};
+
+    // Velocities.
+    const double vax = -l2 * w2 * s2, vay = l2 * w2 * c2;
+    r.velocity[0] = {static_cast<float>(vax), static_cast<float>(vay)};
+    r.velocity[1] = {static_cast<float>(-l4 * w4 * std::sin(th4)), static_cast<float>(l4 * w4 * std::cos(th4))};
+    r.velocity[2] = {static_cast<float>(vax - rpa * w3 * sp), static_cast<float>(vay + rpa * w3 * cp)};
+
+    // Accelerations; point 3 is B's tangential and normal part, point 4 the
+    // coupler point's acceleration in the frame of link 3.
+    const double aax = -l2 * w2 * w2 * c2 - l2 * a2 * s2, aay = -l2 * w2 * w2 * s2 + l2 * a2 * c2;
+    r.acceleration[0] = {static_cast<float>(aax), static_cast<float>(aay)};
+    r.acceleration[1] = {static_cast<float>(-l4 * w4 * w4 * std::cos(th4) - l4 * a4 * std::sin(th4)),
+                         static_cast<float>(-l4 * w4 * w4 * std::sin(th4) + l4 * a4 * std::cos(th4))};
+    const Point ap = {static_cast<float>(aax - rpa * w3 * w3 * cp - rpa * a3 * sp),
+                      static_cast<float>(aay - rpa * w3 * w3 * sp + rpa * a3 * cp)};
+    r.acceleration[2] = ap;
+    r.acceleration[3] = {static_cast<float>(l4 * a4), static_cast<float>(-l4 * w4 * w4)};
+    float magnitude = 0, direction = 0, c = 0, s = 0;
+    mech::rect_to_polar(ap.x, ap.y, magnitude, direction);
+    const float t = static_cast<float>(th3 * degrees_per_radian - direction);
+    mech::cos_deg(t, c);
+    mech::sin_deg(t, s);
+    r.acceleration[4] = {static_cast<float>(static_cast<double>(magnitude) * c),
+                         static_cast<float>(static_cast<double>(magnitude) * s)};
+
+    // Angles in degrees, the transmission angle from the stored values.
+    r.theta[0] = fold_below_zero(th2, range);
+    r.theta[1] = fold_below_zero(th3, range);
+    r.theta[2] = fold_below_zero(th4, range);
+    float transmission = std::fabs(r.theta[2] - r.theta[1]);
+    if (transmission > 90) transmission = std::fabs(180 - transmission);
+    r.transmission = transmission;
+    if (range == "180")
+        for (float& angle : r.theta)
+            if (angle > 180) angle = static_cast<float>(angle - 360.0);
+
+    r.omega[0] = static_cast<float>(w2);
+    r.omega[1] = static_cast<float>(w3);
+    r.omega[2] = static_cast<float>(w4);
+    r.alpha[0] = static_cast<float>(a2);
+    r.alpha[1] = static_cast<float>(a3);
+    r.alpha[2] = static_cast<float>(a4);
+    return r;
+}
+
+void store_point(platform::Table2<float>& table, int i, int point, Point p) {
+    table(i, mech::point_column(point, 0)) = p.x;
+    table(i, mech::point_column(point, 1)) = p.y;
+}
+
+void store_step(FourBarResults& t, int i, const StepResult& r) {
+    for (int k = 0; k < 3; ++k) t.link_angles(i, k) = r.theta[k];
+    t.link_angles(i, 3) = r.transmission;
+    const float w2 = r.omega[0], w4 = r.omega[2];
+    if (w2 != 0) t.velocity_ratio(i, 0) = static_cast<float>(static_cast<double>(w4) / w2);
+    if (w4 != 0) t.mechanical_advantage(i, 0) = static_cast<float>(static_cast<double>(w2) / w4);
+    for (int k = 0; k < 3; ++k) {
+        t.link_omegas(i, k) = r.omega[k];
+        t.link_alphas(i, k) = r.alpha[k];
+        store_point(t.point_positions, i, k, r.position[k]);
+        store_point(t.point_velocities, i, k, r.velocity[k]);
+    }
+    for (int k = 0; k < 5; ++k) store_point(t.point_accelerations, i, k, r.acceleration[k]);
+}
+
+// Instant centre I 1,3 (where the crank and rocker lines meet) and the centrodes.
+void store_centrodes(FourBarModule& fbm, int i, const StepResult& r) {
+    const LinkageDesign& d = fbm.design;
+    float xi = 0, yi = 0, flag = 0;
+    std::string message;
+    mech::intersect_lines(0, 0, r.position[0].x, r.position[0].y, d.l1, 0, r.position[1].x,
+                          r.position[1].y, xi, yi, flag, message);
+    if (flag == 1) {
+        pc::println(message);
+        mech::wait_for_key();
+    } else {
+        fbm.results.fixed_centrode(i, 0) = xi;
+        fbm.results.fixed_centrode(i, 1) = yi;
+    }
+    // I 1,3 in the coupler frame, then carried back with the coupler to its
+    // reference pose.
+    const auto& ref = fbm.reference_pose;
+    const double dx = static_cast<double>(xi) - r.position[0].x;
+    const double dy = static_cast<double>(yi) - r.position[0].y;
+    const double c3 = std::cos(static_cast<double>(r.theta3)), s3 = std::sin(static_cast<double>(r.theta3));
+    const double u = dx * c3 + dy * s3, v = -dx * s3 + dy * c3;
+    fbm.results.moving_centrode(i, 0) = static_cast<float>(ref.ax + u * ref.cos_theta3 - v * ref.sin_theta3);
+    fbm.results.moving_centrode(i, 1) = static_cast<float>(ref.ay + u * ref.sin_theta3 + v * ref.cos_theta3);
+}
+
+}  // namespace
+
+void four_bar_solve_step() {
+    FourBarModule& m = fb();
+    LinkageDesign& d = m.design;
+    pc::locate(12, 12);
+    pc::print("Calculating Position, Velocity and Acceleration");
+    pc::locate(14, 25);
+    pc::print(" For Step ");
+    pc::print_number(m.four_bar_step_index);
+    pc::print("   ");
+
+    bool solved = false;
+    main_trap().run([&] {
+        const int i = platform::index_of(m.four_bar_step_index);
+        const mech::FourBarMotion motion = mech::solve_four_bar(
+            {d.l1, d.l2, d.l3, d.l4}, {d.theta2_current, d.omega2_current, d.alpha2}, d.assembly_sign);
+        // A crank, coupler or rocker of length 0 divides by zero.
+        if (motion.status == mech::FourBarStatus::division_by_zero) platform::raise_failure(11);
+        if (motion.status == mech::FourBarStatus::cannot_connect) {
+            auto& t = m.results;
+            mech::report_cannot_connect(d.theta2_current, m.four_bar_step_index, 3, t.link_angles,
+                                        t.link_omegas, t.link_alphas, t.point_positions,
+                                        t.point_velocities, t.point_accelerations,
+                                        t.velocity_ratio, t.mechanical_advantage);
+            mech::ask_continue_after_problem(m.calculation_abort_flag);
+            return;
+        }
+        const StepResult r = step_result(d, motion, m.config.angle_range);
+        platform::check_arithmetic();
+        store_step(m.results, i, r);
+        if (!m.reference_pose.taken) {
+            m.reference_pose = {true, r.position[0].x, r.position[0].y, r.theta3,
+                                static_cast<float>(std::sin(static_cast<double>(r.theta3))),
+                                static_cast<float>(std::cos(static_cast<double>(r.theta3)))};
+        }
+        store_centrodes(m, i, r);
+        solved = true;
+    });
+    if (solved) m.results_valid_flag = 1;
+}
+
+}  // namespace quadrik
