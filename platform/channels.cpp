@@ -146,7 +146,8 @@ public:
     void put(const std::string& s) override {
         if (mode_ == OpenMode::Input) raise_failure(54);
         if (fd_ < 0) raise_failure(52);
-        off_t start = ::lseek(fd_, 0, SEEK_CUR);
+        // Where this text starts: appended text goes to the end, whatever the offset.
+        off_t start = ::lseek(fd_, 0, mode_ == OpenMode::Append ? SEEK_END : SEEK_CUR);
         size_t done = 0;
         while (done < s.size()) {
             ssize_t n = ::write(fd_, s.data() + done, s.size() - done);

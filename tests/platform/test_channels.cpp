@@ -219,6 +219,26 @@ TEST_F(ChannelFiles, AFailedWriteKeepsTheOldFileAndTellsTheCaller) {
     EXPECT_EQ(read_file("DESIGN.IP4"), "new design\r\n");
 }
 
+TEST_F(ChannelFiles, AFailedWriteTakesBackOnlyItsOwnPart) {
+    struct Case {
+        OpenMode mode;
+        const char* after;
+    } cases[] = {
+        {OpenMode::Append, "earlier report\r\nafter\r\n"},
+        {OpenMode::Output, "after\r\n"},
+    };
+    Channels& ch = channels();
+    for (const Case& c : cases) {
+        write_file("REPORT.OUT", "earlier report\r\n");
+        FileSizeLimit limit(40);
+        ch.open(1, "REPORT.OUT", c.mode);
+        EXPECT_NE(failure_of([&] { ch[1].write_line(std::string(50, 'x')); }), 0);
+        ch[1].write_line("after");  // a retry after the failure finds the file as it was
+        ch.close(1);
+        EXPECT_EQ(read_file("REPORT.OUT"), c.after);
+    }
+}
+
 TEST_F(ChannelFiles, AFullDiskIsFailure61FromTheWrite) {
     setenv("MECH_DRIVE_D", "/dev", 1);
     Channels& ch = channels();
