@@ -1,6 +1,350 @@
-// The terminal presenter. Not available yet: the choice falls back.
+// The terminal presenter: shows the screen in a text terminal with plain escape
+// sequences (alternate screen, colours in 24-bit or 256-colour form, cursor moves),
+// writes only the cells that changed, and reads keys in raw mode through the
+// KeyDecoder. The terminal is restored on every way out: the program's end, exit,
+// and the signals that end or stop it. Chosen by choose_presenter when there is no
+// display and standard input and output are terminals.
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+
+#include "platform/machine.h"
 #include "platform/presenter.h"
+#include "platform/presenters/terminal_grid.h"
 
 namespace platform {
-std::unique_ptr<Presenter> make_terminal_presenter() { return nullptr; }
+
+namespace {
+
+constexpr int escape_wait_ms = 50;  // a lone ESC: how long to wait for the rest of a sequence
+
+constexpr char enter_sequence[] = "\033[?1049h\033[?25l\033[0m\033[H\033[2J";
+constexpr char leave_sequence[] = "\033[0m\033[0 q\033[?25h\033[?1049l";
+
+// The terminal's state before the program started, for the signal handlers.
+struct termios saved_termios;
+volatile sig_atomic_t terminal_raw = 0;
+volatile sig_atomic_t resized = 0;
+volatile sig_atomic_t continued = 0;
+
+void write_all(const char* data, size_t n) {
+    while (n > 0) {
+        ssize_t k = ::write(STDOUT_FILENO, data, n);
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        data += k;
+        n -= static_cast<size_t>(k);
+    }
+}
+
+// Async-signal-safe: only write and tcsetattr.
+void restore_terminal() {
+    if (!terminal_raw) return;
+    terminal_raw = 0;
+    write_all(leave_sequence, sizeof leave_sequence - 1);
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_termios);
+}
+
+bool enter_raw() {
+    struct termios raw = saved_termios;
+    raw.c_lflag &= ~(ICANON | ECHO | IEXTEN);  // ISIG stays: Ctrl+C still stops the program
+    raw.c_iflag &= ~(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw) != 0) return false;
+    terminal_raw = 1;
+    write_all(enter_sequence, sizeof enter_sequence - 1);
+    return true;
+}
+
+void on_fatal_signal(int sig) {
+    restore_terminal();
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+void on_stop_signal(int sig) {
+    const bool was_raw = terminal_raw;
+    restore_terminal();
+    continued = was_raw ? 1 : 0;
+    signal(sig, SIG_DFL);
+    raise(sig);  // delivered when this handler returns: the program stops
+}
+
+void install_handler(int sig, void (*handler)(int)) {
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = handler;
+    sigemptyset(&sa.sa_mask);
+    sigaction(sig, &sa, nullptr);
+}
+
+void on_continue(int) {
+    if (continued) {
+        continued = 0;
+        enter_raw();
+        resized = 1;  // everything is drawn again
+    }
+    install_handler(SIGTSTP, on_stop_signal);
+}
+
+void on_resize(int) { resized = 1; }
+
+void install_handlers() {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE})
+        install_handler(sig, on_fatal_signal);
+    install_handler(SIGTSTP, on_stop_signal);
+    install_handler(SIGCONT, on_continue);
+    install_handler(SIGWINCH, on_resize);
+}
+
+bool truecolour() {
+    const char* ct = std::getenv("COLORTERM");
+    return ct && (std::strstr(ct, "truecolor") || std::strstr(ct, "24bit"));
+}
+
+// The nearest colour of the 256-colour palette (its 6x6x6 cube or grey ramp).
+int colour_256(uint32_t rgb) {
+    const int r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
+    auto level = [](int v) { return v < 48 ? 0 : v < 115 ? 1 : (v - 35) / 40; };
+    const int lr = level(r), lg = level(g), lb = level(b);
+    auto value = [](int l) { return l == 0 ? 0 : 55 + 40 * l; };
+    const int cube_err = (value(lr) - r) * (value(lr) - r) + (value(lg) - g) * (value(lg) - g) +
+                         (value(lb) - b) * (value(lb) - b);
+    const int avg = (r + g + b) / 3;
+    const int grey = avg > 238 ? 23 : (avg - 3) / 10 < 0 ? 0 : (avg - 3) / 10;
+    const int gv = 8 + 10 * grey;
+    const int grey_err = (gv - r) * (gv - r) + (gv - g) * (gv - g) + (gv - b) * (gv - b);
+    if (grey_err < cube_err) return 232 + grey;
+    return 16 + 36 * lr + 6 * lg + lb;
+}
+
+class TerminalPresenter : public Presenter {
+public:
+    TerminalPresenter() : truecolour_(truecolour()) {}
+    ~TerminalPresenter() override { restore_terminal(); }
+
+    void frame(const Machine& m) override { draw(m); }
+    void present(const Machine& m) override { draw(m); }
+
+    std::optional<Key> read_key(const Machine& m, bool wait) override {
+        if (!wait) {
+            read_input(0);
+            return next_key();
+        }
+        draw(m);
+        for (;;) {
+            if (auto k = next_key()) return k;
+            if (input_ended_) return std::nullopt;
+            read_input(-1);
+            if (resized) draw(m);
+        }
+    }
+
+    void sleep_ms(const Machine& m, int ms) override {
+        draw(m);
+        struct timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const long long end = now.tv_sec * 1000LL + now.tv_nsec / 1000000 + ms;
+        for (;;) {
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            const long long left = end - (now.tv_sec * 1000LL + now.tv_nsec / 1000000);
+            if (left <= 0) break;
+            read_input(static_cast<int>(left));
+            if (resized) draw(m);
+        }
+    }
+
+    void finish(const Machine& m) override {
+        draw(m);
+        restore_terminal();
+    }
+
+    std::string name() const override { return "terminal"; }
+
+private:
+    std::optional<Key> next_key() {
+        if (keys_.empty()) return std::nullopt;
+        Key k = keys_.front();
+        keys_.pop_front();
+        return k;
+    }
+
+    // Waits up to timeout_ms (-1: without end) for input, then takes all that is
+    // there. A sequence left unfinished gets a short wait; after that its ESC is the
+    // Escape key.
+    void read_input(int timeout_ms) {
+        if (input_ended_) return;
+        if (!wait_readable(timeout_ms)) return;
+        take_bytes();
+        while (decoder_.pending() && !input_ended_) {
+            if (!wait_readable(escape_wait_ms)) {
+                collect(decoder_.flush());
+                break;
+            }
+            take_bytes();
+        }
+    }
+
+    bool wait_readable(int timeout_ms) {
+        struct pollfd p{STDIN_FILENO, POLLIN, 0};
+        const int n = poll(&p, 1, timeout_ms);
+        return n > 0;  // a signal (resize) also ends the wait
+    }
+
+    void take_bytes() {
+        unsigned char buf[256];
+        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+        if (n <= 0) {
+            input_ended_ = true;
+            collect(decoder_.flush());
+            return;
+        }
+        for (ssize_t i = 0; i < n; ++i) collect(decoder_.feed(buf[i]));
+    }
+
+    // A key from the decoder and any more that the same byte completed.
+    void collect(std::optional<Key> k) {
+        while (k) {
+            keys_.push_back(*k);
+            k = decoder_.take();
+        }
+    }
+
+    bool terminal_size(int& cols, int& rows) const {
+        struct winsize ws;
+        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0) return false;
+        cols = ws.ws_col;
+        rows = ws.ws_row;
+        return true;
+    }
+
+    void draw(const Machine& m) {
+        if (!terminal_raw) return;
+        if (resized) {
+            resized = 0;
+            shown_ = TermGrid{};
+            small_shown_ = 0;
+        }
+        int cols = 80, rows = 25;
+        terminal_size(cols, rows);
+        const int need_rows = m.text.rows();
+        std::string out;
+        if (cols < TextScreen::Columns || rows < need_rows) {
+            too_small(out, need_rows);
+        } else {
+            const bool graphics = m.gfx.shown();
+            const int scale = graphics ? graphics_scale(cols, rows, need_rows) : 1;
+            TermGrid grid = graphics ? graphics_grid(m, scale) : text_grid(m);
+            write_changes(out, grid);
+            place_cursor(out, m, grid.cols == TextScreen::Columns);
+        }
+        write_all(out.data(), out.size());
+    }
+
+    void too_small(std::string& out, int need_rows) {
+        if (small_shown_ == need_rows) return;
+        out += "\033[0m\033[?25l\033[H\033[2J";
+        out += "Please make the terminal at least 80 x " + std::to_string(need_rows);
+        shown_ = TermGrid{};
+        small_shown_ = need_rows;
+        pen_fg_ = pen_bg_ = 0xFFFFFFFF;
+    }
+
+    void colours(std::string& out, uint32_t fg, uint32_t bg) {
+        if (fg == pen_fg_ && bg == pen_bg_) return;
+        auto part = [&](int base, uint32_t c) {
+            if (truecolour_)
+                return "\033[" + std::to_string(base) + ";2;" + std::to_string((c >> 16) & 255) + ";" +
+                       std::to_string((c >> 8) & 255) + ";" + std::to_string(c & 255) + "m";
+            return "\033[" + std::to_string(base) + ";5;" + std::to_string(colour_256(c)) + "m";
+        };
+        if (fg != pen_fg_) out += part(38, fg);
+        if (bg != pen_bg_) out += part(48, bg);
+        pen_fg_ = fg;
+        pen_bg_ = bg;
+    }
+
+    static void move_to(std::string& out, int row, int col) {
+        out += "\033[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
+    }
+
+    // Writes the cells that differ from what the terminal shows (all of them after a
+    // resize or a change of grid size).
+    void write_changes(std::string& out, const TermGrid& grid) {
+        const bool full = shown_.cols != grid.cols || shown_.rows != grid.rows ||
+                          shown_.cells.size() != grid.cells.size();
+        if (full) {
+            out += "\033[0m\033[H\033[2J";
+            pen_fg_ = pen_bg_ = 0xFFFFFFFF;
+            small_shown_ = 0;
+        }
+        for (int r = 0; r < grid.rows; ++r) {
+            bool in_place = false;  // the terminal's cursor is where the next cell goes
+            for (int c = 0; c < grid.cols; ++c) {
+                const TermCell& cell = grid.at(r, c);
+                if (!full && cell == shown_.at(r, c)) {
+                    in_place = false;
+                    continue;
+                }
+                if (!in_place) move_to(out, r, c);
+                colours(out, cell.fg, cell.bg);
+                out += cell.glyph;
+                // After a character outside ASCII the next position is set again, in
+                // case the terminal draws it wider.
+                in_place = cell.glyph.size() == 1 && c + 1 < grid.cols;
+            }
+        }
+        shown_ = grid;
+    }
+
+    void place_cursor(std::string& out, const Machine& m, bool one_to_one) {
+        const int row = m.text.row(), col = m.text.column();
+        if (!m.text.cursor_visible() || !one_to_one || row < 1 || row > m.text.rows()) {
+            out += "\033[?25l";
+            return;
+        }
+        // The cursor shape tells overwrite (underline) from insert (block), as on the PC.
+        out += m.keys.insert_mode() ? "\033[1 q" : "\033[3 q";
+        move_to(out, row - 1, col - 1);
+        out += "\033[?25h";
+    }
+
+    bool truecolour_;
+    KeyDecoder decoder_;
+    std::deque<Key> keys_;
+    bool input_ended_ = false;
+    TermGrid shown_;
+    int small_shown_ = 0;
+    uint32_t pen_fg_ = 0xFFFFFFFF, pen_bg_ = 0xFFFFFFFF;
+};
+
+}  // namespace
+
+std::unique_ptr<Presenter> make_terminal_presenter() {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
+    const char* term = std::getenv("TERM");
+    if (term && std::strcmp(term, "dumb") == 0) return nullptr;
+    if (tcgetattr(STDIN_FILENO, &saved_termios) != 0) return nullptr;
+    static bool handlers_installed = false;
+    if (!handlers_installed) {
+        install_handlers();
+        std::atexit(restore_terminal);
+        handlers_installed = true;
+    }
+    if (!enter_raw()) return nullptr;
+    return std::make_unique<TerminalPresenter>();
+}
+
 }  // namespace platform

@@ -1,0 +1,102 @@
+// The screen as an RGB picture, and PrtSc's PNG file (see screen_image.h).
+#include "platform/presenters/screen_image.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <set>
+
+#include "platform/machine.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int glyph_height = 16;
+
+void draw_text_cells(const Machine& m, ScreenImage& img) {
+    for (int r = 1; r <= m.text.rows(); ++r) {
+        for (int c = 1; c <= TextScreen::Columns; ++c) {
+            const Cell& cell = m.text.cell(r, c);
+            const uint8_t* glyph = font_glyph(glyph_height, cell.ch);
+            const uint32_t fg = m.gfx.rgb(cell.fg & 15), bg = m.gfx.rgb(cell.bg & 7);
+            for (int y = 0; y < glyph_height; ++y) {
+                uint32_t* row = &img.rgb[static_cast<size_t>((r - 1) * glyph_height + y) * img.width +
+                                         (c - 1) * 8];
+                const uint8_t bits = glyph ? glyph[y] : 0;
+                for (int x = 0; x < 8; ++x) row[x] = (bits & (0x80 >> x)) ? fg : bg;
+            }
+        }
+    }
+}
+
+void draw_graphics(const Machine& m, ScreenImage& img) {
+    uint32_t colours[16];
+    for (int i = 0; i < 16; ++i) colours[i] = m.gfx.rgb(i);
+    const auto& px = m.gfx.pixels();
+    const size_t n = std::min(px.size(), img.rgb.size());
+    for (size_t i = 0; i < n; ++i) img.rgb[i] = colours[px[i] & 15];
+}
+
+// The cursor: the lowest two lines of its cell, or the lower half in insert mode,
+// in the colour of the character there.
+void draw_cursor(const Machine& m, ScreenImage& img) {
+    const int row = m.text.row(), col = m.text.column();
+    if (row < 1 || row > m.text.rows() || col < 1 || col > TextScreen::Columns) return;
+    const int cell_h = img.graphics ? m.gfx.cell_height() : glyph_height;
+    const uint32_t colour = m.gfx.rgb(m.text.cell(row, col).fg & 15);
+    const int lines = m.keys.insert_mode() ? cell_h / 2 : 2;
+    for (int y = cell_h - lines; y < cell_h; ++y) {
+        const int py = (row - 1) * cell_h + y;
+        if (py < 0 || py >= img.height) continue;
+        for (int x = 0; x < 8; ++x) img.rgb[static_cast<size_t>(py) * img.width + (col - 1) * 8 + x] = colour;
+    }
+}
+
+std::string upper(std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return s;
+}
+
+}  // namespace
+
+ScreenImage screen_image(const Machine& m, bool cursor) {
+    ScreenImage img;
+    img.graphics = m.gfx.shown();
+    img.width = img.graphics ? m.gfx.width() : TextScreen::Columns * 8;
+    img.height = img.graphics ? m.gfx.height() : m.text.rows() * glyph_height;
+    img.rgb.assign(static_cast<size_t>(img.width) * img.height, 0);
+    if (img.graphics) draw_graphics(m, img);
+    else draw_text_cells(m, img);
+    if (cursor) draw_cursor(m, img);
+    return img;
+}
+
+std::string screenshot_name(const std::string& folder) {
+    std::set<std::string> taken;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        taken.insert(upper(entry.path().filename().string()));
+    for (int n = 0; n < 100; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "SCREEN%02d.PNG", n);
+        if (!taken.count(name)) return name;
+    }
+    char stamp[40];
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    std::strftime(stamp, sizeof stamp, "SCREEN-%Y%m%d-%H%M%S.PNG", &tm);
+    return stamp;
+}
+
+bool save_screenshot(const Machine& m, std::string& name) {
+    name = screenshot_name(".");
+    if (m.gfx.shown()) return m.gfx.write_png(name);
+    const ScreenImage img = screen_image(m, false);
+    return write_rgb_png(name, img.width, img.height, img.rgb);
+}
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+// The screen as terminal cells (see terminal_grid.h).
+#include "platform/presenters/terminal_grid.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/machine.h"
+#include "platform/presenters/cp437.h"
+
+namespace platform {
+
+namespace {
+
+// Braille dot bits by column (0, 1) and row (0..3) of the cell.
+constexpr uint8_t braille_bit[2][4] = {{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}};
+
+// One terminal cell of the picture: the commonest colour is the background, the
+// next commonest draws the dots that hold any other colour.
+TermCell picture_cell(const Machine& m, int x0, int x1, int y0, int y1, const int dot_x[3],
+                      const int dot_y[5]) {
+    const auto& px = m.gfx.pixels();
+    const int w = m.gfx.width();
+    std::array<int, 16> count{};
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) ++count[px[static_cast<size_t>(y) * w + x] & 15];
+    const int bg = static_cast<int>(std::max_element(count.begin(), count.end()) - count.begin());
+    int fg = -1;
+    for (int c = 0; c < 16; ++c)
+        if (c != bg && count[c] > 0 && (fg < 0 || count[c] > count[fg])) fg = c;
+
+    TermCell cell;
+    cell.bg = m.gfx.rgb(bg);
+    cell.fg = m.gfx.rgb(fg < 0 ? bg : fg);
+    if (fg < 0) return cell;
+    uint8_t bits = 0;
+    for (int dx = 0; dx < 2; ++dx)
+        for (int dy = 0; dy < 4; ++dy)
+            for (int y = dot_y[dy]; y < dot_y[dy + 1] && !(bits & braille_bit[dx][dy]); ++y)
+                for (int x = dot_x[dx]; x < dot_x[dx + 1]; ++x)
+                    if ((px[static_cast<size_t>(y) * w + x] & 15) != bg) {
+                        bits |= braille_bit[dx][dy];
+                        break;
+                    }
+    if (bits) cell.glyph = utf8_encode(0x2800 + bits);
+    return cell;
+}
+
+// The characters of the text screen over the picture, one cell each.
+void overlay_text(const Machine& m, TermGrid& g) {
+    for (int r = 0; r < g.rows && r < m.text.rows(); ++r)
+        for (int c = 0; c < g.cols && c < TextScreen::Columns; ++c) {
+            const Cell& t = m.text.cell(r + 1, c + 1);
+            if (t.ch == ' ' || t.ch == 0 || t.ch == 255) continue;
+            TermCell& cell = g.cells[static_cast<size_t>(r) * g.cols + c];
+            cell.glyph = cp437_to_utf8(t.ch);
+            cell.fg = m.gfx.rgb(t.fg & 15);
+            cell.bg = m.gfx.rgb(0);
+        }
+}
+
+}  // namespace
+
+TermGrid text_grid(const Machine& m) {
+    TermGrid g;
+    g.cols = TextScreen::Columns;
+    g.rows = m.text.rows();
+    g.cells.resize(static_cast<size_t>(g.cols) * g.rows);
+    for (int r = 0; r < g.rows; ++r)
+        for (int c = 0; c < g.cols; ++c) {
+            const Cell& t = m.text.cell(r + 1, c + 1);
+            TermCell& cell = g.cells[static_cast<size_t>(r) * g.cols + c];
+            cell.glyph = cp437_to_utf8(t.ch);
+            cell.fg = m.gfx.rgb(t.fg & 15);
+            cell.bg = m.gfx.rgb(t.bg & 7);
+        }
+    return g;
+}
+
+TermGrid graphics_grid(const Machine& m, int scale) {
+    const int w = m.gfx.width(), h = m.gfx.height();
+    // No finer than one pixel a dot.
+    const int finest = std::min(w / (TextScreen::Columns * 2), h / (m.text.rows() * 4));
+    scale = std::clamp(scale, 1, std::max(1, finest));
+    TermGrid g;
+    g.cols = TextScreen::Columns * scale;
+    g.rows = m.text.rows() * scale;
+    g.cells.resize(static_cast<size_t>(g.cols) * g.rows);
+    if (m.gfx.pixels().size() < static_cast<size_t>(w) * h) return g;
+    const int dots_x = g.cols * 2, dots_y = g.rows * 4;
+    for (int r = 0; r < g.rows; ++r)
+        for (int c = 0; c < g.cols; ++c) {
+            int dot_x[3], dot_y[5];
+            for (int i = 0; i < 3; ++i) dot_x[i] = (c * 2 + i) * w / dots_x;
+            for (int i = 0; i < 5; ++i) dot_y[i] = (r * 4 + i) * h / dots_y;
+            g.cells[static_cast<size_t>(r) * g.cols + c] =
+                picture_cell(m, dot_x[0], dot_x[2], dot_y[0], dot_y[4], dot_x, dot_y);
+        }
+    if (scale == 1) overlay_text(m, g);
+    return g;
+}
+
+int graphics_scale(int term_cols, int term_rows, int text_rows) {
+    int k = 1;
+    while (TextScreen::Columns * (k + 1) <= term_cols && text_rows * (k + 1) <= term_rows) ++k;
+    return k;
+}
+
+}  // namespace platform

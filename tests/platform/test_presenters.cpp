@@ -1,0 +1,360 @@
+// Tests of the window and terminal presenters' parts: key mapping, the character
+// set, whole-number scaling, the screen picture and PrtSc file, the terminal's
+// cells, and the window presenter itself on SDL's offscreen video driver.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/failure.h"
+#include "platform/machine.h"
+#include "platform/presenters/cp437.h"
+#include "platform/presenters/scaling.h"
+#include "platform/presenters/screen_image.h"
+#include "platform/presenters/sdl_keys.h"
+#include "platform/presenters/terminal_grid.h"
+#include "scratch_folder.h"
+#include "test_presenter.h"
+
+using namespace platform;
+
+namespace {
+
+struct KeyCase {
+    SDL_Keycode sym;
+    Uint16 mod;
+    std::optional<Key> want;
+};
+
+TEST(WindowKeys, KeyPressesBecomePcKeys) {
+    const std::vector<KeyCase> cases = {
+        {SDLK_RETURN, KMOD_NONE, char_key(13)},
+        {SDLK_KP_ENTER, KMOD_NONE, char_key(13)},
+        {SDLK_BACKSPACE, KMOD_NONE, char_key(8)},
+        {SDLK_TAB, KMOD_LSHIFT, char_key(9)},
+        {SDLK_ESCAPE, KMOD_NONE, char_key(27)},
+        {SDLK_UP, KMOD_NONE, ext_key(scan::Up)},
+        {SDLK_DOWN, KMOD_NONE, ext_key(scan::Down)},
+        {SDLK_LEFT, KMOD_NONE, ext_key(scan::Left)},
+        {SDLK_LEFT, KMOD_LCTRL, ext_key(scan::CtrlLeft)},
+        {SDLK_RIGHT, KMOD_RCTRL, ext_key(scan::CtrlRight)},
+        {SDLK_HOME, KMOD_NONE, ext_key(scan::Home)},
+        {SDLK_END, KMOD_NONE, ext_key(scan::End)},
+        {SDLK_END, KMOD_LCTRL, ext_key(scan::CtrlEnd)},
+        {SDLK_PAGEUP, KMOD_NONE, ext_key(scan::PageUp)},
+        {SDLK_PAGEDOWN, KMOD_NONE, ext_key(scan::PageDown)},
+        {SDLK_INSERT, KMOD_NONE, ext_key(scan::Insert)},
+        {SDLK_DELETE, KMOD_NONE, ext_key(scan::Delete)},
+        {SDLK_F1, KMOD_NONE, ext_key(scan::F1)},
+        {SDLK_F10, KMOD_NONE, ext_key(scan::F10)},
+        {SDLK_F11, KMOD_NONE, ext_key(scan::F11)},
+        {SDLK_F12, KMOD_NONE, ext_key(scan::F12)},
+        {SDLK_PRINTSCREEN, KMOD_LSHIFT, ext_key(scan::PrintScreen)},
+        {SDLK_a, KMOD_LCTRL, char_key(1)},
+        {SDLK_z, KMOD_RCTRL, char_key(26)},
+        // Keypad: navigation while Num Lock is off, digits (as typed text) while on.
+        {SDLK_KP_4, KMOD_NONE, ext_key(scan::Left)},
+        {SDLK_KP_1, KMOD_LCTRL, ext_key(scan::CtrlEnd)},
+        {SDLK_KP_4, KMOD_NUM, std::nullopt},
+        // Printable keys come as typed text, not as key presses.
+        {SDLK_a, KMOD_NONE, std::nullopt},
+        {SDLK_a, KMOD_LSHIFT, std::nullopt},
+        {SDLK_SPACE, KMOD_NONE, std::nullopt},
+        {SDLK_LSHIFT, KMOD_LSHIFT, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.sym) + std::string(" mod ") + std::to_string(c.mod));
+        EXPECT_EQ(map_sdl_key(c.sym, c.mod), c.want);
+    }
+}
+
+TEST(WindowKeys, AltEnterSwitchesFullScreenAndEnterAloneDoesNot) {
+    EXPECT_TRUE(is_fullscreen_toggle(SDLK_RETURN, KMOD_LALT));
+    EXPECT_TRUE(is_fullscreen_toggle(SDLK_KP_ENTER, KMOD_RALT));
+    EXPECT_FALSE(is_fullscreen_toggle(SDLK_RETURN, KMOD_NONE));
+    EXPECT_FALSE(is_fullscreen_toggle(SDLK_F4, KMOD_LALT));
+}
+
+TEST(WindowKeys, TypedTextBecomesPcCharacters) {
+    struct Case {
+        const char* utf8;
+        std::vector<int> want;
+    };
+    const std::vector<Case> cases = {
+        {"a", {'a'}},
+        {"A b", {'A', ' ', 'b'}},
+        {"\u00e9", {130}},              // é
+        {"\u00fc\u00a3", {129, 156}},   // ü £
+        {"\u00b0\u00b1", {248, 241}},   // ° ±
+        {"\u20ac", {}},                 // € is not in the code page
+        {"x\xff" "y", {'x', 'y'}},      // a malformed byte is dropped
+        {"\xc3", {}},                   // a cut-off sequence too
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        std::vector<int> got;
+        for (const Key& k : map_text_input(c.utf8)) got.push_back(k.ch);
+        EXPECT_EQ(got, c.want);
+    }
+}
+
+TEST(CodePage, EveryShownCharacterMapsBackToItself) {
+    for (int c = 32; c < 256; ++c) {
+        SCOPED_TRACE(c);
+        const char32_t u = cp437_to_unicode(static_cast<unsigned char>(c));
+        EXPECT_EQ(unicode_to_cp437(u), std::optional<unsigned char>(static_cast<unsigned char>(c)));
+        const auto decoded = utf8_decode(cp437_to_utf8(static_cast<unsigned char>(c)));
+        ASSERT_EQ(decoded.size(), 1u);
+        EXPECT_EQ(decoded[0], u);
+    }
+    EXPECT_EQ(cp437_to_utf8(0xC4), "\u2500");  // box drawing: horizontal line
+    EXPECT_EQ(cp437_to_utf8(0xDB), "\u2588");  // full block
+}
+
+struct FitCase {
+    const char* what;
+    int src_w, src_h, shape_w, shape_h, win_w, win_h;
+    Placement want;
+};
+
+TEST(WindowScaling, WholeFactorsNearestTheScreensShape) {
+    const std::vector<FitCase> cases = {
+        {"text in 1280x960", 640, 400, 640, 400, 1280, 960, {2, 2, 0, 80, 1280, 800}},
+        {"text in 640x480", 640, 400, 640, 400, 640, 480, {1, 1, 0, 40, 640, 400}},
+        {"text in a tall, wide window stays undistorted", 640, 400, 640, 400, 1900, 1250,
+         {2, 2, 310, 225, 1280, 800}},
+        {"mode V in 1280x960", 640, 480, 4, 3, 1280, 960, {2, 2, 0, 0, 1280, 960}},
+        {"mode V in 1920x1080", 640, 480, 4, 3, 1920, 1080, {2, 2, 320, 60, 1280, 960}},
+        {"mode C stretched in 640x480", 640, 200, 4, 3, 640, 480, {1, 2, 0, 40, 640, 400}},
+        {"mode C in 1280x960", 640, 200, 4, 3, 1280, 960, {2, 4, 0, 80, 1280, 800}},
+        {"mode C in 1280x1000", 640, 200, 4, 3, 1280, 1000, {2, 5, 0, 0, 1280, 1000}},
+        {"mode E in 1280x960", 640, 350, 4, 3, 1280, 960, {2, 2, 0, 130, 1280, 700}},
+        {"mode E in 1920x1080", 640, 350, 4, 3, 1920, 1080, {2, 3, 320, 15, 1280, 1050}},
+        {"window smaller than the picture", 640, 400, 640, 400, 600, 300, {1, 1, -20, -50, 640, 400}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(fit_screen(c.src_w, c.src_h, c.shape_w, c.shape_h, c.win_w, c.win_h), c.want);
+    }
+}
+
+TEST(WindowScaling, GraphicsAreSeenAtFourToThreeAndTextWithSquarePixels) {
+    const Shape g = screen_shape(true, 640, 350);
+    EXPECT_EQ(g.w * 3, g.h * 4);
+    const Shape t = screen_shape(false, 640, 480);
+    EXPECT_EQ(t.w * 480, t.h * 640);
+}
+
+// A machine on the test presenter, for the picture and cell tests.
+class ScreenPicture : public ::testing::Test {
+protected:
+    test::TestMachine tm;
+    Machine& m = tm.m;
+};
+
+TEST_F(ScreenPicture, TextIsDrawnWithTheFontInItsColours) {
+    m.text.color(14, 1);
+    m.text.locate(2, 3);
+    m.text.print("A");
+    const ScreenImage img = screen_image(m, false);
+    ASSERT_EQ(img.width, 640);
+    ASSERT_EQ(img.height, 400);
+    EXPECT_FALSE(img.graphics);
+    const uint8_t* glyph = font_glyph(16, 'A');
+    const uint32_t fg = m.gfx.rgb(14), bg = m.gfx.rgb(1);
+    ASSERT_NE(fg, bg);
+    int lit = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool on = glyph[y] & (0x80 >> x);
+            lit += on;
+            EXPECT_EQ(img.rgb[(16 + y) * 640 + 16 + x], on ? fg : bg) << x << "," << y;
+        }
+    EXPECT_GT(lit, 10);
+    EXPECT_EQ(img.rgb[0], m.gfx.rgb(0));  // untouched cell: black
+}
+
+TEST_F(ScreenPicture, CursorIsAnUnderlineAtTheTextCursor) {
+    m.text.locate(3, 5);
+    const ScreenImage off = screen_image(m, false), on = screen_image(m, true);
+    const uint32_t white = m.gfx.rgb(7);
+    const int x = 4 * 8, top = 2 * 16;
+    EXPECT_EQ(on.rgb[(top + 15) * 640 + x], white);
+    EXPECT_EQ(on.rgb[(top + 14) * 640 + x + 7], white);
+    EXPECT_EQ(on.rgb[(top + 13) * 640 + x], off.rgb[(top + 13) * 640 + x]);
+    EXPECT_EQ(off.rgb[(top + 15) * 640 + x], m.gfx.rgb(0));
+}
+
+TEST_F(ScreenPicture, GraphicsModesArePixelForPixelThroughThePalette) {
+    for (char mode : {'C', 'E', 'V'}) {
+        SCOPED_TRACE(mode);
+        m.gfx.screen(mode);
+        m.gfx.pset(100, 50, 4);
+        const ScreenImage img = screen_image(m, false);
+        EXPECT_TRUE(img.graphics);
+        ASSERT_EQ(img.width, 640);
+        ASSERT_EQ(img.height, m.gfx.height());
+        EXPECT_EQ(img.rgb[50 * 640 + 100], m.gfx.rgb(m.gfx.pixel(100, 50)));
+        EXPECT_NE(img.rgb[50 * 640 + 100], m.gfx.rgb(0));
+        EXPECT_EQ(img.rgb[50 * 640 + 101], m.gfx.rgb(0));
+    }
+}
+
+class Screenshot : public ScratchFolder {};
+
+TEST_F(Screenshot, TakesTheFirstFreeNameWhateverTheCase) {
+    std::ofstream("SCREEN00.PNG") << "x";
+    std::ofstream("screen01.png") << "x";
+    EXPECT_EQ(screenshot_name("."), "SCREEN02.PNG");
+    for (int n = 2; n < 100; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "SCREEN%02d.PNG", n);
+        std::ofstream(name) << "x";
+    }
+    const std::string stamped = screenshot_name(".");
+    EXPECT_EQ(stamped.rfind("SCREEN-", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(stamped));
+}
+
+TEST_F(Screenshot, SavesTextAndGraphicsScreensAsPng) {
+    test::TestMachine tm;
+    tm.m.text.print("HELLO");
+    std::string first, second;
+    ASSERT_TRUE(save_screenshot(tm.m, first));
+    tm.m.gfx.screen('E');
+    tm.m.gfx.line(0, 0, 639, 349, 15);
+    ASSERT_TRUE(save_screenshot(tm.m, second));
+    EXPECT_EQ(first, "SCREEN00.PNG");
+    EXPECT_EQ(second, "SCREEN01.PNG");
+    for (const auto& name : {first, second}) {
+        std::ifstream f(name, std::ios::binary);
+        char sig[8] = {};
+        f.read(sig, 8);
+        EXPECT_EQ(std::string(sig + 1, 3), "PNG") << name;
+    }
+}
+
+TEST_F(Screenshot, ReportsAFolderThatCannotBeWritten) {
+    // The current directory has been removed: nothing can be written there.
+    const auto here = std::filesystem::current_path();
+    std::filesystem::create_directory("gone");
+    std::filesystem::current_path("gone");
+    std::filesystem::remove(here / "gone");
+    test::TestMachine tm;
+    std::string name;
+    EXPECT_FALSE(save_screenshot(tm.m, name));
+    std::filesystem::current_path(here);
+}
+
+TEST_F(ScreenPicture, TerminalTextCellsCarryCharacterAndColours) {
+    m.text.color(12, 4);
+    m.text.print(std::string(1, static_cast<char>(0xC4)) + "x");
+    const TermGrid g = text_grid(m);
+    ASSERT_EQ(g.cols, 80);
+    ASSERT_EQ(g.rows, 25);
+    EXPECT_EQ(g.at(0, 0).glyph, "\u2500");
+    EXPECT_EQ(g.at(0, 1).glyph, "x");
+    EXPECT_EQ(g.at(0, 1).fg, m.gfx.rgb(12));
+    EXPECT_EQ(g.at(0, 1).bg, m.gfx.rgb(4));
+    EXPECT_EQ(g.at(0, 2).bg, m.gfx.rgb(0));
+}
+
+TEST_F(ScreenPicture, TerminalGraphicsInBrailleWithFilledAreasAsBackground) {
+    m.gfx.screen('V');  // 640x480 on 80x30 cells: a cell is 8x16 pixels, a dot 4x4
+    m.gfx.line(0, 5, 639, 5, 14);               // the second dot row of the top cells
+    m.gfx.box(160, 160, 239, 239, 2, true);     // whole cells from column 20, row 10
+    const TermGrid g = graphics_grid(m, 1);
+    ASSERT_EQ(g.cols, 80);
+    ASSERT_EQ(g.rows, 30);
+    EXPECT_EQ(g.at(0, 40).glyph, "\u2812");  // dots 2 and 5: both columns, second row
+    EXPECT_EQ(g.at(0, 40).fg, m.gfx.rgb(14));
+    EXPECT_EQ(g.at(0, 40).bg, m.gfx.rgb(0));
+    EXPECT_EQ(g.at(1, 40).glyph, " ");
+    EXPECT_EQ(g.at(12, 22).glyph, " ");
+    EXPECT_EQ(g.at(12, 22).bg, m.gfx.rgb(2));
+}
+
+TEST_F(ScreenPicture, TerminalGraphicsShowTheTextScreensCharactersAtScaleOne) {
+    m.gfx.screen('E');
+    m.text.locate(3, 10);
+    m.text.print("Hi");
+    const TermGrid one = graphics_grid(m, 1);
+    EXPECT_EQ(one.at(2, 9).glyph, "H");
+    EXPECT_EQ(one.at(2, 10).glyph, "i");
+    const TermGrid two = graphics_grid(m, 2);
+    ASSERT_EQ(two.cols, 160);
+    ASSERT_EQ(two.rows, 50);
+    EXPECT_NE(two.at(4, 18).glyph, "H");  // drawn as dots at larger scales
+    EXPECT_NE(two.at(4, 18).glyph, " ");
+}
+
+TEST(TerminalGrid, ScaleIsTheLargestWholeMultipleThatFits) {
+    EXPECT_EQ(graphics_scale(80, 25, 25), 1);
+    EXPECT_EQ(graphics_scale(159, 60, 25), 1);
+    EXPECT_EQ(graphics_scale(160, 50, 25), 2);
+    EXPECT_EQ(graphics_scale(250, 90, 30), 3);
+}
+
+// The window presenter on SDL's offscreen driver: opens, shows a text and a graphics
+// screen, brings keys, and ends the program when the window is closed.
+class WindowPresenterRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        auto p = make_window_presenter();
+        if (!p) GTEST_SKIP() << "no SDL video driver here";
+        presenter = p.get();
+        m = std::make_unique<Machine>(std::move(p));
+    }
+
+    static void push_key(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+    static void push_text(const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8);
+        SDL_PushEvent(&e);
+    }
+
+    Presenter* presenter = nullptr;
+    std::unique_ptr<Machine> m;
+};
+
+TEST_F(WindowPresenterRun, ShowsScreensBringsKeysAndEndsOnClose) {
+    EXPECT_EQ(presenter->name(), "window");
+    m->text.print("TITLE");
+    m->frame();
+    EXPECT_EQ(presenter->read_key(*m, false), std::nullopt);
+
+    push_key(SDLK_F1);
+    push_text("\u00e9");
+    push_key(SDLK_LEFT, KMOD_LCTRL);
+    push_key(SDLK_RETURN, KMOD_LALT);  // full screen: no key
+    EXPECT_EQ(presenter->read_key(*m, true), ext_key(scan::F1));
+    EXPECT_EQ(presenter->read_key(*m, false), char_key(130));
+    EXPECT_EQ(presenter->read_key(*m, true), ext_key(scan::CtrlLeft));
+    EXPECT_EQ(presenter->read_key(*m, false), std::nullopt);
+
+    m->gfx.screen('V');
+    m->gfx.circle(320, 240, 100, 14);
+    m->present();
+    const Uint32 before = SDL_GetTicks();
+    presenter->sleep_ms(*m, 30);
+    EXPECT_GE(SDL_GetTicks() - before, 25u);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_THROW(presenter->read_key(*m, true), EndProgram);
+    EXPECT_THROW(presenter->read_key(*m, false), EndProgram);
+    m->shutdown();
+}
+
+}  // namespace
