@@ -10,6 +10,7 @@
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "linkage/calc_dialogs.h"
+#include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
 #include "linkage/quit_prompt.h"
 #include "platform/console.h"
@@ -128,6 +129,7 @@ void start_up() {
     FourBarModule& m = fb();
     mech::ProgramConfig& cfg = m.config;
     mech::SharedSession& s = mech::session();
+    mech::shared_point_limit = four_bar_max_points;
     m.results.clear();
     mech::shared_point_limit = four_bar_max_points;
     s.program_name = "QUADRIK";
