@@ -1,0 +1,308 @@
+// The error-trap family (run_trap and its report, disk messages and recovery
+// menu), the COMSUB1 and GRAPHSUB traps, the main-module variant that every
+// program's shell uses, the failure texts, disk_error_choice and the checked open
+// of the design-file readers and writers, and compact_memory.
+#include "common/error_trap.h"
+
+#include "common/numeric.h"
+#include "common/prompts.h"
+#include "common/shared.h"
+#include "platform/console.h"
+
+namespace mech {
+namespace {
+
+const char* const lookup_note =
+    "Please note the error number and look it up in the table of error numbers";
+
+bool is_disk_failure(int code) {
+    return code == 53 || code == 64 || code == 61 || code == 57 || code == 71;
+}
+
+// "          Error #  11   Division by Zero"
+void show_number_line(int code, const std::string& text) {
+    pc::print("          Error # ");
+    pc::print_number(static_cast<float>(code));
+    pc::println("  " + text);
+}
+
+void show_header(const TrapVariant& v, int code, const std::string& text) {
+    pc::println();
+    if (v.report != TrapReport::ModuleThenNumberWithMemory) {
+        show_number_line(code, text);
+        pc::println();
+    }
+    pc::println(v.module_line);
+    pc::println();
+}
+
+void show_memory_figures() {
+    platform::MemoryFigures f = platform::memory_figures();
+    pc::print_number(static_cast<float>(f.free_bytes));
+    pc::println("bytes of free memory");
+    pc::println();
+    pc::print("Array Space");
+    pc::zone();
+    pc::print("Stack Space");
+    pc::zone();
+    pc::println("String Space");
+    pc::print_number(static_cast<float>(f.array_space));
+    pc::zone();
+    pc::print_number(static_cast<float>(f.stack_space));
+    pc::zone();
+    pc::print_number(static_cast<float>(f.text_space));
+    pc::println();
+}
+
+void show_failure_report(const TrapVariant& v, int code, const std::string& text) {
+    switch (v.report) {
+    case TrapReport::NumberThenModuleWithMemory:
+        show_memory_figures();
+        break;
+    case TrapReport::NumberThenModuleShort:
+        pc::println();
+        pc::print("Error # ");
+        pc::print_number(static_cast<float>(code));
+        pc::println();
+        pc::println();
+        break;
+    case TrapReport::ModuleThenNumberWithMemory:
+        show_number_line(code, text);
+        pc::println();
+        show_memory_figures();
+        pc::println();
+        break;
+    }
+    pc::println(lookup_note);
+}
+
+platform::TrapAction handle_disk_failure(const TrapVariant& v, int code) {
+    const SharedSession& s = session();
+    switch (code) {
+    case 53:
+    case 64:
+        pc::println(v.not_found_message ? v.not_found_message() : "");
+        break;
+    case 61:
+        pc::println(" The Disk in drive " + s.drive_name + " is full - substitute another");
+        break;
+    case 57:
+        pc::println("Device I/O error- bad drive or disk - try another drive");
+        break;
+    default:
+        pc::println("Disk not Ready - is drive empty or door open?");
+        break;
+    }
+    if (v.raise_disk_flag) session().disk_error_flag = 1;
+    press_any_key();
+    if (code == 61 && v.retry_disk_full) return platform::TrapAction::Retry;
+    return platform::TrapAction::Next;
+}
+
+// Failure 2 ends the program after its report: files closed, the key row on and
+// the trap removed.
+[[noreturn]] void end_after_fatal_failure(const TrapVariant& v) {
+    platform::Machine& m = platform::machine();
+    m.channels.close_all();
+    m.text.set_key_row(true);
+    if (v.trap) v.trap->remove();
+    throw platform::EndProgram{1};
+}
+
+platform::TrapAction recovery_menu(const TrapVariant& v) {
+    pc::println();
+    pc::println("  1 - Return to main menu and keep program running");
+    pc::println();
+    pc::println("  2 - Resume where error occurred (ie. try again)");
+    pc::println();
+    pc::println("  3 - Resume at next statement (ie. ignore and proceed)");
+    pc::println();
+    pc::println("  4 - Bail out of this program (ie. give up)");
+    bool first = true;
+    for (;;) {
+        if (v.spacing == PromptSpacing::BlankBeforeEvery) {
+            pc::println();
+        } else if (first) {
+            pc::println();
+            pc::println();
+        }
+        first = false;
+        std::string answer = pc::input_text("  What would you like to do ? ", false);
+        if (answer == "1") throw platform::ReturnToMainMenu{};
+        if (answer == "2") return platform::TrapAction::Retry;
+        if (answer == "3") return platform::TrapAction::Next;
+        if (answer == "4") {
+            if (v.bail_out) v.bail_out();
+            end_program_in_order(v.trap, v.colour_mode);
+        }
+    }
+}
+
+std::string shared_screen_mode() { return session().shared_screen_mode; }
+
+}  // namespace
+
+platform::TrapAction run_trap(const TrapVariant& v, int code) {
+    compact_memory();
+    platform::machine().gfx.screen(0);
+    if (v.colour_mode)
+        restore_text_colours(v.colour_mode(), colours().text_colour, colours().background_colour);
+    float& noted = v.error_code ? *v.error_code : session().last_error_code;
+    noted = static_cast<float>(code);
+    if (v.clear_disk_flag) session().disk_error_flag = 0;
+    pc::cls();
+    std::string text = error_message_text(code);
+    show_header(v, code, text);
+    if (is_disk_failure(code)) return handle_disk_failure(v, code);
+    show_failure_report(v, code, text);
+    if (code == 2) end_after_fatal_failure(v);
+    return recovery_menu(v);
+}
+
+void end_program_in_order(platform::Trap* trap, const std::function<std::string()>& colour_mode) {
+    platform::Machine& m = platform::machine();
+    if (trap) trap->remove();
+    m.gfx.screen(0);
+    if (colour_mode)
+        restore_text_colours(colour_mode(), colours().text_colour, colours().background_colour);
+    pc::cls();
+    m.text.set_key_row(true);
+    m.channels.close_all();
+    throw platform::EndProgram{0};
+}
+
+// --- the shared-services traps ---------------------------------------------------
+
+const TrapVariant& comsub1_variant() {
+    static const TrapVariant v = [] {
+        TrapVariant t;
+        t.trap = &comsub1_trap();
+        t.module_line = "               Trapped in module COMSUB1";
+        t.not_found_message = [] {
+            return "There are no files that I can read on disk " + session().drive_name +
+                   session().subdirectory_name;
+        };
+        t.retry_disk_full = true;
+        t.raise_disk_flag = true;
+        t.report = TrapReport::NumberThenModuleWithMemory;
+        t.spacing = PromptSpacing::BlankBeforeEvery;
+        t.colour_mode = shared_screen_mode;
+        t.bail_out = [] { bail_out_of_program(); };
+        return t;
+    }();
+    return v;
+}
+
+const TrapVariant& graphsub_variant() {
+    static const TrapVariant v = [] {
+        TrapVariant t;
+        t.trap = &graphsub_trap();
+        t.module_line = "               Trapped in module GRAPHSUB";
+        t.not_found_message = [] {
+            return "There are no files with the extension " + session().file_extension +
+                   " on disk " + session().drive_name;
+        };
+        t.retry_disk_full = false;
+        t.raise_disk_flag = false;
+        t.report = TrapReport::NumberThenModuleShort;
+        t.spacing = PromptSpacing::TwoBeforeFirst;
+        t.colour_mode = shared_screen_mode;
+        t.bail_out = [] { graph_bail_out(); };
+        return t;
+    }();
+    return v;
+}
+
+TrapVariant main_module_variant(const std::string& program_name, platform::Trap* trap,
+                                std::function<std::string()> file_name,
+                                std::function<std::string()> screen_mode,
+                                std::function<void()> end_program) {
+    TrapVariant t;
+    t.trap = trap;
+    t.module_line = "  Error encountered in main module " + program_name;
+    t.not_found_message = [file_name] {
+        const SharedSession& s = session();
+        return "There are no files with the name " + file_name() + "." + s.file_extension +
+               " on disk " + s.drive_name + s.subdirectory_name;
+    };
+    t.retry_disk_full = false;
+    t.raise_disk_flag = true;
+    t.report = TrapReport::ModuleThenNumberWithMemory;
+    t.spacing = PromptSpacing::BlankBeforeEvery;
+    t.colour_mode = std::move(screen_mode);
+    t.bail_out = std::move(end_program);
+    return t;
+}
+
+platform::TrapAction error_recovery_menu(int code) { return run_trap(comsub1_variant(), code); }
+
+platform::TrapAction graph_error_recovery_menu(int code) {
+    return run_trap(graphsub_variant(), code);
+}
+
+void install_error_trap() { comsub1_trap().install(error_recovery_menu); }
+
+void install_graph_error_trap() { graphsub_trap().install(graph_error_recovery_menu); }
+
+void bail_out_of_program() { end_program_in_order(&comsub1_trap(), shared_screen_mode); }
+
+void graph_bail_out() { end_program_in_order(&graphsub_trap(), shared_screen_mode); }
+
+// --- failure texts, the abort-or-retry question, memory housekeeping --------------
+
+std::string error_message_text(int code) { return platform::failure_text(code); }
+
+void disk_error_choice(float& error_code, float& error_flag, float& choice) {
+    choice = 2;
+    if (error_code == 53 || error_code == 64) {
+        error_code = 1;
+        error_flag = 0;  // the caller gives up; the next dialog must not see the flag
+        choice = 1;
+        return;
+    }
+    if (error_flag != 1) return;
+    error_flag = 0;
+    pc::println();
+    pc::spaces(10);
+    pc::println(" 1 - Abort");
+    pc::println();
+    pc::spaces(10);
+    pc::println(" 2 - Retry");
+    for (;;) {
+        pc::println();
+        float answer = static_cast<float>(pc::input_number(""));
+        float refused = 0;
+        check_range(answer, 1, 2, refused);
+        if (refused == 0) {
+            choice = answer;
+            break;
+        }
+        show_improper_response();
+    }
+    if (choice == 2) {
+        pc::println();
+        pc::println("  Check disk drive before proceeding");
+        press_any_key();
+    }
+}
+
+bool open_checked_file(platform::Trap& trap, int channel, const std::string& path,
+                       platform::OpenMode mode, platform::OpenOptions options) {
+    platform::Machine& m = platform::machine();
+    SharedSession& s = session();
+    for (;;) {
+        s.last_error_code = 0;
+        s.disk_error_flag = 0;
+        trap.run([&] { m.channels.open(channel, path, mode, options); });
+        bool disk_failure = s.disk_error_flag == 1;
+        float choice = 2;
+        disk_error_choice(s.last_error_code, s.disk_error_flag, choice);
+        if (choice == 1) return false;
+        if (!disk_failure) return m.channels.is_open(channel);
+        // "Retry": the user has checked the drive; the open is tried again.
+    }
+}
+
+void compact_memory() { (void)platform::memory_figures(); }
+
+}  // namespace mech

@@ -1,0 +1,108 @@
+// The error-trap family: one routine, run_trap, performs the report and the
+// recovery menu for every module; each module describes its own trap as a
+// TrapVariant (module line, disk messages, which disk failures retry, whether the
+// disk-error flag is raised, the report layout, the prompt spacing, the bail-out).
+// Also the two shared-services traps (COMSUB1 and GRAPHSUB), the failure texts,
+// the abort-or-retry question of the design-file readers and writers, and the
+// memory housekeeping. Installed by every program's shell at start.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/channels.h"
+#include "platform/failure.h"
+
+namespace mech {
+
+// How the report of a failure that is not a disk failure is laid out.
+enum class TrapReport {
+    // "Error # n  text" and the module line first (for every failure); then for
+    // other failures the memory figures and the look-up note.
+    NumberThenModuleWithMemory,
+    // "Error # n  text" and the module line first; then for other failures an
+    // empty line, "Error # n" on its own line, an empty line and the look-up note.
+    NumberThenModuleShort,
+    // The module line first; disk failures show only their message; other failures
+    // "Error # n  text", the memory figures, an empty line and the look-up note.
+    ModuleThenNumberWithMemory,
+};
+
+// Where the empty lines of the recovery prompt go.
+enum class PromptSpacing {
+    BlankBeforeEvery,  // an empty line before every prompt
+    TwoBeforeFirst,    // two empty lines before the first prompt, none before a repeat
+};
+
+struct TrapVariant {
+    // The trap object of the module (removed after failure 2 and at the bail-out).
+    platform::Trap* trap = nullptr;
+    // The module line, e.g. "               Trapped in module COMSUB1".
+    std::string module_line;
+    // The message for 53 (file not found) and 64 (bad file name), built when shown.
+    std::function<std::string()> not_found_message;
+    // True when a full disk (61) retries the failing statement.
+    bool retry_disk_full = false;
+    // True when the trap raises disk_error_flag after a disk failure.
+    bool raise_disk_flag = false;
+    TrapReport report = TrapReport::NumberThenModuleWithMemory;
+    PromptSpacing spacing = PromptSpacing::BlankBeforeEvery;
+    // The screen mode the colours are restored with; an empty function leaves the
+    // console colours as they are.
+    std::function<std::string()> colour_mode;
+    // Where the failure number is noted (nullptr: last_error_code of SharedSession).
+    float* error_code = nullptr;
+    // True when the trap clears disk_error_flag on entry.
+    bool clear_disk_flag = true;
+    // Answer 4 of the recovery menu: ends the program (throws platform::EndProgram).
+    std::function<void()> bail_out;
+};
+
+// The common trap for one failure: the report, the disk messages and the recovery
+// menu. Returns Retry or Next; answer 1 throws platform::ReturnToMainMenu, answer 4
+// runs the variant's bail-out and failure 2 ends the program after its report
+// (both throw platform::EndProgram).
+platform::TrapAction run_trap(const TrapVariant& variant, int code);
+
+// Ends the program in order: removes the trap, returns to the text screen,
+// restores the colours (when colour_mode is given), clears the screen, switches
+// the function-key row on, closes all files and throws platform::EndProgram.
+[[noreturn]] void end_program_in_order(platform::Trap* trap,
+                                       const std::function<std::string()>& colour_mode);
+
+// The shared-services traps.
+void install_error_trap();        // COMSUB1: error_recovery_menu
+void install_graph_error_trap();  // GRAPHSUB: graph_error_recovery_menu
+platform::TrapAction error_recovery_menu(int code);
+platform::TrapAction graph_error_recovery_menu(int code);
+[[noreturn]] void bail_out_of_program();
+[[noreturn]] void graph_bail_out();
+const TrapVariant& comsub1_variant();
+const TrapVariant& graphsub_variant();
+
+// The variant of a program's main module: "  Error encountered in main module " +
+// the program's name; 53 and 64 name the design file; no disk failure retries;
+// disk_error_flag raised; colours restored with the program's own screen mode.
+TrapVariant main_module_variant(const std::string& program_name, platform::Trap* trap,
+                                std::function<std::string()> file_name,
+                                std::function<std::string()> screen_mode,
+                                std::function<void()> end_program);
+
+// The text of a failure number; "Unknown error" for a number not in the table.
+std::string error_message_text(int code);
+
+// The abort-or-retry question after a failed open: choice 1 abort, 2 go on.
+// After 53 or 64 the code becomes 1, the flag is cleared and the choice is 1
+// without a question; after another disk failure (flag 1) the user chooses.
+void disk_error_choice(float& error_code, float& error_flag, float& choice);
+
+// Opens a design file on a channel through the caller's trap and asks
+// disk_error_choice: clears last_error_code and disk_error_flag right before the
+// open, and opens again when the user answers "Retry" after a disk failure.
+// True when the channel is open and the caller goes on; false on "Abort".
+bool open_checked_file(platform::Trap& trap, int channel, const std::string& path,
+                       platform::OpenMode mode, platform::OpenOptions options = {});
+
+// Memory housekeeping: asks the platform for its memory figures and drops them.
+void compact_memory();
+
+}  // namespace mech

@@ -1,0 +1,387 @@
+// The output channel and its destinations, the disk-file dialog, table paging,
+// the heading and title lines, the table step question and two number-to-text
+// routines. Channel writes and opens run through the COMSUB1 trap, so that a full
+// disk is retried after the user has changed disks.
+#include "common/output.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "common/error_trap.h"
+#include "common/numeric.h"
+#include "common/prompts.h"
+#include "common/shared.h"
+#include "platform/console.h"
+#include "platform/files.h"
+
+namespace mech {
+namespace {
+
+constexpr int output_channel = 1;
+
+const char* const table_title = "Table #____  Title ___________________________________________";
+const char* const figure_title =
+    "Figure #____    Title ______________________________________________________";
+
+platform::Channels& channels() { return platform::machine().channels; }
+platform::Channel& out() { return channels()[output_channel]; }
+
+int colour_of(float c) { return static_cast<int>(std::nearbyint(c)); }
+
+// One line on the output channel, as one guarded statement.
+void write_line(const std::string& s) {
+    comsub1_trap().run([&] {
+        out().put(s);
+        out().newline();
+    });
+}
+
+// Closes channel 1 and opens it on the device, each step guarded.
+void reopen_output(const std::string& device) {
+    comsub1_trap().run([] { channels().close(output_channel); });
+    comsub1_trap().run(
+        [&] { channels().open(output_channel, device, platform::OpenMode::Output); });
+}
+
+bool drive_letter_is(const std::string& drive, const char* letters) {
+    if (drive.empty()) return false;
+    char d = static_cast<char>(std::tolower(static_cast<unsigned char>(drive[0])));
+    for (const char* p = letters; *p; ++p)
+        if (d == *p) return true;
+    return false;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// True when the name would leave its drive's folder (the platform refuses it with 64).
+bool path_refused(const std::string& pc_name) {
+    try {
+        platform::resolve_pc_path(pc_name);
+        return false;
+    } catch (const platform::Failure& f) {
+        return f.code == 64;
+    }
+}
+
+// Shows the listing of the pattern; false when it failed (the trap has reported it).
+bool show_directory(const std::string& pattern) {
+    pc::cls();
+    comsub1_trap().run([&] {
+        for (const std::string& line : platform::directory_listing_lines(pattern))
+            pc::println(line);
+    });
+    return session().disk_error_flag != 1;
+}
+
+// Step 2 of the dialog: the directory question. False when the listing failed.
+bool offer_directory(const std::string& extension, const std::string& drive,
+                     std::string& subdirectory) {
+    pc::cls();
+    pc::locate(4, 10);
+    prompt_return_accepts();
+    pc::println("Y");
+    pc::println();
+    std::string answer = pc::input_text("  Do you want to see the directory of the disk drive  Y / N  ");
+    answer = answer.empty() ? "y" : lower(answer);
+    if (answer == "y") {
+        choose_subdirectory(subdirectory);
+        if (drive_letter_is(drive, "ab")) {
+            pc::println();
+            pc::println();
+            pc::println("Make sure disk is in drive " + drive);
+            press_any_key();
+        }
+        return show_directory(drive + subdirectory + "*." + extension);
+    }
+    if (answer == "n" && drive_letter_is(drive, "cd")) choose_subdirectory(subdirectory);
+    return true;
+}
+
+// Steps 3 and 4: the file name, cut to 8 characters.
+void ask_file_name(std::string& file_name, const std::string& extension,
+                   const std::string& subdirectory) {
+    pc::println();
+    pc::println(" Type any filename of up to 8 letters (no spaces) to be used for diskfiles");
+    if (!subdirectory.empty())
+        pc::println(" The prefix " + subdirectory + " " +
+                    "will be prepended to the filename that you type");
+    else
+        pc::println();
+    pc::println(" The suffix ." + extension +
+                " will be automatically appended to the filename that you type");
+    prompt_return_accepts();
+    pc::println(file_name);
+    pc::spaces(20);
+    float value = 0;
+    std::string answer;
+    input_choice(value, answer);
+    if (!answer.empty()) file_name = answer.substr(0, 8);
+}
+
+// Step 5: true unless the answer begins with n.
+bool confirm_full_name(const std::string& full_name) {
+    pc::println();
+    pc::println();
+    pc::println(" Your chosen directory and filename are:");
+    pc::println();
+    pc::tab(20);
+    pc::println(full_name);
+    prompt_return_accepts();
+    pc::println("y");
+    pc::println();
+    std::string answer = pc::input_text(" Is this correct? <y>/n ");
+    return answer.empty() || (answer[0] != 'n' && answer[0] != 'N');
+}
+
+}  // namespace
+
+// --- the output channel ------------------------------------------------------------
+
+void print_to_screen(float& destination) {
+    destination = 0;
+    reopen_output("SCRN:");
+}
+
+void open_print_destination(float& destination, std::string& file_name,
+                            const std::string& extension, std::string& drive,
+                            std::string& subdirectory) {
+    session().disk_error_flag = 0;
+    choose_print_destination(destination);
+    std::string device;
+    if (destination == 0) {
+        device = "SCRN:";
+    } else if (destination == 1) {
+        printer_setup();
+        device = "LPT1:";
+    } else {
+        choose_file_name(file_name, extension, drive, subdirectory);
+        if (session().disk_error_flag == 1) return;
+        device = drive + subdirectory + file_name + "." + extension;
+        pc::cls();
+        pc::locate(6, 1);
+        if (drive_letter_is(drive, "ab")) {
+            pc::println("About to write the output file  " + device);
+            pc::locate(10, 15);
+            pc::println("Make sure disk is in drive " + drive);
+            press_any_key();
+        }
+        pc::println();
+        pc::tab(20);
+        pc::println("Writing " + device);
+        pc::println();
+    }
+    reopen_output(device);
+}
+
+void choose_print_destination(float& destination) {
+    for (;;) {
+        pc::cls();
+        pc::locate(6, 20);
+        pc::println("0 - Print to CRT Screen Only");
+        pc::println();
+        pc::println();
+        pc::tab(20);
+        pc::println("1 - Print to Printer Only");
+        pc::println();
+        pc::println();
+        pc::tab(20);
+        pc::println("2 - Print to a Disk File");
+        pc::tab(25);
+        pc::println("(For Later Import to this program,");
+        pc::tab(25);
+        pc::println(" or to a Word Processor, to Lotus");
+        pc::tab(25);
+        pc::println(" or other Spreadsheet program)");
+        pc::println();
+        prompt_return_accepts();
+        pc::print_number(destination);
+        pc::println();
+        pc::println();
+        float value = 0;
+        std::string answer;
+        input_choice(value, answer);
+        if (answer.empty()) return;
+        destination = value;
+        float refused = 0;
+        check_range(destination, 0, 2, refused);
+        if (refused == 0) return;
+        show_improper_response();
+    }
+}
+
+void printer_setup() {
+    pc::cls();
+    pc::locate(10, 20);
+    pc::print("    Please Set Paper in Printer");
+    pc::locate(12, 20);
+    pc::print("  With top of form at the tearbar");
+    pc::locate(14, 20);
+    pc::print("  or at any desired location on page.");
+    pc::locate(16, 20);
+    pc::println("Make sure printer is ON and A/B switch set");
+    press_any_key();
+    comsub1_trap().run([] { channels().close_all(); });
+    comsub1_trap().run(
+        [] { channels().open(output_channel, "LPT1:", platform::OpenMode::Output); });
+}
+
+// --- the disk-file dialog ------------------------------------------------------------
+
+void choose_file_name(std::string& file_name, const std::string& extension, std::string& drive,
+                      std::string& subdirectory) {
+    compact_memory();
+    for (;;) {
+        session().disk_error_flag = 0;
+        choose_drive(drive);
+        if (!offer_directory(extension, drive, subdirectory)) return;
+        ask_file_name(file_name, extension, subdirectory);
+        std::string full_name = drive + subdirectory + file_name + "." + extension;
+        if (!confirm_full_name(full_name)) continue;
+        if (path_refused(full_name)) {
+            // A name that leaves its drive's folder: the trap's bad-name message.
+            comsub1_trap().run([] { platform::raise_failure(64); });
+            return;
+        }
+        pc::cls();
+        return;
+    }
+}
+
+void choose_drive(std::string& drive) {
+    pc::cls();
+    pc::locate(5, 20);
+    pc::print("Please define the drive letter you wish to write to");
+    pc::locate(7, 20);
+    pc::print(" - one of  A, B, C, D  etc. ( without the colon )");
+    pc::locate(9, 20);
+    pc::println("The colon suffix ':' will be automatically added");
+    prompt_return_accepts();
+    pc::println(drive.substr(0, 1));
+    float value = 0;
+    std::string answer;
+    input_choice(value, answer);
+    if (!answer.empty()) drive = answer.substr(0, 1) + ":";
+}
+
+void choose_subdirectory(std::string& subdirectory) {
+    for (;;) {
+        pc::cls();
+        pc::locate(8, 1);
+        pc::println(" Specify subdirectory (if any) by typing it with surrounding backslashes");
+        pc::println();
+        pc::println(" as, for example  '\\SUBDIR\\'  or  '\\SUBDIR\\SUBsubDIR\\'  etc.");
+        pc::println();
+        pc::println(" NOTE: To erase any existing name, type 'none', then return");
+        prompt_return_accepts();
+        pc::println(subdirectory);
+        pc::println();
+        std::string answer =
+            pc::input_text("  Enter any subdirectory name desired (with all backslashes)");
+        if (answer.empty()) return;
+        subdirectory = answer;
+        if (answer == "none" || answer == "NONE") {
+            subdirectory.clear();
+            return;
+        }
+        if (answer.front() == '\\' && answer.back() == '\\') return;
+        pc::println();
+        pc::println("       Need \\Backslashes\\ fore and aft!   Please retype");
+        press_any_key();
+    }
+}
+
+// --- page control ----------------------------------------------------------------------
+
+void table_page_break(float destination, float& line_count, float& new_page) {
+    new_page = 0;
+    if (destination == 0) {
+        if (line_count > 20) {
+            wait_for_key();
+            line_count = 6;
+            new_page = 1;
+        }
+    } else if (destination == 1) {
+        if (line_count > 54) {
+            print_table_title(session().shared_screen_mode);
+            write_line("\f");
+            line_count = 6;
+            new_page = 1;
+        }
+    }
+}
+
+void end_table_output(float destination, float last_table, const std::string& screen_mode) {
+    if (destination == 0) {
+        wait_for_key();
+        pc::cls();
+    } else if (destination == 1) {
+        write_line("");
+        write_line("");
+        print_table_title(screen_mode);
+        if (last_table == 1) {
+            write_line("\f");
+        } else {
+            for (int i = 0; i < 4; ++i) write_line("");
+        }
+    }
+}
+
+// --- heading and title lines -----------------------------------------------------------
+
+void print_table_title(const std::string& screen_mode) {
+    const ColourScheme& c = colours();
+    if (screen_mode != "C") pc::color(colour_of(c.title_colour));
+    write_line("");
+    write_line("");
+    write_line(std::string(12, ' ') + table_title);
+    if (screen_mode != "C") pc::color(colour_of(c.text_colour), colour_of(c.background_colour));
+}
+
+void print_output_heading(const std::string& program_name, const std::string& user_name,
+                          float design_number, const std::string& version,
+                          const std::string& screen_mode) {
+    const ColourScheme& c = colours();
+    if (screen_mode != "C") pc::color(colour_of(c.text_colour), colour_of(c.background_colour));
+    std::string time = platform::clock_time();
+    write_line("  " + program_name + " " + version + "    " + user_name + "   Design # " +
+               platform::printed_number(design_number) + "  " + platform::clock_date() +
+               "  at  " + time.substr(0, 5));
+}
+
+void print_figure_title(const std::string& screen_mode) {
+    if (screen_mode == "E" || screen_mode == "V") pc::color(colour_of(colours().title_colour));
+    float row = screen_mode == "V" ? 29 : 24;
+    print_at(2, row, figure_title);
+}
+
+// --- the step question and the number-to-text routines ---------------------------------
+
+void choose_table_step(float& step) {
+    pc::cls();
+    pc::locate(8, 8);
+    pc::println("Select step size for printing table ( 1 = all values ) ?");
+    prompt_return_accepts();
+    pc::print_number(step);
+    pc::println();
+    pc::println();
+    pc::spaces(20);
+    std::string answer = pc::input_text(" Choice ");
+    if (answer.empty()) return;
+    step = static_cast<float>(platform::text_to_number(answer));
+    if (step < 1) step = 1;
+}
+
+void format_round1(float value, std::string& text) {
+    text = platform::format_free_number(round1(value));
+}
+
+void format_scaled_integer(float value, std::string& text, float& scale) {
+    if (scale == 0) scale = 1;
+    text = platform::format_free_number(
+        static_cast<float>(std::floor(static_cast<double>(value) * scale + 0.5)));
+}
+
+}  // namespace mech

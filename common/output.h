@@ -1,0 +1,63 @@
+// Routing of printed output (module COMSUB1): the output channel (channel 1) on
+// the screen, the printer or a report file; the destination menu, the printer
+// notice and the disk-file dialog with its drive, directory-listing and
+// subdirectory steps; page control of tables; the heading, table and figure title
+// lines; the step-size question of the print menus; two small number-to-text
+// routines of the plots. Called by every program's main menu, listings and tables.
+//
+// A destination is 0 (screen), 1 (printer) or 2 (disk file); each program keeps
+// its own (output_destination) and hands it to these routines.
+#pragma once
+#include <string>
+
+namespace mech {
+
+// destination := 0; channel 1 closed and opened on "SCRN:".
+void print_to_screen(float& destination);
+
+// The destination menu, then channel 1 opened on the screen, the printer or the
+// report file drive + subdirectory + file name + "." + extension. Clears
+// disk_error_flag first; when the file dialog fails (disk_error_flag 1) nothing is
+// opened and channel 1 stays as it was.
+void open_print_destination(float& destination, std::string& file_name,
+                            const std::string& extension, std::string& drive,
+                            std::string& subdirectory);
+
+// The destination menu (0 to 2); an empty answer keeps the destination.
+void choose_print_destination(float& destination);
+
+// The printer notice; closes all files and opens "LPT1:" as channel 1.
+void printer_setup();
+
+// The disk-file dialog: drive, directory listing, subdirectory, name (cut to 8
+// characters) and the confirmation. Opens nothing. Returns with disk_error_flag 1
+// when the listing failed or the chosen name would leave its drive's folder.
+void choose_file_name(std::string& file_name, const std::string& extension, std::string& drive,
+                      std::string& subdirectory);
+void choose_drive(std::string& drive);
+void choose_subdirectory(std::string& subdirectory);
+
+// Page control of a table: screen waits for a key after 20 lines, printer writes
+// the table title and a form feed after 54; new_page := 1 when a page was broken
+// (line_count := 6). A disk file has no page breaks.
+void table_page_break(float destination, float& line_count, float& new_page);
+// The end of one printed table (a key and a clear screen, or the printer's title
+// and a form feed or four empty lines).
+void end_table_output(float destination, float last_table, const std::string& screen_mode);
+
+// The title lines left for the user to fill in by hand, and the heading line.
+void print_table_title(const std::string& screen_mode);
+void print_output_heading(const std::string& program_name, const std::string& user_name,
+                          float design_number, const std::string& version,
+                          const std::string& screen_mode);
+void print_figure_title(const std::string& screen_mode);
+
+// "Select step size for printing table ( 1 = all values ) ?"; a step below 1 is 1.
+void choose_table_step(float& step);
+
+// text := the conversion of round1(value), a blank before a non-negative number.
+void format_round1(float value, std::string& text);
+// A scale of 0 becomes 1; text := the conversion of floor(value * scale + 0.5).
+void format_scaled_integer(float value, std::string& text, float& scale);
+
+}  // namespace mech

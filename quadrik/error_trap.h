@@ -1,0 +1,27 @@
+// The four-bar analyser's main-module trap (four_bar_error_trap) and its trap
+// object, and the program end. The shell installs the traps at start-up in this
+// order: install_four_bar_error_trap, install_linkage_error_trap,
+// install_graph_error_trap, install_error_trap, then the synthesis module's trap.
+// The main module's risky statements run through main_trap().
+#pragma once
+#include "common/error_trap.h"
+#include "platform/failure.h"
+
+namespace quadrik {
+
+// The trap object of the main module.
+platform::Trap& main_trap();
+
+// Makes four_bar_error_trap the failure handler of main_trap().
+void install_four_bar_error_trap();
+// "  Error encountered in main module QUADRIK": 53 and 64 name the design file,
+// no disk failure retries, disk_error_flag is raised after each; answer 1 throws
+// platform::ReturnToMainMenu, answer 4 four_bar_end_program.
+platform::TrapAction four_bar_error_trap(int code);
+// Trap off, text screen, colours restored with screen_mode, clear screen, key row
+// on, all files closed; throws platform::EndProgram.
+[[noreturn]] void four_bar_end_program();
+
+const mech::TrapVariant& four_bar_trap_variant();
+
+}  // namespace quadrik
