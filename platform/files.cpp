@@ -180,7 +180,8 @@ int failure_for_errno(int err, bool for_directory) {
         case ENOENT: return for_directory ? 76 : 53;
         case ENOTDIR: return 76;
         case ENOSPC:
-        case EDQUOT: return 61;
+        case EDQUOT:
+        case EFBIG: return 61;
         case EIO: return 57;
         case EACCES:
         case EPERM:

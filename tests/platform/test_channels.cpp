@@ -201,7 +201,7 @@ TEST_F(ChannelFiles, AFailedWriteKeepsTheOldFileAndTellsTheCaller) {
         ch.open(1, "DESIGN.IP4", OpenMode::Output, OpenOptions{true});
         ch[1].write_line("first line");
         EXPECT_TRUE(ch[1].written_whole());
-        EXPECT_NE(failure_of([&] { ch[1].write_line(std::string(100, 'x')); }), 0);
+        EXPECT_EQ(failure_of([&] { ch[1].write_line(std::string(100, 'x')); }), 61);
         EXPECT_FALSE(ch[1].written_whole());
         ch[1].write_line("more");  // later writes that fit do not make it whole again
         EXPECT_FALSE(ch[1].written_whole());
@@ -232,7 +232,7 @@ TEST_F(ChannelFiles, AFailedWriteTakesBackOnlyItsOwnPart) {
         write_file("REPORT.OUT", "earlier report\r\n");
         FileSizeLimit limit(40);
         ch.open(1, "REPORT.OUT", c.mode);
-        EXPECT_NE(failure_of([&] { ch[1].write_line(std::string(50, 'x')); }), 0);
+        EXPECT_EQ(failure_of([&] { ch[1].write_line(std::string(50, 'x')); }), 61);
         ch[1].write_line("after");  // a retry after the failure finds the file as it was
         ch.close(1);
         EXPECT_EQ(read_file("REPORT.OUT"), c.after);

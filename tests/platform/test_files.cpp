@@ -64,7 +64,7 @@ TEST(FailureForErrno, HostErrorsGetThePcNumbers) {
         int code;
     } cases[] = {
         {ENOENT, false, 53}, {ENOENT, true, 76}, {ENOTDIR, false, 76}, {ENOSPC, false, 61},
-        {EDQUOT, false, 61}, {EIO, false, 57},   {EACCES, false, 70},  {EROFS, false, 70},
+        {EDQUOT, false, 61}, {EFBIG, false, 61}, {EIO, false, 57},   {EACCES, false, 70},  {EROFS, false, 70},
         {EPERM, false, 70},  {EMFILE, false, 67}, {ENFILE, false, 67}, {ENAMETOOLONG, false, 64},
         {EISDIR, false, 75}, {ENOMEDIUM, false, 71},
     };
