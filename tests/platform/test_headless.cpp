@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,35 @@ TEST(Headless, ModeVScreensHave30RowsAndCanBeSnapshot) {
     EXPECT_EQ(lines[26], "=== screen 2 ===");
     EXPECT_FALSE(fs::exists(scratch.dir / "screen-1.png"));
     EXPECT_TRUE(fs::exists(scratch.dir / "screen-2.png"));
+}
+
+TEST(Machine, DelayLoopShowsThePictureThenPauses) {
+    struct Counting : platform::Presenter {
+        int presents = 0, slept = 0;
+        void frame(const platform::Machine&) override {}
+        void present(const platform::Machine&) override { ++presents; }
+        std::optional<platform::Key> read_key(const platform::Machine&, bool) override { return {}; }
+        void sleep_ms(const platform::Machine&, int ms) override { slept += ms; }
+        void finish(const platform::Machine&) override {}
+        std::string name() const override { return "counting"; }
+    };
+    struct Case {
+        double count;
+        int ms;
+    } cases[] = {{1000, 40}, {0, 0}, {-5, 0}, {std::nan(""), 0}, {1e12, 10000}};
+    for (const Case& c : cases) {
+        auto p = std::make_unique<Counting>();
+        Counting* counting = p.get();
+        platform::Machine m(std::move(p));
+        m.delay_loop(c.count);
+        EXPECT_EQ(counting->presents, 1) << c.count;
+        EXPECT_EQ(counting->slept, c.ms) << c.count;
+    }
+}
+
+TEST(Machine, MechDisplayForcesTheHeadlessPresenter) {
+    setenv("MECH_DISPLAY", "headless", 1);
+    EXPECT_EQ(platform::choose_presenter()->name(), "headless");
 }
 
 // Runs a routine through run_program with standard output and error captured.
