@@ -26,7 +26,9 @@ public:
     void push(const Key& k) { queue_.push_back(k); }
 
     // One edited line after the prompt; "? " is added when question is true.
-    // Returns the raw line as typed (nothing dropped).
+    // Returns the raw line as typed (nothing dropped). The screen is shown once
+    // before the first key; every line starts in overwrite mode (Ins toggles) and
+    // holds at most 255 characters (a key past that beeps).
     std::string edit_line(const std::string& prompt, bool question);
 
     // INPUT of one text answer: leading blanks and trailing blanks dropped, a

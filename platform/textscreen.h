@@ -35,7 +35,8 @@ public:
     const Cell& cell(int row, int col) const; // from 1
     std::string row_text(int row) const;      // the characters of one row, trailing blanks kept
 
-    // Clears the screen in the current background colour; cursor to 1,1.
+    // Clears the screen in the current background colour; cursor to 1,1. A shown
+    // graphics screen is cleared too.
     void cls();
     // Places the cursor; 0 leaves that coordinate as it is. Out-of-range values are
     // clamped (the programs never rely on the PC's failure 5 here).
