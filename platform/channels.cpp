@@ -156,7 +156,7 @@ public:
                 int err = n < 0 ? errno : ENOSPC;
                 // Take back the part that went out, so that a retry writes it whole.
                 if (start >= 0 && ::ftruncate(fd_, start) == 0) ::lseek(fd_, start, SEEK_SET);
-                write_failed_ = true;
+                mark_failed_write();
                 raise_errno(err);
             }
             done += size_t(n);
@@ -341,6 +341,29 @@ double Channel::read_number() {
 }
 
 std::string Channel::unsupported_read() { raise_failure(54); }
+
+// The write that failed last and is not settled yet, with the channel's mark from
+// before it (a retry restores that mark, since the write is then made again whole).
+namespace {
+Channel* unsettled_channel = nullptr;
+bool unsettled_mark_before = false;
+}  // namespace
+
+Channel::~Channel() {
+    if (unsettled_channel == this) unsettled_channel = nullptr;
+}
+
+void Channel::mark_failed_write() {
+    unsettled_channel = this;
+    unsettled_mark_before = write_failed_;
+    write_failed_ = true;
+}
+
+void failure_settled(TrapAction action) {
+    if (unsettled_channel && action == TrapAction::Retry)
+        unsettled_channel->write_failed_ = unsettled_mark_before;
+    unsettled_channel = nullptr;
+}
 
 void Channel::advance_column(const std::string& s) {
     for (unsigned char c : s) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "failure.h"
+
 namespace platform {
 
 class Machine;
@@ -22,7 +24,7 @@ struct OpenOptions {
 
 class Channel {
 public:
-    virtual ~Channel() = default;
+    virtual ~Channel();
 
     // --- writing (failure 54 on a channel opened for input) ---
     virtual void put(const std::string& text) = 0;   // raw characters, no line end
@@ -51,10 +53,14 @@ public:
     virtual void close() {}
 
 protected:
+    // A write failed; the trap that handles it settles it (failure_settled).
+    void mark_failed_write();
     std::string unsupported_read();
     void advance_column(const std::string& s);
     int column_ = 1;
     bool write_failed_ = false;
+
+    friend void failure_settled(TrapAction action);
 };
 
 class Channels {

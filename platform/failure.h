@@ -41,6 +41,11 @@ enum class TrapAction { Retry, Next };
 // ReturnToMainMenu / EndProgram.
 using TrapHandler = std::function<TrapAction(int code)>;
 
+// Told by a trap what its handler chose for a failure, so that a write that failed
+// can be settled: when the statement is retried the write is made again whole;
+// otherwise the file it went to stays marked as incomplete.
+void failure_settled(TrapAction action);
+
 class Trap {
 public:
     Trap() = default;
@@ -66,7 +71,9 @@ public:
                 if (!handler_) throw;
                 code = f.code;
             }
-            if (handler_(code) == TrapAction::Next) return;
+            TrapAction action = handler_(code);
+            failure_settled(action);
+            if (action == TrapAction::Next) return;
         }
     }
 

@@ -219,6 +219,38 @@ TEST_F(ChannelFiles, AFailedWriteKeepsTheOldFileAndTellsTheCaller) {
     EXPECT_EQ(read_file("DESIGN.IP4"), "new design\r\n");
 }
 
+// A trap that retries a failed write (the user changed disks) makes the file whole
+// again; one that goes on with the next statement leaves it incomplete.
+TEST_F(ChannelFiles, ATrapDecidesWhetherAFailedWriteLeavesTheFileIncomplete) {
+    struct Case {
+        TrapAction answer;
+        bool saved;
+        const char* content;
+    } cases[] = {
+        {TrapAction::Retry, true, "first line\r\nsecond line of the design\r\n"},
+        {TrapAction::Next, false, "old design\r\n"},
+    };
+    Channels& ch = channels();
+    for (const Case& c : cases) {
+        write_file("DESIGN.IP4", "old design\r\n");
+        auto limit = std::make_unique<FileSizeLimit>(20);
+        int failures = 0;
+        Trap trap([&](int code) {
+            EXPECT_EQ(code, 61);
+            ++failures;
+            limit.reset();  // room on the disk again
+            return c.answer;
+        });
+        ch.open(1, "DESIGN.IP4", OpenMode::Output, OpenOptions{true});
+        trap.run([&] { ch[1].write_line("first line"); });
+        trap.run([&] { ch[1].write_line("second line of the design"); });
+        ch.close(1);
+        EXPECT_EQ(failures, 1);
+        EXPECT_EQ(ch.last_close_ok(1), c.saved);
+        EXPECT_EQ(read_file("DESIGN.IP4"), c.content);
+    }
+}
+
 TEST_F(ChannelFiles, AFailedWriteTakesBackOnlyItsOwnPart) {
     struct Case {
         OpenMode mode;
