@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "linkage/four_bar_kinematics.h"
+#include "linkage/loop_closure.h"
 
 using mech::FourBarCrank;
 using mech::FourBarLinks;
@@ -17,33 +18,7 @@ using mech::solve_four_bar;
 
 namespace {
 
-constexpr double deg = 3.14159265358979323846 / 180;
-
-struct Angles {
-    double theta3, theta4;
-};
-
-// B from the two circles; sigma -1 (OPEN) takes the intersection on the side of
-// the line A-O4 where (B - A) x (O4 - A) < 0, +1 (CROSSED) the other one.
-std::optional<Angles> circle_solution(const FourBarLinks& k, double theta2, double sigma) {
-    const double ax = k.l2 * std::cos(theta2), ay = k.l2 * std::sin(theta2);
-    const double dx = k.l1 - ax, dy = -ay;
-    const double dist = std::hypot(dx, dy);
-    if (dist > k.l3 + k.l4 || dist < std::fabs(k.l3 - k.l4) || dist == 0) return std::nullopt;
-    const double along = (k.l3 * k.l3 - k.l4 * k.l4 + dist * dist) / (2 * dist);
-    const double h = std::sqrt(std::max(0.0, k.l3 * k.l3 - along * along));
-    const double mx = ax + along * dx / dist, my = ay + along * dy / dist;
-    for (double side : {1.0, -1.0}) {
-        const double bx = mx - side * h * dy / dist, by = my + side * h * dx / dist;
-        const double cross = (bx - ax) * dy - (by - ay) * dx;
-        if ((sigma < 0) == (cross < 0))
-            return Angles{std::atan2(by - ay, bx - ax), std::atan2(by, bx - k.l1)};
-    }
-    return std::nullopt;
-}
-
-// Difference of two angles folded into -pi..pi.
-double angle_diff(double a, double b) { return std::remainder(a - b, 2 * 3.14159265358979323846); }
+using loop_closure::deg;
 
 struct Example {
     const char* name;
@@ -66,7 +41,7 @@ void expect_close(double got, double want, double scale, const char* what) {
 }  // namespace
 
 TEST(FourBarKinematics, MatchesCircleIntersectionAndFiniteDifferences) {
-    const double omega2 = 3, alpha2 = -5, h = 1e-4;
+    const double omega2 = 3, alpha2 = -5;
     for (const auto& ex : examples) {
         for (double sigma : {-1.0, 1.0}) {
             int solved = 0;
@@ -75,29 +50,21 @@ TEST(FourBarKinematics, MatchesCircleIntersectionAndFiniteDifferences) {
                 const double theta2 = (ex.first_deg + (n + 0.5) * (ex.last_deg - ex.first_deg) / 7) * deg;
                 SCOPED_TRACE(testing::Message() << ex.name << " sigma " << sigma << " theta2 "
                                                 << theta2 / deg);
-                auto here = circle_solution(ex.links, theta2, sigma);
-                auto ahead = circle_solution(ex.links, theta2 + h, sigma);
-                auto behind = circle_solution(ex.links, theta2 - h, sigma);
+                const loop_closure::Links k{ex.links.l1, ex.links.l2, ex.links.l3, ex.links.l4};
+                auto want = loop_closure::motion(k, theta2, sigma, omega2, alpha2);
                 auto got = solve_four_bar(ex.links, {theta2, omega2, alpha2}, sigma);
-                if (!here || !ahead || !behind) {
+                if (!want) {
                     EXPECT_EQ(got.status, FourBarStatus::cannot_connect);
                     continue;
                 }
                 ASSERT_EQ(got.status, FourBarStatus::solved);
                 ++solved;
-                EXPECT_NEAR(angle_diff(got.theta3, here->theta3), 0, 1e-6);
-                EXPECT_NEAR(angle_diff(got.theta4, here->theta4), 0, 1e-6);
-                // First and second derivatives along the crank angle.
-                const double d3 = angle_diff(ahead->theta3, behind->theta3) / (2 * h);
-                const double d4 = angle_diff(ahead->theta4, behind->theta4) / (2 * h);
-                const double dd3 = (angle_diff(ahead->theta3, here->theta3) -
-                                    angle_diff(here->theta3, behind->theta3)) / (h * h);
-                const double dd4 = (angle_diff(ahead->theta4, here->theta4) -
-                                    angle_diff(here->theta4, behind->theta4)) / (h * h);
-                expect_close(got.omega3, d3 * omega2, omega2, "omega3");
-                expect_close(got.omega4, d4 * omega2, omega2, "omega4");
-                expect_close(got.alpha3, dd3 * omega2 * omega2 + d3 * alpha2, omega2 * omega2, "alpha3");
-                expect_close(got.alpha4, dd4 * omega2 * omega2 + d4 * alpha2, omega2 * omega2, "alpha4");
+                EXPECT_NEAR(loop_closure::angle_diff(got.theta3, want->at.theta3), 0, 1e-6);
+                EXPECT_NEAR(loop_closure::angle_diff(got.theta4, want->at.theta4), 0, 1e-6);
+                expect_close(got.omega3, want->omega3, omega2, "omega3");
+                expect_close(got.omega4, want->omega4, omega2, "omega4");
+                expect_close(got.alpha3, want->alpha3, omega2 * omega2, "alpha3");
+                expect_close(got.alpha4, want->alpha4, omega2 * omega2, "alpha4");
             }
             EXPECT_GE(solved, 3) << ex.name << " sigma " << sigma;
         }
