@@ -46,6 +46,8 @@ public:
         : window_(window), renderer_(renderer), title_(program_title()) {
         blink_start_ = SDL_GetTicks();
         SDL_StartTextInput();
+        // The programs use no mouse: its movements would only wake the idle wait.
+        SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     }
     ~WindowPresenter() override { close(); }
 
@@ -54,19 +56,18 @@ public:
 
     std::optional<Key> read_key(const Machine& m, bool wait) override {
         pump(m);
+        if (auto k = next_key()) return k;
+        if (!wait) return std::nullopt;
+        // The program may have written since the last picture: show it, then sleep
+        // until an event comes or the cursor blinks. The picture cannot change
+        // meanwhile, so it is drawn again only for the blink.
+        draw(m);
         for (;;) {
-            if (closed_) throw EndProgram{0};
-            if (!keys_.empty()) {
-                Key k = keys_.front();
-                keys_.pop_front();
-                return k;
-            }
-            if (!wait) return std::nullopt;
-            // Idle: sleep until an event comes or the cursor blinks.
-            draw(m);
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, static_cast<int>(until_blink()))) handle(e, m);
             pump(m);
+            if (auto k = next_key()) return k;
+            if (cursor_on() != drawn_cursor_on_) draw(m);
         }
     }
 
@@ -90,6 +91,15 @@ public:
     std::string name() const override { return "window"; }
 
 private:
+    // The next key typed; the program ends here once the window has been closed.
+    std::optional<Key> next_key() {
+        if (closed_) throw EndProgram{0};
+        if (keys_.empty()) return std::nullopt;
+        Key k = keys_.front();
+        keys_.pop_front();
+        return k;
+    }
+
     void close() {
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -173,7 +183,8 @@ private:
     void draw(const Machine& m) {
         dirty_ = false;
         if (!renderer_ || closed_) return;
-        const ScreenImage img = screen_image(m, m.text.cursor_visible() && cursor_on());
+        drawn_cursor_on_ = cursor_on();
+        const ScreenImage img = screen_image(m, m.text.cursor_visible() && drawn_cursor_on_);
         if (!texture_ || tex_w_ != img.width || tex_h_ != img.height) {
             if (texture_) SDL_DestroyTexture(texture_);
             texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
@@ -207,6 +218,7 @@ private:
     bool fullscreen_ = false;
     bool dirty_ = true;
     Uint32 blink_start_ = 0;
+    bool drawn_cursor_on_ = false;
     Uint32 note_until_ = 0;
 };
 

@@ -299,9 +299,10 @@ TEST(TerminalGrid, ScaleIsTheLargestWholeMultipleThatFits) {
 
 // The window presenter on SDL's offscreen driver: opens, shows a text and a graphics
 // screen, brings keys, and ends the program when the window is closed.
-class WindowPresenterRun : public ::testing::Test {
+class WindowPresenterRun : public ScratchFolder {
 protected:
     void SetUp() override {
+        ScratchFolder::SetUp();
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         auto p = make_window_presenter();
         if (!p) GTEST_SKIP() << "no SDL video driver here";
@@ -345,6 +346,9 @@ TEST_F(WindowPresenterRun, ShowsScreensBringsKeysAndEndsOnClose) {
     m->gfx.screen('V');
     m->gfx.circle(320, 240, 100, 14);
     m->present();
+    push_key(SDLK_PRINTSCREEN, KMOD_LSHIFT);  // saves the screen; no key for the program
+    EXPECT_EQ(presenter->read_key(*m, false), std::nullopt);
+    EXPECT_TRUE(std::filesystem::exists("SCREEN00.PNG"));
     const Uint32 before = SDL_GetTicks();
     presenter->sleep_ms(*m, 30);
     EXPECT_GE(SDL_GetTicks() - before, 25u);
