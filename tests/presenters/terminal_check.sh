@@ -1,0 +1,79 @@
+#!/bin/bash
+# The terminal presenter in a real terminal (tmux): the picture and the text screen
+# show, the editing keys work, a too-small terminal gets its message, and the
+# terminal is usable again after a normal end and after Ctrl+C.
+# Usage: terminal_check.sh <presenter_demo>. Exit 77 when tmux is missing.
+set -u
+demo=$(realpath "$1")
+command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
+
+sock="mech-check-$$"
+scratch=$(mktemp -d)
+t() { tmux -L "$sock" "$@"; }
+cleanup() { t kill-server 2>/dev/null; rm -rf "$scratch"; }
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $1"
+    echo "--- screen:"
+    t capture-pane -p -t chk
+    exit 1
+}
+
+# Waits until the screen shows the text (fixed string), at most 10 seconds.
+wait_for() {
+    for _ in $(seq 100); do
+        t capture-pane -p -t chk | grep -qF -- "$1" && return 0
+        sleep 0.1
+    done
+    fail "screen never showed: $1"
+}
+
+# The shell is back: not on the alternate screen, with line mode and echo on.
+shell_is_sane() {
+    [ "$(t display -p -t chk '#{alternate_on}')" = 0 ] || fail "still on the alternate screen ($1)"
+    t send-keys -t chk "clear; stty -a | tr ' ' '\n' | grep -x -e icanon -e echo | tr '\n' ' '; echo =SANE" Enter
+    wait_for "icanon echo =SANE"
+}
+
+t new-session -d -s chk -x 100 -y 30 "env -i PATH=$PATH TERM=screen-256color HOME=$scratch bash --norc --noprofile" ||
+    { echo "tmux cannot start"; exit 77; }
+t send-keys -t chk "cd $scratch; PS1='$ '; export MECH_DISPLAY=terminal" Enter
+
+# Graphics in braille, with the caption as characters.
+t send-keys -t chk "clear; $demo E; echo EXIT=\$?" Enter
+wait_for "Mode E: press a key"
+t capture-pane -p -t chk | grep -q $'\xe2\xa3' || fail "no braille picture"
+
+# Too small, then big enough again.
+t resize-window -t chk -x 70 -y 20
+wait_for "Please make the terminal at least 80 x 25"
+t resize-window -t chk -x 100 -y 30
+wait_for "Mode E: press a key"
+t send-keys -t chk x
+wait_for "EXIT=0"
+shell_is_sane "after the end"
+
+# The line editor's keys through the terminal.
+t send-keys -t chk "clear; $demo T; echo EXIT=\$?" Enter
+wait_for "Name?"
+t send-keys -t chk a b d Left Insert c          # abd -> abcd (inserted before d)
+t send-keys -t chk Home Delete End BSpace       # -> bc
+t send-keys -t chk ' ' x y z C-Left C-End Enter # back a word, erase to the end -> "bc "
+wait_for "You typed [bc]"
+t send-keys -t chk x
+wait_for "EXIT=0"
+t send-keys -t chk "clear; $demo T; echo EXIT=\$?" Enter
+wait_for "Name?"
+t send-keys -t chk a b c Escape q Enter        # Esc erases the line
+wait_for "You typed [q]"
+t send-keys -t chk x
+wait_for "EXIT=0"
+
+# Ctrl+C while the program waits.
+t send-keys -t chk "clear; $demo V" Enter
+wait_for "Mode V: press a key"
+t send-keys -t chk C-c
+sleep 0.3
+shell_is_sane "after Ctrl+C"
+echo "terminal presenter: all checks passed"
