@@ -36,9 +36,18 @@ void write_line(const std::string& s) {
     });
 }
 
-// Closes channel 1 and opens it on the device, each step guarded.
+// Closes channel 1 and opens it on the device, each step guarded. When the close
+// finished a print job that the platform could only keep in a file, the user is
+// told where the printout is.
 void reopen_output(const std::string& device) {
+    platform::Machine& m = platform::machine();
+    bool print_job = m.printer.busy();
     comsub1_trap().run([] { channels().close(output_channel); });
+    if (print_job && !m.printer.busy() && !channels().printer_notice().empty()) {
+        pc::println();
+        pc::println(channels().printer_notice());
+        press_any_key();
+    }
     comsub1_trap().run(
         [&] { channels().open(output_channel, device, platform::OpenMode::Output); });
 }

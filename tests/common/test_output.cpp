@@ -331,6 +331,27 @@ TEST_F(OutputTest, OpenPrintDestination) {
     EXPECT_FALSE(pc.keys_left());
 }
 
+// Without a printer file or a spooler the printout is kept in a file, and the user
+// is told where when the output goes back to the screen.
+TEST_F(OutputTest, PrintoutKeptInAFileIsNamed) {
+    const char* old_path = getenv("PATH");
+    std::string saved = old_path ? old_path : "";
+    setenv("PATH", dir_.c_str(), 1);
+    unsetenv("MECH_PRINTER");
+    float destination = 1;
+    open_output("LPT1:");
+    pc.machine().channels[1].write_line("printed");
+    pc.type("x");
+    mech::print_to_screen(destination);
+    setenv("PATH", saved.c_str(), 1);
+    EXPECT_FALSE(pc.keys_left());
+    EXPECT_TRUE(shown(pc.machine().channels.printer_notice()));
+    EXPECT_NE(pc.machine().channels.printer_notice(), "");
+    EXPECT_TRUE(pc.machine().channels.is_open(1));
+    // Going back to the screen again says nothing more.
+    mech::print_to_screen(destination);
+}
+
 TEST_F(OutputTest, TableStep) {
     struct Case {
         const char* keys;
