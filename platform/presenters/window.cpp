@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/machine.h"
@@ -180,11 +181,15 @@ private:
         if (note_until_ == 0) note_until_ = 1;
     }
 
+    // Shows the picture; one that is the same as the last shown is not sent again
+    // unless the window needs it (exposed, resized).
     void draw(const Machine& m) {
+        const bool needed = dirty_;
         dirty_ = false;
         if (!renderer_ || closed_) return;
         drawn_cursor_on_ = cursor_on();
-        const ScreenImage img = screen_image(m, m.text.cursor_visible() && drawn_cursor_on_);
+        ScreenImage img = screen_image(m, m.text.cursor_visible() && drawn_cursor_on_);
+        if (!needed && img.width == tex_w_ && img.height == tex_h_ && img.rgb == shown_) return;
         if (!texture_ || tex_w_ != img.width || tex_h_ != img.height) {
             if (texture_) SDL_DestroyTexture(texture_);
             texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
@@ -205,12 +210,14 @@ private:
         const SDL_Rect dst{p.x, p.y, p.w, p.h};
         SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
         SDL_RenderPresent(renderer_);
+        shown_ = std::move(img.rgb);
     }
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int tex_w_ = 0, tex_h_ = 0;
+    std::vector<uint32_t> shown_;  // the picture on the screen now
     bool sdl_up_ = true;
     std::string title_;
     std::deque<Key> keys_;
