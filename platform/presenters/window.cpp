@@ -76,9 +76,11 @@ public:
         draw(m);
         const Uint32 end = SDL_GetTicks() + static_cast<Uint32>(ms > 0 ? ms : 0);
         pump(m);
-        while (!closed_ && static_cast<Sint32>(end - SDL_GetTicks()) > 0) {
+        while (!closed_) {
+            const Sint32 left = static_cast<Sint32>(end - SDL_GetTicks());
+            if (left <= 0) break;
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, static_cast<int>(end - SDL_GetTicks()))) handle(e, m);
+            if (SDL_WaitEventTimeout(&e, left)) handle(e, m);
             pump(m);
         }
         if (closed_) throw EndProgram{0};
