@@ -1,0 +1,87 @@
+// The animation dialogs, the animation screen and the next-picture notice.
+#include "linkage/animation_dialogs.h"
+
+#include <cctype>
+
+#include "common/prompts.h"
+#include "platform/console.h"
+#include "platform/table.h"
+
+namespace mech {
+namespace {
+
+// The accepts-value line with the current answer, then the question.
+void ask_yes_no(std::string& answer, const std::string& question) {
+    pc::println();
+    prompt_return_accepts();
+    pc::println(answer);
+    pc::println();
+    pc::spaces(20);
+    std::string typed = pc::input_text(question, false);
+    if (!typed.empty()) answer = typed;
+}
+
+void upper_case(std::string& text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+}  // namespace
+
+void ask_pause_between_plots(std::string& pause) {
+    pc::cls();
+    ask_yes_no(pause, "Pause Between Plots ? <Y/N> ");
+}
+
+void ask_animation_options(std::string& trace, std::string& pause, std::string& suppress) {
+    ask_pause_between_plots(pause);
+    ask_yes_no(trace, "Trace on (Show all positions) ? <Y/N> ");
+    ask_yes_no(suppress, "Suppress Links to see Coupler Curve ? <Y/N> ");
+    upper_case(trace);
+    upper_case(pause);
+    upper_case(suppress);
+}
+
+void enter_animation_title(std::string& title) {
+    pc::cls();
+    pc::locate(4, 1);
+    prompt_return_accepts();
+    pc::println();
+    pc::println();
+    pc::spaces(10);
+    pc::println(title);
+    pc::println();
+    pc::println();
+    pc::spaces(10);
+    pc::println("Enter Desired Linkage Name to Annotate Animation Plot ");
+    pc::println();
+    pc::tab(10);
+    std::string typed = pc::input_text("", true);
+    if (!typed.empty()) title = typed;
+}
+
+void open_animation_screen(const std::string& screen_mode, float fill_colour) {
+    platform::Graphics& g = platform::machine().gfx;
+    if (screen_mode == "C") {
+        g.screen('C');
+        g.view(150, 0, 639, 199);
+        g.view(150, 20, 639, 199);
+    } else if (screen_mode == "E") {
+        g.screen('E');
+        g.view(150, 0, 639, 348);
+        g.view(150, 30, 639, 348);
+    } else if (screen_mode == "V") {
+        const int fill = platform::index_of(fill_colour);
+        g.screen('V');
+        g.view(150, 0, 639, 478, fill);
+        g.view(150, 30, 639, 478, fill);
+    }
+}
+
+void show_next_picture_notice() {
+    pc::cls();
+    pc::locate(10, 10);
+    pc::print("Hit <Ret> to Continue and Draw Next Picture - Each Time !");
+    wait_for_key();
+}
+
+}  // namespace mech

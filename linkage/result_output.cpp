@@ -1,0 +1,177 @@
+// The result items, vector frame and stage choices, table values, angle folding
+// and plot maxima of the linkage programs' PRINT and PLOT items. Writes to the
+// output channel run through the linkage-services trap.
+#include "linkage/result_output.h"
+
+#include <cmath>
+
+#include "common/numeric.h"
+#include "common/prompts.h"
+#include "linkage/linkage_trap.h"
+#include "platform/console.h"
+#include "platform/numfmt.h"
+
+namespace mech {
+namespace {
+
+platform::Channel& out() { return platform::machine().channels[1]; }
+
+void write(const std::string& text) {
+    linkage_trap().run([&] { out().put(text); });
+}
+
+void write_line(const std::string& text) {
+    linkage_trap().run([&] {
+        out().put(text);
+        out().newline();
+    });
+}
+
+std::string blanks(float count) {
+    const int n = platform::index_of(count);
+    return std::string(static_cast<size_t>(n > 0 ? n : 0), ' ');
+}
+
+int column(float c) { return 2 * platform::index_of(c); }
+
+}  // namespace
+
+void show_result_menu_items() {
+    static const char* const items[] = {
+        " 1 -  Link  Angles",          " 2 -  Link  Omegas",         " 3 -  Link  Alphas",
+        " 4 -  Point Velocities",      " 5 -  Point Accelerations",  " 6 -  Coupler Point Coord.",
+        " 7 -  Velocity Ratio",        " 8 -  Mechanical Advantage"};
+    for (const char* item : items) {
+        pc::println();
+        pc::spaces(20);
+        pc::println(item);
+    }
+}
+
+void choose_vector_frame(float& frame) {
+    static const char* const lines[] = {
+        "",
+        " 1 - Plot or Print Absolute X-Y Vectors",
+        "",
+        "    (referred to Moving but Non-Rotating Local Coordinates",
+        "     which remain parallel to Global X-Y System)",
+        "",
+        "",
+        " 2 - Plot or Print Tangential & Radial Vectors",
+        "",
+        "    (referred to Moving and Rotating Local Coordinates",
+        "     embedded in the link )"};
+    frame = 1;
+    for (;;) {
+        pc::cls();
+        pc::locate(6, 1);
+        for (const char* line : lines) {
+            if (*line) pc::spaces(20);
+            pc::println(line);
+        }
+        prompt_return_accepts();
+        pc::print_number(1);
+        pc::println();
+        float value = 0, flag = 0;
+        std::string answer;
+        input_choice(value, answer);
+        if (answer.empty()) break;
+        frame = value;
+        check_range(frame, 1, 2, flag);
+        if (flag == 0) break;
+        show_improper_response();
+    }
+    frame = frame == 2 ? 2 : 0;
+}
+
+void choose_stage(float& stage) {
+    stage = 0;
+    pc::cls();
+    float flag = 0;
+    do {
+        pc::locate(8, 15);
+        pc::print("1 - Plot Data for Stage One of the Linkage Only");
+        pc::locate(12, 15);
+        pc::println("2 - Plot Data for Stage Two of the Linkage Only");
+        pc::println();
+        prompt_return_accepts();
+        pc::print_number(stage + 1);
+        pc::println();
+        pc::println();
+        float value = 0;
+        std::string answer;
+        input_choice(value, answer);
+        if (!answer.empty()) stage = value - 1;
+        check_range(stage, 0, 1, flag);
+    } while (flag != 0);
+}
+
+void print_table_value(float value, float width_code, float indent) {
+    write(blanks(indent));
+    const char* picture = nullptr;
+    if (width_code >= 1 && width_code <= 7) picture = "######.#";
+    else if (width_code >= 8 && width_code <= 14) picture = "############.##";
+    else if (width_code > 14) picture = "#############.###";
+    if (!picture) {
+        write_line("Something wrong, not printing");
+        return;
+    }
+    write(platform::format_picture_number(picture, value));
+}
+
+void print_table_value_fixed(float value, float decimals, float indent) {
+    write(blanks(indent));
+    static const char* const pictures[] = {"##############", "############.#", "###########.##",
+                                           "##########.###"};
+    if (decimals == 0 || decimals == 1 || decimals == 2 || decimals == 3) {
+        write(platform::format_picture_number(pictures[platform::index_of(decimals)], value));
+        return;
+    }
+    write(platform::format_picture_number("\\   \\##.##^^^^",
+                                          {std::string("     "), static_cast<double>(value)}));
+}
+
+void fold_angle_range(const std::string& angle_range, float& angle) {
+    if (angle_range == "abs" || angle_range == "360") {
+        if (angle < 0) angle += 360;
+    } else if (angle_range == "180") {
+        if (angle > 180) angle -= 360;
+    }
+}
+
+void column_max_abs(const platform::Table2<float>& table, float k, float n, float& maximum) {
+    maximum = 0;
+    for (float i = 0; i <= n; ++i) {
+        const float v = std::fabs(table(i, k));
+        if (v > maximum) maximum = v;
+    }
+}
+
+void slice_max_abs(const platform::Table2<float>& table, float p, float n, float& maximum) {
+    float largest[2] = {0, 0};
+    for (int c = 0; c <= 1; ++c) {
+        largest[c] = std::fabs(table(0, column(p) + c));
+        for (float i = 0; i <= n; ++i) {
+            const float v = std::fabs(table(i, static_cast<float>(column(p) + c)));
+            if (v > largest[c]) largest[c] = v;
+        }
+    }
+    maximum = largest[0] > largest[1] ? largest[0] : largest[1];
+}
+
+void vector_max_magnitude(const platform::Table2<float>& table, float n, float p,
+                          float& magnitude, float& angle) {
+    magnitude = 0;
+    angle = 0;
+    for (float i = 0; i <= n; ++i) {
+        float m = 0, a = 0;
+        rect_to_polar(table(i, static_cast<float>(column(p))),
+                      table(i, static_cast<float>(column(p) + 1)), m, a);
+        if (m > magnitude) {
+            magnitude = m;
+            angle = a;
+        }
+    }
+}
+
+}  // namespace mech
