@@ -131,7 +131,6 @@ void start_up() {
     mech::SharedSession& s = mech::session();
     mech::shared_point_limit = four_bar_max_points;
     m.results.clear();
-    mech::shared_point_limit = four_bar_max_points;
     s.program_name = "QUADRIK";
     m.version = "5.1";
     m.version_date = "11/15/93";
@@ -247,7 +246,11 @@ void four_bar_menu_pass() {
 }
 
 void four_bar_main_menu() {
-    start_up();
+    try {
+        start_up();
+    } catch (const platform::ReturnToMainMenu&) {
+        // a trap's "return to main menu" during start-up skips the rest of it
+    }
     for (;;) {
         try {
             four_bar_menu_pass();
