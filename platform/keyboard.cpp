@@ -179,6 +179,11 @@ std::string Keyboard::edit_line(const std::string& prompt, bool question) {
     t.print(question ? prompt + "? " : prompt);
     LineEditor editor(t);
     insert_ = false;
+    struct Editing {
+        bool& flag;
+        explicit Editing(bool& f) : flag(f) { flag = true; }
+        ~Editing() { flag = false; }
+    } editing(editing_);
     editor.show();
     m_.frame();
     for (;;) {

@@ -42,12 +42,15 @@ public:
     std::string line_input(const std::string& prompt);
 
     bool insert_mode() const { return insert_; }
+    // True while a line is being edited.
+    bool editing() const { return editing_; }
 
 private:
     Key next_key(bool wait);
     Machine& m_;
     std::deque<Key> queue_;
     bool insert_ = false;
+    bool editing_ = false;
 };
 
 // Splits an INPUT answer into its items by the PC's rules: leading blanks dropped,

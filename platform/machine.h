@@ -28,6 +28,10 @@ public:
     Presenter& presenter() { return *presenter_; }
     const Presenter& presenter() const { return *presenter_; }
 
+    // Whether the presenters show the text cursor: on the text screen always (unless
+    // switched off), on a graphics screen only while a line is being edited.
+    bool cursor_shown() const { return text.cursor_visible() && (!gfx.shown() || keys.editing()); }
+
     // The program starts waiting for a key or a line.
     void frame() { presenter_->frame(*this); }
     // Shows the picture now.

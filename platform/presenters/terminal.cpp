@@ -311,7 +311,7 @@ private:
 
     void place_cursor(std::string& out, const Machine& m, bool one_to_one) {
         const int row = m.text.row(), col = m.text.column();
-        if (!m.text.cursor_visible() || !one_to_one || row < 1 || row > m.text.rows()) {
+        if (!m.cursor_shown() || !one_to_one || row < 1 || row > m.text.rows()) {
             out += "\033[?25l";
             return;
         }

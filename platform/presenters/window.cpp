@@ -190,7 +190,7 @@ private:
         dirty_ = false;
         if (!renderer_ || closed_) return;
         drawn_cursor_on_ = cursor_on();
-        ScreenImage img = screen_image(m, m.text.cursor_visible() && drawn_cursor_on_);
+        ScreenImage img = screen_image(m, m.cursor_shown() && drawn_cursor_on_);
         if (!needed && img.width == tex_w_ && img.height == tex_h_ && img.rgb == shown_) return;
         if (!texture_ || tex_w_ != img.width || tex_h_ != img.height) {
             if (texture_) SDL_DestroyTexture(texture_);

@@ -93,6 +93,25 @@ TEST_F(KeyboardTest, PollNeverWaitsAndWaitShowsTheScreenFirst) {
     EXPECT_THROW(kb.wait_key(), platform::InputEnded);
 }
 
+// The text cursor shows on the text screen, and on a graphics screen only while a
+// line is edited (a key wait over a plot shows none).
+TEST_F(KeyboardTest, TheCursorShowsOnGraphicsOnlyWhileALineIsEdited) {
+    std::vector<bool> shown;
+    tm.presenter->on_frame = [&](const platform::Machine& m) { shown.push_back(m.cursor_shown()); };
+    tm.m.gfx.screen('E');
+    tm.type("k");
+    kb.wait_key();
+    tm.type("abc\r");
+    kb.edit_line("Name ", false);
+    EXPECT_FALSE(tm.m.cursor_shown());
+    EXPECT_THROW(kb.edit_line("Again ", false), platform::InputEnded);
+    EXPECT_FALSE(kb.editing());
+    tm.m.gfx.screen(0);
+    tm.type("k");
+    kb.wait_key();
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, true, true}));
+}
+
 TEST_F(KeyboardTest, EachEditingKey) {
     struct Case {
         const char* what;

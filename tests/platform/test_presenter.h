@@ -4,6 +4,7 @@
 // of input.
 #pragma once
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,12 @@ public:
     }
     void key(const platform::Key& k) { keys_.push_back(k); }
 
-    void frame(const platform::Machine&) override { ++counts_->frames; }
+    void frame(const platform::Machine& m) override {
+        ++counts_->frames;
+        if (on_frame) on_frame(m);
+    }
+    // Called at each frame, to look at the machine while the program waits.
+    std::function<void(const platform::Machine&)> on_frame;
     void present(const platform::Machine&) override { ++counts_->presents; }
     std::optional<platform::Key> read_key(const platform::Machine&, bool wait) override {
         if (!wait) ++counts_->polls;
