@@ -96,6 +96,7 @@ platform::TrapAction handle_disk_failure(const TrapVariant& v, int code) {
     if (v.raise_disk_flag) session().disk_error_flag = 1;
     press_any_key();
     if (code == 61 && v.retry_disk_full) return platform::TrapAction::Retry;
+    if (code == 71 && v.retry_disk_not_ready) return platform::TrapAction::Retry;
     return platform::TrapAction::Next;
 }
 

@@ -42,6 +42,8 @@ struct TrapVariant {
     std::function<std::string()> not_found_message;
     // True when a full disk (61) retries the failing statement.
     bool retry_disk_full = false;
+    // True when a drive that is not ready (71) retries the failing statement.
+    bool retry_disk_not_ready = false;
     // True when the trap raises disk_error_flag after a disk failure.
     bool raise_disk_flag = false;
     TrapReport report = TrapReport::NumberThenModuleWithMemory;

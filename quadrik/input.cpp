@@ -14,6 +14,7 @@
 #include "quadrik/design.h"
 #include "quadrik/examples.h"
 #include "quadrik/menu_items.h"
+#include "quadrik/synthesis.h"
 
 namespace quadrik {
 
@@ -29,15 +30,6 @@ bool read_design_from_file() {
     pc::println("Not available yet");
     mech::press_any_key();
     return false;
-}
-
-// Input item 8, the synthesis menu: not built yet. The synthesis data that the
-// design holds are then taken over as they stand.
-void run_synthesis_menu() {
-    pc::cls();
-    pc::locate(12, 20);
-    pc::println("Not available yet");
-    mech::press_any_key();
 }
 
 const char* const menu_lines[] = {
@@ -180,7 +172,8 @@ void four_bar_input_menu() {
             four_bar_calculate_crank_angles();
             break;
         case 8:
-            run_synthesis_menu();
+            // A synthesis that found no linkage keeps the design as it was.
+            if (!synthesis_menu(m.config.unit_labels(6), m.synthesis_type)) return;
             four_bar_take_synthesis_result();
             break;
         case 9:

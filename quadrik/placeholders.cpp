@@ -21,12 +21,6 @@ void not_available_yet() {
 // --- four_bar_show_design_data (item 2) ---
 void four_bar_show_design_data() { not_available_yet(); }
 
-// --- four_bar_print_menu (item 4) ---
-void four_bar_print_menu() { not_available_yet(); }
-
-// --- four_bar_plot_menu (item 5) ---
-void four_bar_plot_menu() { not_available_yet(); }
-
 // --- four_bar_animate (item 6) ---
 void four_bar_animate() { not_available_yet(); }
 

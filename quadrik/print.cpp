@@ -1,0 +1,304 @@
+// The four-bar PRINT item: the PRINT SELECT menu, the point and link prompts, and
+// the scalar and vector result tables with their headings and page control,
+// written through the output channel to the screen, the printer or an "OP4"
+// report file. Called by the main menu; the prompts also by the plot menu.
+#include "quadrik/print.h"
+
+#include <cmath>
+
+#include "common/numeric.h"
+#include "common/output.h"
+#include "common/plot_frame.h"
+#include "common/prompts.h"
+#include "common/shared.h"
+#include "linkage/result_output.h"
+#include "platform/console.h"
+#include "quadrik/design.h"
+#include "quadrik/error_trap.h"
+#include "quadrik/menu_items.h"
+
+namespace quadrik {
+namespace {
+
+platform::Channel& out() { return platform::machine().channels[1]; }
+
+void write(const std::string& text) {
+    main_trap().run([&] { out().put(text); });
+}
+void write_number(float x) {
+    main_trap().run([&] { out().number(x); });
+}
+void end_line() {
+    main_trap().run([&] { out().newline(); });
+}
+void write_line(const std::string& text = "") {
+    write(text);
+    end_line();
+}
+
+std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+int item() { return platform::index_of(four_bar_output_choice().result_item); }
+
+const std::string& unit_label(int k) { return fb().config.unit_labels(k); }
+
+// Step 1 of both headings: a clear screen, the heading line and the table colours.
+void start_heading() {
+    FourBarModule& m = fb();
+    const std::string& mode = m.config.screen_mode;
+    pc::cls();
+    mech::print_output_heading(mech::session().program_name, m.user_name, m.design_number,
+                               m.version, mode);
+    if (mode != "C")
+        pc::color(platform::index_of(mech::colours().sidebar_colour),
+                  platform::index_of(mech::colours().background_colour));
+}
+
+// One table row is done: the page control, and the heading again on a new page.
+void next_line(float& line_count, void (*heading)()) {
+    float new_page = 0;
+    mech::table_page_break(fb().output_destination, line_count, new_page);
+    if (new_page == 1) heading();
+}
+
+// Asks the menu until a number in 1..high or an empty answer (false).
+bool choose_item(float high, float& choice) {
+    float value = 0, flag = 0;
+    std::string answer;
+    mech::input_choice_or_exit(value, answer);
+    if (answer.empty()) return false;
+    mech::check_range(value, 1, high, flag);
+    if (flag != 0) {
+        mech::show_improper_response();
+        choice = 0;
+        return true;
+    }
+    choice = static_cast<float>(platform::index_of(value));
+    return true;
+}
+
+void show_print_select() {
+    float destination = fb().output_destination;
+    mech::print_to_screen(destination);
+    fb().output_destination = destination;
+    pc::locate(2, 1);
+    pc::spaces(20);
+    pc::println("PRINT SELECT");
+    mech::show_result_menu_items();
+}
+
+// The table of one PRINT SELECT choice, to the destination the user picks.
+void print_one_table(int chosen) {
+    FourBarModule& m = fb();
+    FourBarOutputChoice& c = four_bar_output_choice();
+    mech::SharedSession& s = mech::session();
+    c.result_item = static_cast<float>(chosen);
+    c.current_title = m.four_bar_result_titles(chosen);
+    m.design.link_or_point_choice = 2;
+    if (chosen == 4 || chosen == 5) {
+        four_bar_choose_point(false);
+        c.current_title += m.four_bar_point_titles(m.design.point_choice);
+    } else if (chosen == 6) {
+        m.design.link_or_point_choice = 2;
+        c.current_title += "Coupler Pt.";
+    }
+    mech::choose_table_step(m.design.print_step);
+    s.file_extension = "OP4";
+    mech::open_print_destination(m.output_destination, m.file_name, s.file_extension,
+                                 s.drive_name, s.subdirectory_name);
+    if (chosen >= 4 && chosen <= 6) four_bar_print_vector_table();
+    else four_bar_print_scalar_table();
+    mech::print_table_title(m.config.screen_mode);
+    if (m.output_destination == 0) {
+        mech::wait_for_key();
+    } else if (m.output_destination == 1) {
+        write_line("\f");
+    }
+    c.vector_frame_offset = 0;
+    mech::restore_text_colours(m.config.screen_mode, mech::colours().text_colour,
+                               mech::colours().background_colour);
+}
+
+}  // namespace
+
+FourBarOutputChoice& four_bar_output_choice() {
+    static FourBarOutputChoice c;
+    return c;
+}
+
+void four_bar_print_menu() {
+    for (;;) {
+        pc::cls();
+        if (fb().results_valid_flag == 0) {
+            mech::show_no_data_message();
+            return;
+        }
+        show_print_select();
+        float chosen = 0;
+        if (!choose_item(8, chosen)) return;
+        if (chosen != 0) print_one_table(platform::index_of(chosen));
+    }
+}
+
+void four_bar_choose_point(bool from_plot) {
+    FourBarModule& m = fb();
+    LinkageDesign& d = m.design;
+    float flag = 0;
+    do {
+        pc::cls();
+        pc::locate(8, 20);
+        pc::print("Which Point do you want ?");
+        pc::locate(10, 25);
+        pc::print(" 1 - Instant Center  2 , 3 ");
+        pc::locate(12, 25);
+        pc::print(" 2 - Instant Center  3 , 4");
+        pc::locate(14, 25);
+        pc::print(" 3 - Coupler Point");
+        mech::prompt_return_accepts();
+        pc::print_number(d.point_choice);
+        pc::println();
+        float value = 0;
+        std::string answer;
+        mech::input_choice(value, answer);
+        if (!answer.empty()) d.point_choice = value;
+        mech::check_range(d.point_choice, 1, 3, flag);
+        if (flag != 0) mech::show_improper_response();
+    } while (flag != 0);
+    d.point_choice = static_cast<float>(platform::index_of(d.point_choice));
+    d.link_or_point_choice = d.point_choice - 1;
+    if (from_plot) mech::choose_polar_plot_style(d.plot_style);
+    if (item() == 5 && (d.point_choice == 2 || d.point_choice == 3))
+        mech::choose_vector_frame(four_bar_output_choice().vector_frame_offset);
+}
+
+void four_bar_choose_link() {
+    FourBarModule& m = fb();
+    LinkageDesign& d = m.design;
+    FourBarOutputChoice& c = four_bar_output_choice();
+    const float high = item() == 1 ? 5 : 4;
+    float flag = 0;
+    do {
+        d.link_or_point_choice += 2;
+        pc::cls();
+        pc::locate(6, 25);
+        pc::print(" Select Link");
+        static const char* const links[] = {" 2 - Link 2", " 3 - Link 3", " 4 - Link 4",
+                                            " 5 - Transmission Angle"};
+        for (int k = 0; k < (item() == 1 ? 4 : 3); ++k) {
+            pc::locate(8 + 2 * k, 20);
+            pc::print(links[k]);
+        }
+        pc::println();
+        pc::println();
+        mech::prompt_return_accepts();
+        pc::print_number(d.link_or_point_choice);
+        pc::println();
+        float value = 0;
+        std::string answer;
+        mech::input_choice(value, answer);
+        if (!answer.empty()) d.link_or_point_choice = value;
+        mech::check_range(d.link_or_point_choice, 2, high, flag);
+        if (flag != 0) mech::show_improper_response();
+    } while (flag != 0);
+    const int link = platform::index_of(d.link_or_point_choice);
+    if (link == 5) {
+        c.current_title = "Transmission Angle";
+    } else {
+        c.current_title += "  for Link  " + platform::format_free_number(static_cast<float>(link)) + "   ";
+    }
+    d.link_or_point_choice = static_cast<float>(link - 2);
+}
+
+void four_bar_print_scalar_heading() {
+    const int k = item();
+    start_heading();
+    write_line();
+    write_line(blanks(25) + four_bar_output_choice().current_title + " -  " + unit_label(k));
+    write_line();
+    write(blanks(13) + (k == 1 ? "Trans. Angle " : "Crank Angle "));
+    if (k >= 1 && k <= 3) {
+        for (float link : {3.0f, 4.0f}) {
+            write(blanks(9) + "Link ");
+            write_number(link);
+        }
+    } else if (k == 7) {
+        write(blanks(9) + "(w4 / w2)");
+    } else if (k == 8) {
+        write(blanks(9) + "(T4 / T2)");
+    }
+    end_line();
+    write_line();
+}
+
+void four_bar_print_scalar_table() {
+    FourBarModule& m = fb();
+    FourBarResults& r = m.results;
+    const int k = item();
+    four_bar_print_scalar_heading();
+    float line_count = 6;
+    for (float i = 0; i <= m.four_bar_step_count; i += m.design.print_step) {
+        line_count += 1;
+        mech::print_table_value(k == 1 ? r.link_angles(i, 3.0) : r.link_angles(i, 0.0), 16, 7);
+        if (k >= 1 && k <= 3) {
+            const platform::Table2<float>& t = k == 1 ? r.link_angles : k == 2 ? r.link_omegas
+                                                                               : r.link_alphas;
+            mech::print_table_value(t(i, 1.0), 16, 0);
+            mech::print_table_value(t(i, 2.0), 16, 0);
+        } else if (k == 7) {
+            mech::print_table_value(r.velocity_ratio(i, 0.0), 16, 0);
+        } else if (k == 8) {
+            mech::print_table_value(r.mechanical_advantage(i, 0.0), 16, 0);
+        }
+        end_line();
+        next_line(line_count, four_bar_print_scalar_heading);
+    }
+}
+
+void four_bar_print_vector_heading() {
+    const int k = item();
+    const FourBarOutputChoice& c = four_bar_output_choice();
+    start_heading();
+    write_line();
+    write_line(blanks(20) + c.current_title + " - " + unit_label(k));
+    write_line();
+    if (c.vector_frame_offset == 0)
+        write_line(blanks(20) + "Referenced to Non-Rotating Global Coordinate System");
+    else if (c.vector_frame_offset == 2)
+        write_line(blanks(20) + "Referenced to Link's Rotating Local Coordinate System");
+    write_line();
+    write(blanks(20) + "Crank Angle");
+    if (k == 6) write("       X Coord." + blanks(10) + "Y Coord.");
+    else write("     Magnitude" + blanks(6) + "Angle in Degrees");
+    end_line();
+    write_line();
+}
+
+void four_bar_print_vector_table() {
+    FourBarModule& m = fb();
+    FourBarResults& r = m.results;
+    const int k = item();
+    const float p = m.design.link_or_point_choice;
+    const float offset = four_bar_output_choice().vector_frame_offset;
+    four_bar_print_vector_heading();
+    float line_count = 6;
+    for (float i = 0; i <= m.four_bar_step_count; i += m.design.print_step) {
+        line_count += 1;
+        float first = 0, second = 0;
+        if (k == 4 || k == 5) {
+            const platform::Table2<float>& t = k == 4 ? r.point_velocities : r.point_accelerations;
+            const float point = k == 4 ? p : p + offset;
+            mech::rect_to_polar(t(i, 2.0 * point), t(i, 2.0 * point + 1), first, second);
+            mech::fold_angle_range(m.config.angle_range, second);
+        } else {
+            first = r.point_positions(i, 4.0);
+            second = r.point_positions(i, 5.0);
+        }
+        mech::print_table_value(r.link_angles(i, 0.0), 7, 20);
+        mech::print_table_value(first, 16, 0);
+        mech::print_table_value(second, 16, 0);
+        end_line();
+        next_line(line_count, four_bar_print_vector_heading);
+    }
+}
+
+}  // namespace quadrik
