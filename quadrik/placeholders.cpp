@@ -24,7 +24,4 @@ void four_bar_show_design_data() { not_available_yet(); }
 // --- four_bar_animate (item 6) ---
 void four_bar_animate() { not_available_yet(); }
 
-// --- install_synthesis_error_trap (start-up; shows nothing) ---
-void install_synthesis_error_trap() {}
-
 }  // namespace quadrik
