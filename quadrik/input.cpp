@@ -5,13 +5,18 @@
 
 #include <string>
 
+#include "common/error_trap.h"
 #include "common/numeric.h"
+#include "common/output.h"
 #include "common/prompts.h"
+#include "common/shared.h"
 #include "linkage/geometry.h"
 #include "platform/console.h"
 #include "quadrik/calculate.h"
 #include "quadrik/cognates.h"
 #include "quadrik/design.h"
+#include "quadrik/design_file.h"
+#include "quadrik/error_trap.h"
 #include "quadrik/examples.h"
 #include "quadrik/menu_items.h"
 #include "quadrik/synthesis.h"
@@ -22,14 +27,30 @@ namespace {
 
 constexpr double degrees_per_radian = 57.29577951;
 
-// Input item 2, reading a design file: not built yet. Returns whether a design
-// was read (the menu then goes on as after any new design).
+// Input item 2, reading a design file: the file dialog, the open and the reader,
+// then the calculation. Returns whether a design was read (the menu then goes on
+// as after any new design).
 bool read_design_from_file() {
-    pc::cls();
-    pc::locate(12, 20);
-    pc::println("Not available yet");
-    mech::press_any_key();
-    return false;
+    FourBarModule& m = fb();
+    mech::SharedSession& s = mech::session();
+    platform::Channels& channels = platform::machine().channels;
+    s.file_extension = "IP4";
+    mech::choose_file_name(m.file_name, s.file_extension, s.drive_name, s.subdirectory_name);
+    main_trap().run([&] { channels.close_all(); });
+    if (s.disk_error_flag == 1) {
+        s.disk_error_flag = 0;
+        return false;
+    }
+    m.file_path = s.drive_name + s.subdirectory_name + m.file_name + "." + s.file_extension;
+    if (!mech::open_checked_file(main_trap(), 2, m.file_path, platform::OpenMode::Input))
+        return false;
+    float failure_flag = 0;
+    four_bar_read_design_file(failure_flag);
+    main_trap().run([&] { channels.close_all(); });
+    mech::print_to_screen(m.output_destination);
+    if (failure_flag == 1) return false;
+    four_bar_calculate();
+    return true;
 }
 
 const char* const menu_lines[] = {

@@ -18,9 +18,6 @@ void not_available_yet() {
 
 }  // namespace
 
-// --- four_bar_show_design_data (item 2) ---
-void four_bar_show_design_data() { not_available_yet(); }
-
 // --- four_bar_animate (item 6) ---
 void four_bar_animate() { not_available_yet(); }
 

@@ -1,0 +1,58 @@
+// The 74-line layout of the linkage design files, read and written by the four-bar,
+// dynamics and six-bar programs. Lines 1 to 13 and 36 to 74 are common to all
+// three and live here; lines 14 to 35 are each program's own block, which the
+// program reads or writes between the head and the tail.
+#pragma once
+#include <array>
+#include <string>
+
+#include "linkage/design_file_io.h"
+
+namespace mech {
+
+constexpr int linkage_design_file_lines = 74;
+constexpr int linkage_file_label_count = 15;
+
+// The common items of a linkage design file, in the order of the lines.
+struct LinkageDesignFile {
+    // lines 1 to 13
+    std::string program_name, version, file_name, user_name;
+    float design_number = 0;
+    std::string date, time;
+    float l2 = 0, l3 = 0, l4 = 0, l1 = 0;  // crank, coupler, rocker, ground
+    float coupler_distance = 0;
+    float coupler_angle = 0;  // radians
+    // lines 36 to 46
+    float time_start = 0, time_final = 0, time_step = 0;
+    float theta2_at_time_zero = 0;  // radians
+    float omega2 = 0, alpha2 = 0;
+    std::string range_start_text, range_final_text, range_step_text;
+    float assembly_code = 1;
+    float calculation_mode = 1;
+    // lines 47 to 61: unit labels 1 to 15 (element 0 is line 47)
+    std::array<std::string, linkage_file_label_count> unit_labels;
+    // lines 62 to 66: trace, pause and suppress-links options and two more
+    // answers (the four-bar's centrode and autoscale options)
+    std::array<std::string, 5> options;
+    float link_or_point_choice = 1;  // line 67
+    float line68_value = 0;          // line 68: the program's own number
+    std::string angle_range;         // line 69
+    float plot_style = 0;            // line 70
+    float calculation_mode_again = 1;  // line 71
+    float print_step = 0;            // line 72
+    std::string description;         // line 73
+    std::string grashof_flag;        // line 74
+};
+
+// Lines 1 and 2 only: the program name and the version.
+void read_linkage_file_identity(DesignFileReader& in, LinkageDesignFile& f);
+// Lines 3 to 13.
+void read_linkage_file_head(DesignFileReader& in, LinkageDesignFile& f);
+// Lines 36 to 74.
+void read_linkage_file_tail(DesignFileReader& in, LinkageDesignFile& f);
+
+// Lines 1 to 13, and lines 36 to 74.
+void write_linkage_file_head(DesignFileWriter& out, const LinkageDesignFile& f);
+void write_linkage_file_tail(DesignFileWriter& out, const LinkageDesignFile& f);
+
+}  // namespace mech

@@ -1,0 +1,226 @@
+// The four-bar design file: the program's block of lines 14 to 35 (synthesis data,
+// drive, subdirectory, three empty lines) around the common lines of the linkage
+// layout, the reader with its version check and the writer. Called by the input
+// menu (reading) and the data listing (writing).
+#include "quadrik/design_file.h"
+
+#include <cctype>
+#include <string>
+
+#include "common/numeric.h"
+#include "common/prompts.h"
+#include "common/shared.h"
+#include "linkage/design_file_layout.h"
+#include "linkage/geometry.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "quadrik/design.h"
+#include "quadrik/error_trap.h"
+
+namespace quadrik {
+
+namespace {
+
+constexpr double degrees_per_radian = 57.29577951;
+
+// Lines 14 to 35.
+struct OwnBlock {
+    SynthesisData synthesis;
+    std::string drive_name, subdirectory_name;
+};
+
+float* synthesis_items(SynthesisData& s, int i) {
+    float* items[] = {&s.p21x,   &s.p21y,   &s.p31x,   &s.p31y,         &s.alpha2,
+                      &s.alpha3, &s.beta2,  &s.beta3,  &s.gamma2,       &s.gamma3,
+                      &s.o2x,    &s.o2y,    &s.o4x,    &s.o4y,          &s.theta2_first,
+                      &s.theta2_last, &s.coupler_angle_deg};
+    return items[i];
+}
+constexpr int synthesis_item_count = 17;
+
+void read_own_block(mech::DesignFileReader& in, OwnBlock& b) {
+    for (int i = 0; i < synthesis_item_count; ++i) in.number(*synthesis_items(b.synthesis, i));
+    in.text(b.drive_name);
+    in.text(b.subdirectory_name);
+    for (int i = 0; i < 3; ++i) in.skip_number();
+}
+
+void write_own_block(mech::DesignFileWriter& out, OwnBlock b) {
+    for (int i = 0; i < synthesis_item_count; ++i) out.line(*synthesis_items(b.synthesis, i));
+    out.line(b.drive_name);
+    out.line(b.subdirectory_name);
+    for (int i = 0; i < 3; ++i) out.line(std::string());
+}
+
+// The design's items in the file's common lines.
+mech::LinkageDesignFile common_items() {
+    const FourBarModule& m = fb();
+    const LinkageDesign& d = m.design;
+    mech::LinkageDesignFile f;
+    f.program_name = mech::session().program_name;
+    f.version = m.version;
+    f.file_name = m.file_name;
+    f.user_name = m.user_name;
+    f.design_number = m.design_number;
+    f.date = m.current_date;
+    f.time = m.current_time;
+    f.l2 = d.l2, f.l3 = d.l3, f.l4 = d.l4, f.l1 = d.l1;
+    f.coupler_distance = d.coupler_distance;
+    f.coupler_angle = d.coupler_angle;
+    f.time_start = d.time_start, f.time_final = d.time_final, f.time_step = d.time_step;
+    f.theta2_at_time_zero = d.theta2_at_time_zero;
+    f.omega2 = d.omega2, f.alpha2 = d.alpha2;
+    f.range_start_text = d.range_start_text;
+    f.range_final_text = d.range_final_text;
+    f.range_step_text = d.range_step_text;
+    f.assembly_code = d.assembly_code;
+    f.calculation_mode = d.calculation_mode;
+    for (int i = 0; i < mech::linkage_file_label_count; ++i)
+        f.unit_labels[size_t(i)] = m.config.unit_labels(i + 1);
+    f.options = {d.trace_option, d.pause_option, d.suppress_links_option, d.centrode_option,
+                 d.autoscale_option};
+    f.link_or_point_choice = d.link_or_point_choice;
+    f.line68_value = m.results_valid_flag;
+    f.angle_range = m.config.angle_range;
+    f.plot_style = d.plot_style;
+    f.calculation_mode_again = d.calculation_mode;
+    f.print_step = d.print_step;
+    f.description = d.description;
+    f.grashof_flag = d.grashof_flag;
+    return f;
+}
+
+// True when drive + subdirectory + name stay inside the drive's folder.
+bool stays_on_its_drive(const std::string& drive, const std::string& subdirectory,
+                        const std::string& name) {
+    try {
+        platform::resolve_pc_path(drive + subdirectory + name + ".IP4");
+        return true;
+    } catch (const platform::Failure&) {
+        return false;
+    }
+}
+
+// Takes over a design read whole.
+void take_over(const mech::LinkageDesignFile& f, const OwnBlock& b) {
+    FourBarModule& m = fb();
+    LinkageDesign& d = m.design;
+    mech::SharedSession& s = mech::session();
+    // A drive, subdirectory or name that would lead out of the drive's folder is
+    // not taken; the ones in use stay.
+    if (stays_on_its_drive(b.drive_name, b.subdirectory_name, f.file_name)) {
+        m.file_name = f.file_name;
+        s.drive_name = b.drive_name;
+        s.subdirectory_name = b.subdirectory_name;
+    }
+    m.user_name = f.user_name;
+    m.design_number = f.design_number;
+    m.current_date = f.date;
+    m.current_time = f.time;
+    d.l2 = f.l2, d.l3 = f.l3, d.l4 = f.l4, d.l1 = f.l1;
+    d.coupler_distance = f.coupler_distance;
+    d.coupler_distance_text = platform::format_free_number(f.coupler_distance);
+    d.coupler_angle = f.coupler_angle;
+    d.coupler_angle_text = platform::format_free_number(
+        mech::round1(static_cast<float>(f.coupler_angle * degrees_per_radian)));
+    mech::store_link_lengths(d.l2, d.l3, d.l4, d.l1, d.coupler_distance, m.four_bar_link_lengths);
+    d.synthesis = b.synthesis;
+    d.time_start = f.time_start, d.time_final = f.time_final, d.time_step = f.time_step;
+    d.theta2_at_time_zero = f.theta2_at_time_zero;
+    d.omega2 = f.omega2, d.alpha2 = f.alpha2;
+    d.range_start_text = f.range_start_text;
+    d.range_final_text = f.range_final_text;
+    d.range_step_text = f.range_step_text;
+    d.assembly_code = f.assembly_code;
+    d.assembly_sign = f.assembly_code == 1 ? -1.0f : 1.0f;
+    d.assembly_text = f.assembly_code == 1 ? "OPEN" : "CROSSED";
+    for (int i = 0; i < mech::linkage_file_label_count; ++i)
+        m.config.unit_labels(i + 1) = f.unit_labels[size_t(i)];
+    d.trace_option = f.options[0];
+    d.pause_option = f.options[1];
+    d.suppress_links_option = f.options[2];
+    d.centrode_option = f.options[3];
+    d.autoscale_option = f.options[4];
+    d.link_or_point_choice = f.link_or_point_choice;
+    m.config.angle_range = f.angle_range;
+    d.plot_style = f.plot_style;
+    d.calculation_mode = f.calculation_mode_again;
+    d.print_step = f.print_step;
+    d.description = f.description;
+    d.grashof_flag = f.grashof_flag;
+    m.results_valid_flag = 0;
+}
+
+bool on_floppy_drive(const std::string& drive) {
+    if (drive.empty()) return false;
+    char c = static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
+    return c == 'A' || c == 'B';
+}
+
+void refuse(const std::string& message, float& failure_flag) {
+    pc::cls();
+    pc::locate(10, 5);
+    pc::println(message);
+    failure_flag = 1;
+    mech::press_any_key();
+}
+
+}  // namespace
+
+void four_bar_read_design_file(float& failure_flag) {
+    const FourBarModule& m = fb();
+    const mech::SharedSession& s = mech::session();
+    pc::cls();
+    if (on_floppy_drive(s.drive_name)) {
+        pc::locate(10, 15);
+        pc::print("About to read the input file  " + m.file_path);
+        pc::locate(12, 15);
+        pc::print("Make sure disk is in drive  " + s.drive_name);
+        mech::press_any_key();
+    }
+    pc::println();
+    pc::println();
+    pc::tab(15);
+    pc::println("Reading file  " + m.file_path);
+    failure_flag = 0;
+
+    mech::DesignFileReader in(main_trap(), 2);
+    mech::LinkageDesignFile f;
+    read_linkage_file_identity(in, f);
+    if (in.ok() && (f.program_name != "QUADRIK" || f.version != m.version)) {
+        refuse("This data file is not compatible with this version of " + s.program_name,
+               failure_flag);
+        return;
+    }
+    OwnBlock block;
+    read_linkage_file_head(in, f);
+    read_own_block(in, block);
+    read_linkage_file_tail(in, f);
+    if (!in.ok()) {
+        refuse("File " + m.file_path + " could not be read whole - the design is unchanged",
+               failure_flag);
+        return;
+    }
+    take_over(f, block);
+    pc::println();
+    pc::println();
+    pc::tab(15);
+    pc::println("File " + m.file_path + " successfully read");
+    mech::press_any_key();
+}
+
+bool four_bar_write_design_file() {
+    const FourBarModule& m = fb();
+    pc::cls();
+    pc::locate(8, 15);
+    pc::println("Writing " + m.file_path);
+    mech::DesignFileWriter out(main_trap(), 1);
+    const mech::LinkageDesignFile f = common_items();
+    write_linkage_file_head(out, f);
+    write_own_block(out, {m.design.synthesis, mech::session().drive_name,
+                          mech::session().subdirectory_name});
+    write_linkage_file_tail(out, f);
+    return out.ok();
+}
+
+}  // namespace quadrik

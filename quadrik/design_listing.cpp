@@ -1,0 +1,176 @@
+// The data listing of DISPLAY/SAVE (main menu item 2, and after every new design
+// from the input menu) on the output channel: to the screen, the printer or a
+// report file ("DT4"). Beside a report file it also writes the design file ("IP4")
+// and the five-bar export ("IP5") with the same drive, directory and name.
+#include <string>
+
+#include "common/error_trap.h"
+#include "common/numeric.h"
+#include "common/output.h"
+#include "common/prompts.h"
+#include "common/shared.h"
+#include "platform/console.h"
+#include "quadrik/design.h"
+#include "quadrik/design_file.h"
+#include "quadrik/error_trap.h"
+#include "quadrik/five_bar_export.h"
+#include "quadrik/menu_items.h"
+
+namespace quadrik {
+
+namespace {
+
+constexpr double degrees_per_radian = 57.29577951;
+constexpr int output_channel = 1;
+
+platform::Channels& channels() { return platform::machine().channels; }
+
+// One line of the listing on the output channel, as one guarded statement.
+template <class F>
+void listing_line(F&& write) {
+    main_trap().run([&] {
+        platform::Channel& c = channels()[output_channel];
+        write(c);
+        c.newline();
+    });
+}
+
+// An empty line, then 20 blanks and the line.
+template <class F>
+void item_line(F&& write) {
+    listing_line([](platform::Channel&) {});
+    listing_line([&](platform::Channel& c) {
+        c.spaces(20);
+        write(c);
+    });
+}
+
+void list_links() {
+    const FourBarModule& m = fb();
+    const std::string length_unit = m.config.unit_labels(6);
+    listing_line([](platform::Channel&) {});
+    listing_line([&](platform::Channel& c) {
+        c.spaces(20);
+        c.text("Link #");
+        c.spaces(12);
+        c.text("Length in " + length_unit);
+    });
+    for (int link = 1; link <= 4; ++link) {
+        listing_line([&](platform::Channel& c) {
+            c.spaces(21);
+            c.number(static_cast<float>(link));
+            c.spaces(14);
+            c.number(mech::round2(m.four_bar_link_lengths(link)));
+        });
+    }
+}
+
+void list_text_with_unit(const std::string& text, const std::string& unit) {
+    item_line([&](platform::Channel& c) {
+        c.text(text);
+        c.next_zone();
+        c.text(unit);
+    });
+}
+
+void list_number_with_unit(const std::string& text, float value, const std::string& unit) {
+    item_line([&](platform::Channel& c) {
+        c.text(text);
+        c.number(value);
+        c.next_zone();
+        c.text(unit);
+    });
+}
+
+void list_motion() {
+    const FourBarModule& m = fb();
+    const LinkageDesign& d = m.design;
+    const mech::UnitLabels& labels = m.config.unit_labels;
+    item_line([&](platform::Channel& c) {
+        c.text("Coupler Pt.  = ");
+        c.number(mech::round2(d.coupler_distance));
+        c.text("  at ");
+        c.number(mech::round2(static_cast<float>(d.coupler_angle * degrees_per_radian)));
+        c.text("  " + labels(1));
+    });
+    item_line([&](platform::Channel& c) { c.text("Open/Crossed = " + d.assembly_text); });
+    list_number_with_unit("Start Alpha2 = ", mech::round1(d.alpha2), labels(3));
+    list_number_with_unit("Start Omega2 = ", mech::round1(d.omega2), labels(2));
+    if (d.calculation_mode == 2) {
+        // In a time run the range texts hold times; the crank starts at theta2 at
+        // time zero.
+        list_number_with_unit(
+            "Start Theta2 = ",
+            mech::round1(static_cast<float>(d.theta2_at_time_zero * degrees_per_radian)), labels(1));
+        list_text_with_unit("Start Time =   " + d.range_start_text, "Seconds");
+        list_text_with_unit("Final Time =   " + d.range_final_text, "Seconds");
+        list_text_with_unit("Delta Time =   " + d.range_step_text, "Seconds");
+    } else {
+        list_text_with_unit("Start Theta2 = " + d.range_start_text, labels(1));
+        list_text_with_unit("Final Theta2 = " + d.range_final_text, labels(1));
+        list_text_with_unit("Delta Theta2 =  " + d.range_step_text, labels(1));
+    }
+}
+
+// Closes the file written on channel 1 and says whether it was written whole; a
+// file that was not waits for a key. Returns whether it was written.
+bool finish_file(bool written) {
+    const std::string& path = fb().file_path;
+    main_trap().run([] { channels().close_all(); });
+    written = written && channels().last_close_ok(output_channel);
+    pc::println();
+    pc::println();
+    pc::tab(15);
+    if (written) {
+        pc::println("File " + path + " successfully written");
+        return true;
+    }
+    pc::println("File " + path + " was NOT written - the file on disk is unchanged");
+    mech::press_any_key();
+    return false;
+}
+
+// Opens channel 1 on drive + subdirectory + name + "." + extension; false on "Abort".
+bool open_design_file(const std::string& extension) {
+    FourBarModule& m = fb();
+    const mech::SharedSession& s = mech::session();
+    m.file_path = s.drive_name + s.subdirectory_name + m.file_name + "." + extension;
+    return mech::open_checked_file(main_trap(), output_channel, m.file_path,
+                                   platform::OpenMode::Output, {.replace_safely = true});
+}
+
+void save_design_files() {
+    main_trap().run([] { channels().close_all(); });
+    if (!open_design_file("IP4")) return;
+    finish_file(four_bar_write_design_file());
+    if (!open_design_file("IP5")) return;
+    if (finish_file(export_five_bar_design())) mech::press_any_key();
+    mech::print_to_screen(fb().output_destination);
+}
+
+}  // namespace
+
+void four_bar_show_design_data() {
+    FourBarModule& m = fb();
+    const mech::SharedSession& s = mech::session();
+    const mech::ColourScheme& colours = mech::colours();
+    const std::string& mode = m.config.screen_mode;
+    if (m.output_destination != 2) pc::cls();
+    mech::print_output_heading(s.program_name, m.user_name, m.design_number, m.version, mode);
+    if (mode != "C")
+        pc::color(platform::index_of(colours.sidebar_colour),
+                  platform::index_of(colours.background_colour));
+    list_links();
+    list_motion();
+    if (m.output_destination == 0) {
+        mech::wait_for_key();
+    } else if (m.output_destination == 1) {
+        mech::print_table_title(mode);
+        listing_line([](platform::Channel& c) { c.text("\f"); });
+    } else if (m.output_destination == 2) {
+        save_design_files();
+    }
+    mech::restore_text_colours(mode, colours.text_colour, colours.background_colour);
+}
+
+}  // namespace quadrik
