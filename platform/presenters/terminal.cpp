@@ -15,9 +15,11 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/machine.h"
 #include "platform/presenter.h"
+#include "platform/presenters/cp437.h"
 #include "platform/presenters/terminal_grid.h"
 
 namespace platform {
@@ -165,9 +167,28 @@ public:
         }
     }
 
+    // The program's last text screen (its farewell, say how to restart) stays in the
+    // terminal after the alternate screen is left: its rows with text are written
+    // to the normal screen.
     void finish(const Machine& m) override {
         draw(m);
         restore_terminal();
+        if (m.gfx.shown()) return;
+        std::vector<std::string> rows;
+        const int last = m.text.key_row() ? m.text.rows() - 1 : m.text.rows();
+        for (int r = 1; r <= last; ++r) {
+            std::string row = m.text.row_text(r);
+            row.erase(row.find_last_not_of(' ') + 1);
+            std::string text;
+            for (unsigned char c : row) text += cp437_to_utf8(c);
+            rows.push_back(text);
+        }
+        while (!rows.empty() && rows.back().empty()) rows.pop_back();
+        size_t first = 0;
+        while (first < rows.size() && rows[first].empty()) ++first;
+        std::string out;
+        for (size_t i = first; i < rows.size(); ++i) out += rows[i] + "\n";
+        write_all(out.data(), out.size());
     }
 
     std::string name() const override { return "terminal"; }

@@ -69,6 +69,9 @@ t send-keys -t chk a b c Escape q Enter        # Esc erases the line
 wait_for "You typed [q]"
 t send-keys -t chk x
 wait_for "EXIT=0"
+# The program's last text screen stays in the terminal after it ends.
+[ "$(t display -p -t chk '#{alternate_on}')" = 0 ] || fail "still on the alternate screen"
+t capture-pane -p -t chk | grep -qF "You typed [q]" || fail "the last screen did not stay"
 
 # Ctrl+C while the program waits.
 t send-keys -t chk "clear; $demo V" Enter
