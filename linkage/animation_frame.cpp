@@ -1,0 +1,83 @@
+// The shared animation frame: the autoscaled window, the draw and erase colours
+// and the draw-show-erase step loop of the linkage animations.
+#include "linkage/animation_frame.h"
+
+#include "common/numeric.h"
+#include "common/prompts.h"
+#include "platform/console.h"
+#include "platform/table.h"
+
+namespace mech {
+
+namespace {
+
+// Widens the extremes by one coordinate; the window's own bounds follow the
+// coordinate that left the box on either side.
+void take(float value, float& high, float& low, float& window_max, float& window_min) {
+    if (value > high) {
+        high = value;
+        if (value > window_max) window_max = value;
+    }
+    if (value < low) {
+        low = value;
+        if (value < window_min) window_min = value;
+    }
+}
+
+}  // namespace
+
+void autoscale_animation_window(const AnimationPositions& positions,
+                                const AnimationWindowRule& rule, float& window_min,
+                                float& window_max) {
+    float x = 0, y = 0;
+    positions(rule.start_point, 0, x, y);
+    float xmax = x, xmin = x, ymax = y, ymin = y;
+    float high = x, low = x;
+    for (int p = rule.first_point; p <= rule.last_point; ++p) {
+        for (int i = 0; i <= rule.last_step; ++i) {
+            positions(p, i, x, y);
+            take(x, xmax, xmin, high, low);
+            take(y, ymax, ymin, high, low);
+        }
+    }
+    if (rule.include_pivots) {
+        if (rule.l1 > high) high = rule.l1;
+        if (rule.l1 < low) low = rule.l1;
+        if (0 > high) high = 0;
+        if (0 < low) low = 0;
+    }
+    window_min = static_cast<float>(static_cast<double>(low) - rule.margin);
+    window_max = static_cast<float>(static_cast<double>(high) + rule.margin);
+}
+
+void animation_colours(const std::string& screen_mode, float link_colour, float background_colour,
+                       int& draw_colour, int& erase_colour) {
+    if (screen_mode == "V" || screen_mode == "E") {
+        draw_colour = platform::index_of(link_colour);
+        erase_colour = platform::index_of(background_colour);
+    } else {
+        draw_colour = 3;
+        erase_colour = 0;
+    }
+}
+
+void run_animation_steps(const AnimationRun& run) {
+    platform::Machine& m = platform::machine();
+    const int count = run.last_step + 1;
+    for (int k = 0; k < count; ++k) {
+        const int i = run.reverse ? run.last_step - k : k;
+        run.draw_figure(i, run.draw_colour);
+        if (run.pause || k == count - 1) {
+            print_at(3, 4, "Theta2 = ");
+            pc::print_number(round0(run.crank_angle(i)));
+            pc::print("    ");
+            wait_for_key();
+        }
+        // The picture stays for the delay of both passes, then it is erased.
+        m.delay_loop(2.0 * run.wait_loop_count);
+        run.draw_figure(i, run.erase_colour);
+        if (run.after_step) run.after_step(i);
+    }
+}
+
+}  // namespace mech

@@ -1,0 +1,56 @@
+// The frame that the linkage animations share (module LINKSUBS1): the square
+// world window fitted to the stored positions, the draw and erase colours of the
+// screen mode, and the step loop that draws each picture, shows it, and erases it
+// again, with the crank-angle caption and the key wait of a paused or last
+// picture. The programs draw their own figure through a callback; nothing here
+// knows a particular linkage. Called by the ANIMATE items.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace mech {
+
+// Point p of step i of the stored positions.
+using AnimationPositions = std::function<void(int point, int step, float& x, float& y)>;
+
+struct AnimationWindowRule {
+    int start_point = 0;      // its position at step 0 starts the extremes
+    int first_point = 0;      // the points first_point..last_point count
+    int last_point = 0;
+    int last_step = 0;        // steps 0..last_step count
+    bool include_pivots = false;  // the pivots (0, 0) and (l1, 0) count too
+    float l1 = 0;
+    float margin = 0;         // added on both sides
+};
+
+// The bounds of the square window (min, min)-(max, max) that holds every
+// counted position, widened by the margin.
+void autoscale_animation_window(const AnimationPositions& positions,
+                                const AnimationWindowRule& rule, float& window_min,
+                                float& window_max);
+
+// The draw and erase colours: the link and background colours in modes "E"
+// and "V", 3 and 0 in any other.
+void animation_colours(const std::string& screen_mode, float link_colour, float background_colour,
+                       int& draw_colour, int& erase_colour);
+
+struct AnimationRun {
+    int last_step = 0;
+    bool reverse = false;       // from last_step down to 0
+    bool pause = false;         // wait for a key at every picture
+    int draw_colour = 7, erase_colour = 0;
+    float wait_loop_count = 0;  // the delay of each pass
+    // Draws step i's figure in the pass colour (draw colour, then erase colour).
+    std::function<void(int step, int colour)> draw_figure;
+    // The crank angle of step i in degrees, for the caption.
+    std::function<float(int step)> crank_angle;
+    // After both passes of step i (may be empty).
+    std::function<void(int step)> after_step;
+};
+
+// The steps in their order, two passes each. Every picture is shown for the
+// delay of both passes before it is erased; a paused picture and the last one
+// carry "Theta2 = " and the crank angle and wait for a key.
+void run_animation_steps(const AnimationRun& run);
+
+}  // namespace mech
