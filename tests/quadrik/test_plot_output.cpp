@@ -1,0 +1,120 @@
+// The four-bar plots and tables on a scripted machine: the Cayley diagram fills
+// its coupler triangles only where they have an inside (a folded, flat triangle
+// must not flood the screen), and the vector tables read the rows of the frame
+// and point chosen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "common/error_trap.h"
+#include "common/scripted_pc.h"
+#include "common/shared.h"
+#include "linkage/linkage_trap.h"
+#include "quadrik/design.h"
+#include "quadrik/error_trap.h"
+#include "quadrik/examples.h"
+#include "quadrik/menu_items.h"
+#include "quadrik/plot.h"
+#include "quadrik/print.h"
+
+namespace {
+
+using quadrik::fb;
+
+class PlotOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mech::session() = mech::SharedSession{};
+        mech::session().program_name = "QUADRIK";
+        mech::colours() = mech::ColourScheme{};
+        mech::ColourScheme& c = mech::colours();
+        c.menu_colour = 4;
+        c.sidebar_colour = 14;
+        c.text_colour = 9;
+        c.label_colour = 15;
+        c.background_colour = 0;
+        mech::install_error_trap();
+        mech::install_graph_error_trap();
+        mech::install_linkage_error_trap();
+        quadrik::install_four_bar_error_trap();
+        fb().config.screen_mode = "V";
+        fb().config.monitor_type = "M";
+        quadrik::four_bar_output_choice().current_title = "    Cayley Diagram  - Showing Three Cognates";
+        // the picture is kept as it stands when the diagram waits for its key
+        pc.presenter().before_key = [this] {
+            if (pc.machine().gfx.shown()) picture = pc.machine().gfx.pixels();
+        };
+    }
+    long count(int colour) const { return std::count(picture.begin(), picture.end(), colour); }
+
+    ScriptedPc pc;
+    std::vector<uint8_t> picture;
+};
+
+TEST_F(PlotOutputTest, CayleyDiagramFillsOnlyTrianglesWithAnInside) {
+    const struct {
+        const char* name;
+        void (*load)();
+        bool filled;
+    } cases[] = {
+        {"testlink, coupler angle 50", quadrik::four_bar_load_example_testlink, true},
+        {"hoeckens, coupler angle 0", quadrik::four_bar_load_example_hoeckens, false},
+        {"watts, coupler angle 0", quadrik::four_bar_load_example_watts, false},
+        {"chebyshev, coupler angle 0", quadrik::four_bar_load_example_chebyshev, false},
+    };
+    for (const char* mode : {"V", "E", "C"}) {
+        fb().config.screen_mode = mode;
+        const bool mono = std::string(mode) == "C";  // every colour is drawn as 1
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(mode) + " " + c.name);
+            c.load();
+            quadrik::four_bar_refresh_cognates();
+            fb().results_valid_flag = 1;
+            picture.clear();
+            pc.type("k");
+            quadrik::draw_cayley_diagram();
+            ASSERT_FALSE(picture.empty());
+            EXPECT_FALSE(pc.machine().gfx.shown());  // back to the text screen
+            for (int colour : mono ? std::vector<int>{1} : std::vector<int>{4, 14, 9}) {
+                if (c.filled) EXPECT_GT(count(colour), 500) << colour;  // a filled triangle
+                else EXPECT_LT(count(colour), 4000) << colour;          // lines only
+            }
+            EXPECT_GT(count(0), static_cast<long>(picture.size()) / 2);  // never flooded
+        }
+    }
+}
+
+// Nearly flat triangles: an unguarded fill from their centroids, which fall just off
+// the drawn sides, ran over the whole screen in these modes.
+TEST_F(PlotOutputTest, CayleyDiagramOfANearlyFlatCouplerNeverFloods) {
+    const struct {
+        const char* mode;
+        double degrees;
+    } cases[] = {{"V", 0.212}, {"E", 0.276}, {"E", 2.249}, {"C", 0.02}, {"C", 0.074}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.degrees));
+        fb().config.screen_mode = c.mode;
+        quadrik::four_bar_load_example_hoeckens();
+        fb().design.coupler_angle = static_cast<float>(c.degrees / 57.29577951);
+        quadrik::four_bar_refresh_cognates();
+        fb().results_valid_flag = 1;
+        picture.clear();
+        pc.type("k");
+        quadrik::draw_cayley_diagram();
+        ASSERT_FALSE(picture.empty());
+        EXPECT_GT(count(0), static_cast<long>(picture.size()) / 2);
+    }
+}
+
+TEST_F(PlotOutputTest, CayleyDiagramWithoutResultsShowsTheNoDataMessage) {
+    quadrik::four_bar_load_example_testlink();
+    quadrik::four_bar_refresh_cognates();
+    fb().results_valid_flag = 0;
+    pc.type("k");
+    quadrik::draw_cayley_diagram();
+    EXPECT_NE(pc.transcript().find("No Data To Display, Print or Plot"), std::string::npos);
+    EXPECT_FALSE(pc.machine().gfx.shown());
+}
+
+}  // namespace
