@@ -32,7 +32,9 @@ void autoscale_animation_window(const AnimationPositions& positions,
     float x = 0, y = 0;
     positions(rule.start_point, 0, x, y);
     float xmax = x, xmin = x, ymax = y, ymin = y;
-    float high = x, low = x;
+    // Both coordinates of the start point count: a start y beyond every other
+    // coordinate would otherwise be left outside the window.
+    float high = x > y ? x : y, low = x < y ? x : y;
     for (int p = rule.first_point; p <= rule.last_point; ++p) {
         for (int i = 0; i <= rule.last_step; ++i) {
             positions(p, i, x, y);

@@ -24,7 +24,7 @@ struct AnimationWindowRule {
 };
 
 // The bounds of the square window (min, min)-(max, max) that holds every
-// counted position, widened by the margin.
+// counted coordinate (the start point's too), widened by the margin.
 void autoscale_animation_window(const AnimationPositions& positions,
                                 const AnimationWindowRule& rule, float& window_min,
                                 float& window_max);
