@@ -17,7 +17,8 @@ class Keyboard {
 public:
     explicit Keyboard(Machine& m) : m_(m) {}
 
-    // A key if one is waiting, else nothing (never blocks).
+    // A key if one is waiting, else nothing (never waits for the user; a scripted
+    // run takes the next key of its script, and ends when the script has ended).
     std::optional<Key> poll();
     // Waits for a key (the screen is shown first). Throws InputEnded when the
     // input of a scripted run has ended.

@@ -2,10 +2,14 @@
 // and each time the program waits for a key or a line (and once at the end) the
 // text screen is written to standard output as "=== screen N ===" and its rows.
 // With MECH_SNAPSHOT_DIR set, a shown graphics screen is also saved as a PNG.
+// A scripted run has no time of its own, so a poll takes the next key of the
+// script as a wait does; once the script has ended, a poll ends the run like a
+// wait (a loop that polls for a key would otherwise never end).
 #include <cstdlib>
 #include <deque>
 #include <iostream>
 
+#include "platform/failure.h"
 #include "platform/keys.h"
 #include "platform/machine.h"
 #include "platform/presenter.h"
@@ -33,8 +37,20 @@ public:
     void present(const Machine&) override {}
 
     std::optional<Key> read_key(const Machine&, bool wait) override {
-        // Polling never takes script input, so a script means the same on every run.
-        if (!wait) return std::nullopt;
+        std::optional<Key> k = next_script_key();
+        if (!k && !wait) throw InputEnded{};
+        return k;
+    }
+
+    void sleep_ms(const Machine&, int) override {}
+
+    void finish(const Machine& m) override { frame(m); }
+
+    std::string name() const override { return "headless"; }
+
+private:
+    // The next key of standard input; nothing once it has ended.
+    std::optional<Key> next_script_key() {
         if (!pending_.empty()) return pop();
         while (!ended_) {
             const int c = in_.get();
@@ -49,13 +65,6 @@ public:
         return std::nullopt;
     }
 
-    void sleep_ms(const Machine&, int) override {}
-
-    void finish(const Machine& m) override { frame(m); }
-
-    std::string name() const override { return "headless"; }
-
-private:
     void collect(std::optional<Key> k) {
         while (k) {
             pending_.push_back(*k);

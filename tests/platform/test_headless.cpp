@@ -71,15 +71,19 @@ TEST(Headless, EachWaitWritesTheScreenWithTrailingBlanksRemoved) {
     EXPECT_EQ(lines[28], "  two");
 }
 
-TEST(Headless, PollingNeverTakesScriptInput) {
-    HeadlessMachine h("a\x1b[B");
-    EXPECT_EQ(h.m.keys.poll(), std::nullopt);
-    EXPECT_EQ(h.m.keys.wait_key(), char_key('a'));
-    EXPECT_EQ(h.m.keys.poll(), std::nullopt);
+// A poll takes the next key of the script (no frame, it is no wait), so that a
+// loop that polls until a key comes ends where the script says; after the end
+// of the script a poll ends the run as a wait does, instead of polling forever.
+TEST(Headless, PollingTakesTheNextScriptKeyAndEndsWithTheScript) {
+    HeadlessMachine h("a\x1b[Bz");
+    EXPECT_EQ(h.m.keys.poll(), char_key('a'));
     EXPECT_EQ(h.m.keys.wait_key(), ext_key(platform::scan::Down));
-    // Only the two waits wrote a screen.
-    EXPECT_EQ(h.out.str().find("=== screen 3 ==="), std::string::npos);
-    EXPECT_NE(h.out.str().find("=== screen 2 ==="), std::string::npos);
+    EXPECT_EQ(h.m.keys.poll(), char_key('z'));
+    EXPECT_THROW(h.m.keys.poll(), platform::InputEnded);
+    EXPECT_THROW(h.m.keys.poll(), platform::InputEnded);
+    // Only the wait wrote a screen.
+    EXPECT_NE(h.out.str().find("=== screen 1 ==="), std::string::npos);
+    EXPECT_EQ(h.out.str().find("=== screen 2 ==="), std::string::npos);
 }
 
 TEST(Headless, TheEndOfInputEndsTheWait) {
