@@ -16,15 +16,13 @@
 #include "files.h"
 #include "machine.h"
 #include "numfmt.h"
+#include "textscreen.h"
 
 namespace fs = std::filesystem;
 
 namespace platform {
 
 namespace {
-
-constexpr int ZoneWidth = 14;
-constexpr int LastZone = 57;  // start of the last zone on an 80-column line
 
 bool is_blank(int c) { return c == ' ' || c == '\t'; }
 bool is_line_end(int c) { return c == '\r' || c == '\n'; }
@@ -92,8 +90,8 @@ public:
     }
     // An 80-column line, like the screen's: past the last zone to a new line.
     void next_zone() override {
-        int next = (column_ - 1) / ZoneWidth * ZoneWidth + ZoneWidth + 1;
-        if (next > LastZone) newline();
+        const int next = next_zone_start(column_);
+        if (next > LastZoneStart) newline();
         else spaces(next - column_);
     }
     void close() override { notice = printer_.finish_job(); }
@@ -317,8 +315,7 @@ private:
 void Channel::number(float x) { put(printed_number(x)); }
 
 void Channel::next_zone() {
-    int next = (column() - 1) / ZoneWidth * ZoneWidth + ZoneWidth + 1;
-    spaces(next - column());
+    spaces(next_zone_start(column()) - column());
 }
 
 void Channel::spaces(int n) {

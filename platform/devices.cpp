@@ -26,18 +26,23 @@ namespace {
 
 constexpr const char* FallbackPrintout = "LPT1.TXT";
 
+// Writes all of the text to fd; false when any part of it did not go out.
+bool write_all(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
 // Appends the job to a host file; false when any part of it failed.
 bool append_to_file(const std::string& path, const std::string& job) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) return false;
-    size_t done = 0;
-    bool ok = true;
-    while (ok && done < job.size()) {
-        ssize_t n = ::write(fd, job.data() + done, job.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += size_t(n);
-    }
+    bool ok = write_all(fd, job);
     if (::close(fd) != 0) ok = false;
     return ok;
 }
@@ -80,14 +85,7 @@ bool spool(const std::string& program, const std::string& job) {
     struct sigaction ignore {}, old {};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &old);
-    bool ok = true;
-    size_t done = 0;
-    while (ok && done < job.size()) {
-        ssize_t n = ::write(pipe_fd[1], job.data() + done, job.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += size_t(n);
-    }
+    const bool ok = write_all(pipe_fd[1], job);
     ::close(pipe_fd[1]);
     sigaction(SIGPIPE, &old, nullptr);
     int status = 0;

@@ -12,8 +12,6 @@ namespace platform {
 
 namespace {
 constexpr int MaxRows = 30;
-constexpr int ZoneWidth = 14;
-constexpr int LastZoneStart = 57;
 constexpr int KeyLabelWidth = 8;
 }  // namespace
 
@@ -133,7 +131,7 @@ void TextScreen::print(const std::string& text) {
 
 void TextScreen::next_zone() {
     const int column = wrap_pending_ ? Columns + 1 : col_;
-    const int next = ((column - 1) / ZoneWidth + 1) * ZoneWidth + 1;
+    const int next = next_zone_start(column);
     if (next > LastZoneStart)
         newline();
     else

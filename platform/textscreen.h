@@ -10,6 +10,14 @@ namespace platform {
 
 class Graphics;
 
+// Print zones: 14 columns wide, from column 1. On an 80-column line (the screen,
+// the printer) the last zone starts at column 57; moving on from it begins a new
+// line. A file line has no width, so its zones go on.
+constexpr int ZoneWidth = 14;
+constexpr int LastZoneStart = 57;
+// The column where the zone after the one holding `column` starts.
+constexpr int next_zone_start(int column) { return (column - 1) / ZoneWidth * ZoneWidth + ZoneWidth + 1; }
+
 struct Cell {
     unsigned char ch = ' ';
     uint8_t fg = 7;  // 0..15
