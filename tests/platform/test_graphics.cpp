@@ -425,6 +425,44 @@ TEST_F(GraphicsTest, FontsHaveTheBoxAndBlockCharacters) {
     }
 }
 
+// The same small picture in each mode, inside a viewport: a dashed line, a circle
+// cut by the viewport's edge and a flood fill inside a box. Mode "C" draws every
+// colour but 0 as 1, so there the circle and the fill meet borders of their own
+// colour; the fill must still stop at its box.
+TEST_F(GraphicsTest, EachPrimitiveInEachMode) {
+    struct Case {
+        char mode;
+        int vertical;  // rows of a circle of horizontal radius 30
+    };
+    for (Case c : {Case{'C', 13}, Case{'E', 22}, Case{'V', 30}}) {
+        SCOPED_TRACE(c.mode);
+        g.screen(c.mode);
+        auto lit = [&](int colour) { return c.mode == 'C' ? 1 : colour; };
+        g.view(100, 50, 299, 149);
+        g.line(10, 20, 41, 20, 2, 0xF0F0);
+        for (int x = 110; x <= 141; ++x)
+            EXPECT_EQ(g.pixel(x, 70), ((x - 110) / 4) % 2 == 0 ? lit(2) : 0) << x;
+
+        g.circle(0, 50, 30, 5);  // centred on the viewport's left edge
+        EXPECT_EQ(g.pixel(130, 100), lit(5));
+        EXPECT_EQ(g.pixel(100, 100 - c.vertical), lit(5));
+        EXPECT_EQ(g.pixel(100, 100 + c.vertical), lit(5));
+        EXPECT_EQ(lit_outside(100, 50, 299, 149), 0);
+
+        g.box(50, 10, 90, 40, 4, false);  // absolute 150,60 to 190,90
+        const auto before = g.pixels();
+        g.paint(70, 25, 6, 4);
+        EXPECT_EQ(count(lit(6), 151, 61, 189, 89), 39 * 29);
+        for (int y = 0; y < g.height(); ++y) {
+            for (int x = 0; x < 640; ++x) {
+                if (x <= 150 || x >= 190 || y <= 60 || y >= 90) {
+                    ASSERT_EQ(g.pixel(x, y), before[size_t(y) * 640 + x]) << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(GraphicsTest, DrawingOnTheTextScreenOrWithBadValuesFailsNothing) {
     g.screen('V');
     g.screen(0);
