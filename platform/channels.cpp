@@ -27,13 +27,6 @@ namespace {
 bool is_blank(int c) { return c == ' ' || c == '\t'; }
 bool is_line_end(int c) { return c == '\r' || c == '\n'; }
 
-bool same_device(const std::string& name, const char* device) {
-    std::string u = name;
-    for (char& c : u)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return u == device;
-}
-
 // The text as a design-file item: inside double quotes when it holds a comma or
 // starts with a double quote. A quoted item cannot hold a double quote, so those
 // inside it are written as single quotes.
@@ -379,7 +372,7 @@ size_t Channels::slot(int n) const {
 void Channels::open(int n, const std::string& name, OpenMode mode, OpenOptions opt) {
     size_t s = slot(n);
     if (ch_[s]) raise_failure(55);
-    bool screen = same_device(name, "SCRN:"), printer = same_device(name, "LPT1:");
+    bool screen = same_ignoring_case(name, "SCRN:"), printer = same_ignoring_case(name, "LPT1:");
     if ((screen || printer) && mode == OpenMode::Input) raise_failure(54);
     if (screen) ch_[s] = std::make_unique<ScreenChannel>(m_.text);
     else if (printer) ch_[s] = std::make_unique<PrinterChannel>(m_.printer);

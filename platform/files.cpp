@@ -19,13 +19,6 @@ namespace {
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
-bool same_ignoring_case(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (upper(a[i]) != upper(b[i])) return false;
-    return true;
-}
-
 // NUL, control characters and '/' can never be part of a PC name; they would let
 // a name reach outside its folder or confuse the host.
 void check_characters(const std::string& name) {
@@ -157,6 +150,13 @@ std::string listing_path_line(const std::string& folder) {
 }
 
 }  // namespace
+
+bool same_ignoring_case(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (upper(a[i]) != upper(b[i])) return false;
+    return true;
+}
 
 fs::path drive_folder(char letter) {
     char d = upper(letter);

@@ -36,6 +36,9 @@ std::vector<DirEntry> list_directory(const std::string& pattern, uint64_t* free_
 // line, then the free bytes and "Bytes free".
 std::vector<std::string> directory_listing_lines(const std::string& pattern);
 
+// True when two PC names are the same without regard to case ("lpt1:", "LPT1:").
+bool same_ignoring_case(const std::string& a, const std::string& b);
+
 // True when the PC name matches the DOS wildcard pattern (case-insensitive).
 bool wildcard_match(const std::string& pattern, const std::string& name);
 
