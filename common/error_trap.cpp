@@ -199,10 +199,7 @@ const TrapVariant& graphsub_variant() {
         TrapVariant t;
         t.trap = &graphsub_trap();
         t.module_line = "               Trapped in module GRAPHSUB";
-        t.not_found_message = [] {
-            return "There are no files with the extension " + session().file_extension +
-                   " on disk " + session().drive_name;
-        };
+        t.not_found_message = files_with_extension_message;
         t.retry_disk_full = false;
         t.raise_disk_flag = false;
         t.report = TrapReport::NumberThenModuleShort;
@@ -233,6 +230,11 @@ TrapVariant main_module_variant(const std::string& program_name, platform::Trap*
     t.colour_mode = std::move(screen_mode);
     t.bail_out = std::move(end_program);
     return t;
+}
+
+std::string files_with_extension_message() {
+    const SharedSession& s = session();
+    return "There are no files with the extension " + s.file_extension + " on disk " + s.drive_name;
 }
 
 platform::TrapAction error_recovery_menu(int code) { return run_trap(comsub1_variant(), code); }

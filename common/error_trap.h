@@ -89,6 +89,10 @@ TrapVariant main_module_variant(const std::string& program_name, platform::Trap*
                                 std::function<std::string()> screen_mode,
                                 std::function<void()> end_program);
 
+// The not-found message (53 and 64) of the traps that name the file extension:
+// "There are no files with the extension " + file_extension + " on disk " + drive.
+std::string files_with_extension_message();
+
 // The text of a failure number; "Unknown error" for a number not in the table.
 std::string error_message_text(int code);
 

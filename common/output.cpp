@@ -13,6 +13,7 @@
 #include "common/shared.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/table.h"
 
 namespace mech {
 namespace {
@@ -26,7 +27,11 @@ const char* const figure_title =
 platform::Channels& channels() { return platform::machine().channels; }
 platform::Channel& out() { return channels()[output_channel]; }
 
-int colour_of(float c) { return static_cast<int>(std::nearbyint(c)); }
+// The console colours back to text_colour on background_colour.
+void set_text_colours() {
+    const ColourScheme& c = colours();
+    pc::color(platform::index_of(c.text_colour), platform::index_of(c.background_colour));
+}
 
 // One line on the output channel, as one guarded statement.
 void write_line(const std::string& s) {
@@ -341,19 +346,17 @@ void end_table_output(float destination, float last_table, const std::string& sc
 // --- heading and title lines -----------------------------------------------------------
 
 void print_table_title(const std::string& screen_mode) {
-    const ColourScheme& c = colours();
-    if (screen_mode != "C") pc::color(colour_of(c.title_colour));
+    if (screen_mode != "C") pc::color(platform::index_of(colours().title_colour));
     write_line("");
     write_line("");
     write_line(std::string(12, ' ') + table_title);
-    if (screen_mode != "C") pc::color(colour_of(c.text_colour), colour_of(c.background_colour));
+    if (screen_mode != "C") set_text_colours();
 }
 
 void print_output_heading(const std::string& program_name, const std::string& user_name,
                           float design_number, const std::string& version,
                           const std::string& screen_mode) {
-    const ColourScheme& c = colours();
-    if (screen_mode != "C") pc::color(colour_of(c.text_colour), colour_of(c.background_colour));
+    if (screen_mode != "C") set_text_colours();
     std::string time = platform::clock_time();
     write_line("  " + program_name + " " + version + "    " + user_name + "   Design # " +
                platform::printed_number(design_number) + "  " + platform::clock_date() +
@@ -361,7 +364,8 @@ void print_output_heading(const std::string& program_name, const std::string& us
 }
 
 void print_figure_title(const std::string& screen_mode) {
-    if (screen_mode == "E" || screen_mode == "V") pc::color(colour_of(colours().title_colour));
+    if (screen_mode == "E" || screen_mode == "V")
+        pc::color(platform::index_of(colours().title_colour));
     float row = screen_mode == "V" ? 29 : 24;
     print_at(2, row, figure_title);
 }

@@ -1,8 +1,6 @@
 // The linkage-services trap: its variant of the trap family and its trap object.
 #include "linkage/linkage_trap.h"
 
-#include "common/shared.h"
-
 namespace mech {
 
 platform::Trap& linkage_trap() {
@@ -15,10 +13,7 @@ const TrapVariant& linkage_variant() {
         TrapVariant t;
         t.trap = &linkage_trap();
         t.module_line = "               Trapped in module LINKSUBS";
-        t.not_found_message = [] {
-            return "There are no files with the extension " + session().file_extension +
-                   " on disk " + session().drive_name;
-        };
+        t.not_found_message = files_with_extension_message;
         t.retry_disk_full = false;
         t.raise_disk_flag = false;
         t.report = TrapReport::NumberThenModuleShort;

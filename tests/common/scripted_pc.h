@@ -1,11 +1,16 @@
 // A machine for the tests of the trap and output routines: keys come from a
 // script, every screen the program waits on is recorded, and a hook runs before
 // each key is handed out (a test uses it to "change the disk" while the program
-// waits). The machine is installed as the running machine while it lives.
+// waits). The machine is installed as the running machine while it lives. Also a
+// scratch folder that is the current directory while it lives.
 #pragma once
+#include <stdlib.h>
+
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -73,9 +78,39 @@ public:
         s.erase(s.find_last_not_of(' ') + 1);
         return s;
     }
+    // The rows of the screen now, from row 1 to the last row that is not empty.
+    std::vector<std::string> rows() const {
+        std::vector<std::string> r;
+        for (int i = 1; i <= machine_.text.rows(); ++i) r.push_back(row(i));
+        while (!r.empty() && r.back().empty()) r.pop_back();
+        return r;
+    }
     bool keys_left() const { return !presenter_->keys.empty(); }
 
 private:
     ScriptedPresenter* presenter_;
     platform::Machine machine_;
+};
+
+class ScratchDir {
+public:
+    explicit ScratchDir(const char* prefix) : old_cwd_(std::filesystem::current_path()) {
+        std::string tmpl = (std::filesystem::temp_directory_path() / prefix).string() + "-XXXXXX";
+        if (!mkdtemp(tmpl.data())) throw std::runtime_error("no scratch folder");
+        path_ = tmpl;
+        std::filesystem::current_path(path_);
+    }
+    ~ScratchDir() {
+        std::filesystem::current_path(old_cwd_);
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path old_cwd_;
+    std::filesystem::path path_;
 };

@@ -28,24 +28,9 @@ protected:
         mech::colours() = mech::ColourScheme{};
         mech::install_error_trap();
         mech::install_graph_error_trap();
-        old_cwd_ = std::filesystem::current_path();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "mech-trap-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        std::filesystem::current_path(dir_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(old_cwd_);
-        std::filesystem::remove_all(dir_);
     }
 
-    // The rows of the screen now, from row 1 to the last row that is not empty.
-    std::vector<std::string> rows() const {
-        std::vector<std::string> r;
-        for (int i = 1; i <= 25; ++i) r.push_back(pc.row(i));
-        while (!r.empty() && r.back().empty()) r.pop_back();
-        return r;
-    }
+    std::vector<std::string> rows() const { return pc.rows(); }
 
     // The figure line of the memory report: three numbers in 14-column zones.
     static std::string figure_line() {
@@ -65,11 +50,9 @@ protected:
                "bytes of free memory";
     }
 
+    ScratchDir scratch_{"mech-trap"};
+    const std::filesystem::path& dir_ = scratch_.path();
     ScriptedPc pc;
-    std::filesystem::path dir_;
-
-private:
-    std::filesystem::path old_cwd_;
 };
 
 const char* const note = "Please note the error number and look it up in the table of error numbers";
@@ -276,6 +259,28 @@ TEST_F(TrapTest, DiskErrorChoice) {
             EXPECT_NE(pc.transcript().find(c.shown + "\n"), std::string::npos) << pc.transcript();
         }
     }
+}
+
+// The layout of the abort-or-retry question, with a refused answer and a retry.
+TEST_F(TrapTest, DiskErrorChoiceLayout) {
+    float code = 71, flag = 1, choice = 0;
+    pc.type("3\nx2\nx");
+    mech::disk_error_choice(code, flag, choice);
+    std::vector<std::string> expected = {"",
+                                         "           1 - Abort",
+                                         "",
+                                         "           2 - Retry",
+                                         "",
+                                         "? 3",
+                                         "                                        Improper Response",
+                                         "",
+                                         "? 2",
+                                         "",
+                                         "  Check disk drive before proceeding",
+                                         "",
+                                         "                    Press Any Key to Continue"};
+    EXPECT_EQ(rows(), expected);
+    EXPECT_EQ(choice, 2);
 }
 
 // An open checked by disk_error_choice is not spoilt by an earlier failure: the

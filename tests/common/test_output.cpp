@@ -30,19 +30,12 @@ protected:
         session() = mech::SharedSession{};
         mech::colours() = mech::ColourScheme{};
         mech::install_error_trap();
-        old_cwd_ = fs::current_path();
-        std::string tmpl = (fs::temp_directory_path() / "mech-output-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        fs::current_path(dir_);
         setenv("MECH_PRINTER", (dir_ / "printer.out").c_str(), 1);
         setenv("MECH_CLOCK", "01-02-2027 10:20:30", 1);
         unsetenv("MECH_DRIVE_A");
         unsetenv("MECH_DRIVE_F");
     }
     void TearDown() override {
-        fs::current_path(old_cwd_);
-        fs::remove_all(dir_);
         unsetenv("MECH_PRINTER");
         unsetenv("MECH_CLOCK");
         unsetenv("MECH_DRIVE_A");
@@ -65,11 +58,9 @@ protected:
         mech::choose_file_name(name, ext, session().drive_name, session().subdirectory_name);
     }
 
+    ScratchDir scratch_{"mech-output"};
+    const fs::path& dir_ = scratch_.path();
     ScriptedPc pc;
-    fs::path dir_;
-
-private:
-    fs::path old_cwd_;
 };
 
 // Page control: the screen waits after the 21st line, the printer writes the
@@ -329,6 +320,43 @@ TEST_F(OutputTest, OpenPrintDestination) {
     EXPECT_EQ(destination, 0);
     EXPECT_EQ(read(dir_ / "RUN1.DT4"), "listed\r\n");
     EXPECT_FALSE(pc.keys_left());
+}
+
+// The screen before a report file is written: on drive A: or B: the file is named
+// at row 6 and the user is asked for the disk at row 10, column 15; on other
+// drives only the "Writing" line.
+TEST_F(OutputTest, DiskFileNoticeByDrive) {
+    setenv("MECH_DRIVE_A", dir_.c_str(), 1);
+    setenv("MECH_DRIVE_B", dir_.c_str(), 1);
+    struct Case {
+        const char* drive;
+        const char* keys;
+        std::vector<std::pair<int, std::string>> rows;
+    };
+    const Case cases[] = {
+        {"a", "\nn\nRUN1\n\nx",
+         {{6, "About to write the output file  a:RUN1.DT4"},
+          {10, "              Make sure disk is in drive a:"},
+          {12, "                    Press Any Key to Continue"},
+          {14, "                   Writing a:RUN1.DT4"}}},
+        {"B", "\nn\nRUN1\n\nx",
+         {{6, "About to write the output file  B:RUN1.DT4"},
+          {10, "              Make sure disk is in drive B:"}}},
+        {"d", "\nn\n\nRUN1\n\n", {{6, ""}, {7, "                   Writing d:RUN1.DT4"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drive);
+        std::string name = "Quadrik";
+        float destination = 0;
+        pc.type(std::string("2\n") + c.drive + c.keys);
+        mech::open_print_destination(destination, name, "DT4", session().drive_name,
+                                     session().subdirectory_name);
+        for (const auto& [row, text] : c.rows) EXPECT_EQ(pc.row(row), text) << row;
+        EXPECT_FALSE(pc.keys_left());
+        EXPECT_TRUE(pc.machine().channels.is_open(1));
+        mech::print_to_screen(destination);
+    }
+    unsetenv("MECH_DRIVE_B");
 }
 
 // Without a printer file or a spooler the printout is kept in a file, and the user

@@ -49,12 +49,7 @@ protected:
         mech::install_linkage_error_trap();
         quadrik::install_four_bar_error_trap();
     }
-    std::vector<std::string> rows() const {
-        std::vector<std::string> r;
-        for (int i = 1; i <= 25; ++i) r.push_back(pc.row(i));
-        while (!r.empty() && r.back().empty()) r.pop_back();
-        return r;
-    }
+    std::vector<std::string> rows() const { return pc.rows(); }
     ScriptedPc pc;
 };
 
