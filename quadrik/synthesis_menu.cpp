@@ -48,7 +48,7 @@ int choose_two_position_method() {
         pc::println(" for two position motion synthesis.");
         pc::println();
         pc::tab(11);
-        pc::println("See the synthesis section of the manual for a description of both methods");
+        pc::println("See the manual for a description of both methods");
         pc::println();
         pc::println();
         pc::spaces(15);
@@ -70,7 +70,7 @@ void show_input_heading(const std::string& unit) {
     pc::spaces(20);
     pc::println("Enter Lengths in " + unit + ", Angles in Degrees");
     pc::tab(11);
-    pc::println("See the synthesis figure of the manual for the names of the vectors and angles");
+    pc::println("See the synthesis figure of the manual for the vectors and angles");
 }
 
 // The inputs of the link angles and vector lengths of two-position synthesis:
