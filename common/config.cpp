@@ -21,10 +21,25 @@ constexpr int config_channel = 3;
 
 std::string config_file_name(const std::string& program_name) { return program_name + ".CON"; }
 
-// The numeric value of a dialog answer; an empty answer gives the default.
-float answer_value(const std::string& answer, float default_value) {
-    if (answer.empty()) return default_value;
-    return static_cast<float>(platform::text_to_number(answer));
+// The end of the selection dialogs: the offered answer after prompt_return_accepts,
+// an empty line and the question ("? " added). choice := the answer's number, the
+// offered one for an empty answer; returns false when it lies outside 1..high.
+bool ask_selection(const char* question, int offered, float high, float& choice) {
+    prompt_return_accepts();
+    pc::println(std::to_string(offered));
+    pc::println();
+    std::string answer = pc::input_text(question);
+    choice = answer.empty() ? static_cast<float>(offered)
+                            : static_cast<float>(platform::text_to_number(answer));
+    float flag = 0;
+    check_range(choice, 1, high, flag);
+    return flag == 0;
+}
+
+// The message of the resolution and angle-range dialogs for an answer out of range.
+void show_reenter_message() {
+    pc::println("Improper response - please re-enter");
+    press_any_key();
 }
 
 // Reads the configuration items one statement at a time. The first failure goes to
@@ -206,15 +221,9 @@ void choose_screen_resolution(std::string& screen_mode, std::string& monitor_typ
             pc::println(item);
         }
         pc::println();
-        prompt_return_accepts();
-        pc::println("1");
-        pc::println();
-        float choice = answer_value(pc::input_text("     Choose the screen resolution desired "), 1);
-        float flag = 0;
-        check_range(choice, 1, 3, flag);
-        if (flag == 1) {
-            pc::println("Improper response - please re-enter");
-            press_any_key();
+        float choice = 0;
+        if (!ask_selection("     Choose the screen resolution desired ", 1, 3, choice)) {
+            show_reenter_message();
             continue;
         }
         if (choice == 1) {
@@ -246,13 +255,8 @@ void choose_display_mode() {
             if (*line) pc::spaces(20);
             pc::println(line);
         }
-        prompt_return_accepts();
-        pc::println("2");
-        pc::println();
-        float choice = answer_value(pc::input_text("     Choose the display mode "), 2);
-        float flag = 0;
-        check_range(choice, 1, 2, flag);
-        if (flag == 1) {
+        float choice = 0;
+        if (!ask_selection("     Choose the display mode ", 2, 2, choice)) {
             show_improper_response();
             continue;
         }
@@ -279,13 +283,8 @@ void choose_monitor_type(std::string& monitor_type) {
         pc::spaces(20);
         pc::println("2 - Monochrome Monitor");
         pc::println();
-        prompt_return_accepts();
-        pc::println("1");
-        pc::println();
-        float choice = answer_value(pc::input_text("     Choose the monitor type "), 1);
-        float flag = 0;
-        check_range(choice, 1, 2, flag);
-        if (flag == 1) {
+        float choice = 0;
+        if (!ask_selection("     Choose the monitor type ", 1, 2, choice)) {
             show_improper_response();
             continue;
         }
@@ -318,15 +317,9 @@ void choose_angle_range(std::string& angle_range) {
             pc::println(item);
         }
         pc::println();
-        prompt_return_accepts();
-        pc::println("1");
-        pc::println();
-        float choice = answer_value(pc::input_text("     Choose the angle range desired "), 1);
-        float flag = 0;
-        check_range(choice, 1, 3, flag);
-        if (flag == 1) {
-            pc::println("Improper response - please re-enter");
-            press_any_key();
+        float choice = 0;
+        if (!ask_selection("     Choose the angle range desired ", 1, 3, choice)) {
+            show_reenter_message();
             continue;
         }
         angle_range = choice == 1 ? "360" : choice == 2 ? "180" : "abs";
@@ -470,7 +463,7 @@ void choose_colours() {
         while (!ask_colour(q.text, 15, q.colour)) {
         }
     }
-    pc::color(platform::index_of(c.text_colour), platform::index_of(c.background_colour));
+    set_console_colours(c.text_colour, c.background_colour);
     choose_grey_level();
 }
 

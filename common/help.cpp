@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "common/config.h"
 #include "common/prompts.h"
@@ -50,32 +51,32 @@ std::filesystem::path suite_help_file(const std::string& file_name) {
     return {};
 }
 
-// Shows the lines of the help file in the current directory through channel 2.
+// Clears the screen and shows the first lines of the help text, one read per line;
+// a read that fails (no file, or a shorter one) goes to the module's trap.
+void show_help_lines(const std::function<std::string()>& next_line) {
+    pc::cls();
+    for (int i = 0; i < help_screen_lines; ++i) {
+        comsub1_trap().run([&] { pc::println(next_line()); });
+    }
+}
+
+// The help file in the current directory, read through channel 2.
 void show_help_channel(const std::string& file_name) {
     auto& channels = pc::m().channels;
     comsub1_trap().run([&] { channels.open(help_channel, file_name, platform::OpenMode::Input); });
-    pc::cls();
-    for (int i = 0; i < help_screen_lines; ++i) {
-        comsub1_trap().run([&] {
-            std::string line = channels[help_channel].read_line();
-            pc::println(line);
-        });
-    }
+    show_help_lines([&] { return channels[help_channel].read_line(); });
     comsub1_trap().run([&] { channels.close(help_channel); });
 }
 
-// Shows the lines of the suite's copy; a shorter file is "Input past end".
+// The suite's copy; a shorter file is "Input past end".
 void show_help_copy(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    pc::cls();
-    for (int i = 0; i < help_screen_lines; ++i) {
-        comsub1_trap().run([&] {
-            std::string line;
-            if (!std::getline(in, line)) platform::raise_failure(62);
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            pc::println(line);
-        });
-    }
+    show_help_lines([&] {
+        std::string line;
+        if (!std::getline(in, line)) platform::raise_failure(62);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return line;
+    });
 }
 
 }  // namespace
@@ -123,7 +124,7 @@ namespace {
 void show_help_topics() {
     pc::cls();
     pc::locate(3, 10);
-    pc::print(" Help is available on these topics");
+    pc::println(" Help is available on these topics");
     struct Topic {
         int row;
         const char* text;
@@ -136,7 +137,7 @@ void show_help_topics() {
                                    {20, " 8 - Slowing Animations on Fast Computers"}};
     for (const Topic& t : topics) {
         pc::locate(t.row, 12);
-        pc::print(t.text);
+        pc::println(t.text);
     }
 }
 
@@ -163,8 +164,7 @@ void help_menu(const std::string& program_name, std::string& screen_mode, std::s
         } else if (choice == 5) {
             choose_screen_resolution(screen_mode, monitor_type);
             set_default_colours(monitor_type);
-            pc::color(platform::index_of(colours().text_colour),
-                      platform::index_of(colours().background_colour));
+            set_console_colours(colours().text_colour, colours().background_colour);
             store();
         } else if (choice == 6) {
             choose_angle_range(angle_range);

@@ -76,7 +76,7 @@ void sin_deg(float degrees, float& result) {
 
 void law_of_cosines(float a, float b, float angle, float& c) {
     double ad = a, bd = b;
-    float c2 = static_cast<float>(ad * ad + bd * bd - 2 * ad * bd * std::cos(angle));
+    float c2 = static_cast<float>(ad * ad + bd * bd - 2 * ad * bd * std::cos(static_cast<double>(angle)));
     if (c2 >= 0) {
         c = std::sqrt(c2);
         return;

@@ -48,9 +48,9 @@ void input_choice_or_exit(float& value, std::string& answer) {
 void show_no_data_message() {
     pc::cls();
     pc::locate(12, 20);
-    pc::print("No Data To Display, Print or Plot");
+    pc::println("No Data To Display, Print or Plot");
     pc::locate(14, 20);
-    pc::print("Use Items 1 and 3 on Main Menu First");
+    pc::println("Use Items 1 and 3 on Main Menu First");
     press_any_key();
 }
 
@@ -63,8 +63,12 @@ void restore_text_colours(const std::string& screen_mode, float foreground, floa
     if (screen_mode == "C") {
         pc::color(7, 0);
     } else if (screen_mode == "E" || screen_mode == "V") {
-        pc::color(platform::index_of(foreground), platform::index_of(background));
+        set_console_colours(foreground, background);
     }
+}
+
+void set_console_colours(float foreground, float background) {
+    pc::color(platform::index_of(foreground), platform::index_of(background));
 }
 
 }  // namespace mech

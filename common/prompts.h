@@ -30,5 +30,8 @@ void print_at(float column, float row, const std::string& text);
 // Text-screen colours by screen mode: "C" 7 on 0; "E"/"V" foreground on background
 // (rounded to whole numbers); any other mode changes nothing.
 void restore_text_colours(const std::string& screen_mode, float foreground, float background);
+// Sets the console colours to the foreground on the background, whatever the screen
+// mode (colour numbers rounded to whole numbers).
+void set_console_colours(float foreground, float background);
 
 }  // namespace mech

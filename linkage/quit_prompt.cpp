@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "common/prompts.h"
 #include "common/shared.h"
 #include "platform/console.h"
 #include "platform/failure.h"
@@ -12,10 +13,6 @@
 namespace mech {
 
 namespace {
-
-void colour_pair(float foreground, float background) {
-    pc::color(platform::index_of(foreground), platform::index_of(background));
-}
 
 std::string upper_case(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -26,22 +23,22 @@ std::string upper_case(std::string text) {
 
 void confirm_quit(const std::string& program_name, const std::string& screen_mode) {
     const ColourScheme& c = colours();
-    if (screen_mode != "C") colour_pair(c.sidebar_colour, c.background_colour);
+    if (screen_mode != "C") set_console_colours(c.sidebar_colour, c.background_colour);
     pc::println();
     pc::tab(12);
     std::string answer = pc::input_text("Hit <RETURN> to Continue - or < Y > to STOP ", false);
     if (upper_case(answer) != "Y") {
-        if (screen_mode != "C") colour_pair(c.menu_colour, c.background_colour);
+        if (screen_mode != "C") set_console_colours(c.menu_colour, c.background_colour);
         return;
     }
     auto& m = pc::m();
     m.channels.close_all();
     m.gfx.screen(0);
-    colour_pair(c.text_colour, c.background_colour);
+    set_console_colours(c.text_colour, c.background_colour);
     pc::cls();
     m.text.set_key_row(true);
     pc::locate(12, 12);
-    pc::print("Type  " + program_name + " to restart the program");
+    pc::println("Type  " + program_name + " to restart the program");
     pc::println();
     throw platform::EndProgram{0};
 }

@@ -10,7 +10,6 @@
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "linkage/calc_dialogs.h"
-#include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
 #include "linkage/quit_prompt.h"
 #include "platform/console.h"
@@ -25,10 +24,6 @@ namespace {
 
 constexpr double degrees_per_radian = 57.29577951;
 constexpr int unit_label_count = 15;
-
-void set_colour_pair(float foreground, float background) {
-    pc::color(platform::index_of(foreground), platform::index_of(background));
-}
 
 bool colour_screen_mode() {
     const std::string& mode = fb().config.screen_mode;
@@ -142,7 +137,7 @@ void start_up() {
                            cfg.unit_labels, unit_label_count, cfg.program_parameter);
     mech::set_default_colours(cfg.monitor_type);
     if (colour_screen_mode())
-        set_colour_pair(mech::colours().text_colour, mech::colours().background_colour);
+        mech::set_console_colours(mech::colours().text_colour, mech::colours().background_colour);
 
     install_four_bar_error_trap();
     mech::install_linkage_error_trap();
@@ -235,13 +230,13 @@ void four_bar_menu_pass() {
     const mech::ColourScheme& c = mech::colours();
     m.current_date = platform::clock_date();
     m.current_time = platform::clock_time();
-    if (m.config.screen_mode != "C") set_colour_pair(c.menu_colour, c.background_colour);
+    if (m.config.screen_mode != "C") mech::set_console_colours(c.menu_colour, c.background_colour);
     mech::print_to_screen(m.output_destination);
     show_main_menu();
     std::string answer = pc::input_text("CHOICE ? ", false);
     float choice = static_cast<float>(platform::text_to_number(answer));
     if (answer.empty()) mech::confirm_quit(mech::session().program_name, m.config.screen_mode);
-    if (m.config.screen_mode != "C") set_colour_pair(c.text_colour, c.background_colour);
+    if (m.config.screen_mode != "C") mech::set_console_colours(c.text_colour, c.background_colour);
     run_choice(choice);
 }
 

@@ -236,6 +236,21 @@ TEST_F(HelpMenu, ColoursChangeForTheRunOnly) {
     EXPECT_EQ(colours().background_colour, 0);
 }
 
+TEST_F(HelpMenu, TopicLinesEndTheirRowsBeforeTheExitLine) {
+    pc.type("\n");
+    help();
+    struct Row {
+        int row;
+        std::string text;
+    } rows[] = {{3, std::string(9, ' ') + " Help is available on these topics"},
+                {6, std::string(11, ' ') + " 1 - General Program Use"},
+                {20, std::string(11, ' ') + " 8 - Slowing Animations on Fast Computers"},
+                {21, ""},
+                {22, std::string(30, ' ') + " <Ret> - EXIT"},
+                {23, std::string(50, ' ') + "Choice ?"}};
+    for (const Row& r : rows) EXPECT_EQ(pc.row(r.row), r.text) << "row " << r.row;
+}
+
 TEST_F(HelpMenu, LetterLeavesUnknownNumberIsImproper) {
     pc.type("12\nkq\n");
     help();

@@ -156,6 +156,10 @@ TEST(Triangles, LawOfCosines) {
     EXPECT_FLOAT_EQ(c, 5);
     law_of_cosines(1, 1, 0, c);
     EXPECT_FLOAT_EQ(c, 0);
+    // A small angle between long sides: the cosine must not be rounded to single
+    // precision before the difference is taken (that would give about 0.977).
+    law_of_cosines(1000, 1000, 0.001f, c);
+    EXPECT_NEAR(c, 1.0, 1e-5);
 }
 
 TEST(Triangles, BadDataShowsMessageAndKeepsResult) {

@@ -65,6 +65,8 @@ TEST(Prompts, NoDataMessage) {
     EXPECT_EQ(pc.row(1), "");
     EXPECT_EQ(pc.row(12), std::string(19, ' ') + "No Data To Display, Print or Plot");
     EXPECT_EQ(pc.row(14), std::string(19, ' ') + "Use Items 1 and 3 on Main Menu First");
+    EXPECT_EQ(pc.row(15), "");  // both texts end their lines; the key prompt's empty line follows
+    EXPECT_EQ(pc.row(16), std::string(20, ' ') + "Press Any Key to Continue");
     EXPECT_FALSE(pc.keys_left());
 }
 
