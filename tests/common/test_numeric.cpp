@@ -150,6 +150,21 @@ TEST(CheckDivisor, ReportsZeroOnly) {
     EXPECT_NE(pc.screen().find("Divisor L2 is Zero"), std::string::npos);
 }
 
+TEST(DegreeFunctions, UseTheTenDigitPiConstant) {
+    // cos 90 and sin 180 are not 0 but what the constant 3.141592654 gives.
+    struct Case {
+        void (*fn)(float, float&);
+        float degrees, expected;
+    } cases[] = {{cos_deg, 90, -2.0510343e-10f}, {sin_deg, 180, -4.1020687e-10f},
+                 {cos_deg, 60, 0.5f},            {sin_deg, 30, 0.5f},
+                 {cos_deg, 0, 1},                {sin_deg, -90, -1}};
+    for (const Case& c : cases) {
+        float result = 99;
+        c.fn(c.degrees, result);
+        EXPECT_FLOAT_EQ(result, c.expected) << c.degrees;
+    }
+}
+
 TEST(Triangles, LawOfCosines) {
     float c = -1;
     law_of_cosines(3, 4, static_cast<float>(M_PI / 2), c);
