@@ -27,12 +27,6 @@ const char* const figure_title =
 platform::Channels& channels() { return platform::machine().channels; }
 platform::Channel& out() { return channels()[output_channel]; }
 
-// The console colours back to text_colour on background_colour.
-void set_text_colours() {
-    const ColourScheme& c = colours();
-    pc::color(platform::index_of(c.text_colour), platform::index_of(c.background_colour));
-}
-
 // One line on the output channel, as one guarded statement.
 void write_line(const std::string& s) {
     comsub1_trap().run([&] {
@@ -350,13 +344,15 @@ void print_table_title(const std::string& screen_mode) {
     write_line("");
     write_line("");
     write_line(std::string(12, ' ') + table_title);
-    if (screen_mode != "C") set_text_colours();
+    if (screen_mode != "C")
+        set_console_colours(colours().text_colour, colours().background_colour);
 }
 
 void print_output_heading(const std::string& program_name, const std::string& user_name,
                           float design_number, const std::string& version,
                           const std::string& screen_mode) {
-    if (screen_mode != "C") set_text_colours();
+    if (screen_mode != "C")
+        set_console_colours(colours().text_colour, colours().background_colour);
     std::string time = platform::clock_time();
     write_line("  " + program_name + " " + version + "    " + user_name + "   Design # " +
                platform::printed_number(design_number) + "  " + platform::clock_date() +
