@@ -17,6 +17,10 @@
 #include "platform/presenters/screen_image.h"
 #include "platform/presenters/sdl_keys.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -233,7 +237,17 @@ private:
 
 }  // namespace
 
+// The system's video libraries keep what they allocate when the window opens until
+// the process ends; the leak checker of sanitized builds does not count it as ours.
+struct SystemLibraryAllocations {
+#if defined(__SANITIZE_ADDRESS__)
+    SystemLibraryAllocations() { __lsan_disable(); }
+    ~SystemLibraryAllocations() { __lsan_enable(); }
+#endif
+};
+
 std::unique_ptr<Presenter> make_window_presenter() {
+    SystemLibraryAllocations system_libraries;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     int w = 640, h = 480;
