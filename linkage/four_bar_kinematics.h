@@ -42,6 +42,8 @@ struct FourBarMotion {
 
 // Solves the loop for one crank position. assembly_sign is -1 for the OPEN and
 // +1 for the CROSSED circuit. Values are only meaningful when status is solved.
+// The inputs are taken and every result is kept in single precision (the
+// storing rule of the linkage programs), so a result holds about 7 digits.
 FourBarMotion solve_four_bar(const FourBarLinks& links, const FourBarCrank& crank,
                              double assembly_sign);
 

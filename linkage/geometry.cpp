@@ -71,9 +71,9 @@ void report_toggle_angles(const LinkLengths& lengths, float& toggle_angle1, floa
     pc::println();
     pc::tab(10);
     pc::print("Theta2 = ");
-    pc::print(platform::format_free_number(toggle_angle1));
+    pc::print_number(toggle_angle1);
     pc::print("  and Theta2 = ");
-    pc::print(platform::format_free_number(toggle_angle2));
+    pc::print_number(toggle_angle2);
     pc::println("  degrees");
     pc::println();
     pc::tab(5);
@@ -140,7 +140,7 @@ void compute_cognates(CognateTable& cognates, CognateTable& angle_table) {
     linkage_trap().run([&] {
         const double sum = static_cast<double>(l2) + l3 + l4;
         if (sum == 0) platform::raise_failure(11);
-        const double r = l1 / sum;
+        const double r = static_cast<float>(l1 / sum);
         ground2 = static_cast<float>((static_cast<double>(rpa) + a + c) * r);
         ground3 = static_cast<float>((static_cast<double>(rpb) + d + b) * r);
     });

@@ -48,26 +48,27 @@ StepResult step_result(const LinkageDesign& d, const mech::FourBarMotion& m,
     const double w2 = d.omega2_current, w3 = m.omega3, w4 = m.omega4;
     const double a2 = d.alpha2, a3 = m.alpha3, a4 = m.alpha4;
     const double l1 = d.l1, l2 = d.l2, l4 = d.l4, rpa = d.coupler_distance;
-    const double s2 = std::sin(th2), c2 = std::cos(th2);
+    const double s2 = static_cast<float>(std::sin(th2)), c2 = static_cast<float>(std::cos(th2));
     const double sp = std::sin(th3 + d.coupler_angle), cp = std::cos(th3 + d.coupler_angle);
     r.theta3 = static_cast<float>(th3);
 
-    // Positions of A, B and the coupler point.
-    const double ax = l2 * c2, ay = l2 * s2;
-    r.position[0] = {static_cast<float>(ax), static_cast<float>(ay)};
+    // Positions of A, B and the coupler point (from A as stored).
+    r.position[0] = {static_cast<float>(l2 * c2), static_cast<float>(l2 * s2)};
+    const double ax = r.position[0].x, ay = r.position[0].y;
     r.position[1] = {static_cast<float>(l4 * std::cos(th4) + l1), static_cast<float>(l4 * std::sin(th4))};
     r.position[2] = {static_cast<float>(ax + rpa * cp), static_cast<float>(ay + rpa * sp)};
 
-    // Velocities.
-    const double vax = -l2 * w2 * s2, vay = l2 * w2 * c2;
-    r.velocity[0] = {static_cast<float>(vax), static_cast<float>(vay)};
+    // Velocities; the coupler point's from A's as stored.
+    r.velocity[0] = {static_cast<float>(-l2 * w2 * s2), static_cast<float>(l2 * w2 * c2)};
+    const double vax = r.velocity[0].x, vay = r.velocity[0].y;
     r.velocity[1] = {static_cast<float>(-l4 * w4 * std::sin(th4)), static_cast<float>(l4 * w4 * std::cos(th4))};
     r.velocity[2] = {static_cast<float>(vax - rpa * w3 * sp), static_cast<float>(vay + rpa * w3 * cp)};
 
     // Accelerations; point 3 is B's tangential and normal part, point 4 the
     // coupler point's acceleration in the frame of link 3.
-    const double aax = -l2 * w2 * w2 * c2 - l2 * a2 * s2, aay = -l2 * w2 * w2 * s2 + l2 * a2 * c2;
-    r.acceleration[0] = {static_cast<float>(aax), static_cast<float>(aay)};
+    r.acceleration[0] = {static_cast<float>(-l2 * w2 * w2 * c2 - l2 * a2 * s2),
+                         static_cast<float>(-l2 * w2 * w2 * s2 + l2 * a2 * c2)};
+    const double aax = r.acceleration[0].x, aay = r.acceleration[0].y;
     r.acceleration[1] = {static_cast<float>(-l4 * w4 * w4 * std::cos(th4) - l4 * a4 * std::sin(th4)),
                          static_cast<float>(-l4 * w4 * w4 * std::sin(th4) + l4 * a4 * std::cos(th4))};
     const Point ap = {static_cast<float>(aax - rpa * w3 * w3 * cp - rpa * a3 * sp),

@@ -89,11 +89,15 @@ TEST(FourBarKinematics, LoopClosesOverAFullTurn) {
             const double t2 = d * deg;
             auto m = solve_four_bar(k, {t2, 1, 0}, sigma);
             ASSERT_EQ(m.status, FourBarStatus::solved);
+            // Every result is kept as the programs store their reals: in single precision.
+            for (double v : {m.theta3, m.theta4, m.omega3, m.omega4, m.alpha3, m.alpha4})
+                EXPECT_EQ(v, static_cast<double>(static_cast<float>(v)));
             const double gx = k.l2 * std::cos(t2) + k.l3 * std::cos(m.theta3) -
                               k.l4 * std::cos(m.theta4) - k.l1;
             const double gy = k.l2 * std::sin(t2) + k.l3 * std::sin(m.theta3) - k.l4 * std::sin(m.theta4);
-            EXPECT_NEAR(gx, 0, 1e-9);
-            EXPECT_NEAR(gy, 0, 1e-9);
+            // Closed to single precision over links of about 10.
+            EXPECT_NEAR(gx, 0, 1e-5);
+            EXPECT_NEAR(gy, 0, 1e-5);
         }
 }
 

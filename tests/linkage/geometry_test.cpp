@@ -94,6 +94,9 @@ TEST_F(Geometry, ToggleAnglesOfTheNonGrashofExamples) {
     pc.type("x");
     mech::report_toggle_angles(roberts, t1, t2);
     EXPECT_NEAR(t1, std::acos(0.25) / deg, 1e-3);
+    // The angles are printed as numbers, each with its blank behind.
+    EXPECT_EQ(pc.row(14), "         Theta2 =  75.52249   and Theta2 = -75.52249   degrees");
+    EXPECT_EQ(pc.row(16), "    Make note of these values for use in calculating the linkage data");
 }
 
 TEST_F(Geometry, ToggleAnglesFailToTheTrap) {

@@ -64,9 +64,12 @@ bool five_bar_coupler_point(const GearedFiveBar& g, double theta2, int code, Poi
     const double sum = g.l2 * g.l2 + g.l5 * g.l5 + g.l1 * g.l1 + s;
     const double j = sum + g.l3 * g.l3 - g.l4 * g.l4;
     const double a3 = j - 2 * g.l3 * (ax - cx), b3 = 4 * g.l3 * (ay - cy), c3 = j + 2 * g.l3 * (ax - cx);
+    // A point where the two couplers lie in line has a discriminant of 0, which the
+    // rounding of a four-bar solved in single precision can leave just below 0.
     const double d3 = b3 * b3 - 4 * a3 * c3;
-    if (d3 < 0 || a3 == 0) return false;
-    const double n3 = code == 1 ? -b3 + std::sqrt(d3) : -b3 - std::sqrt(d3);
+    if (d3 < -1e-6 * (b3 * b3 + std::fabs(4 * a3 * c3)) || a3 == 0) return false;
+    const double root = std::sqrt(std::max(0.0, d3));
+    const double n3 = code == 1 ? -b3 + root : -b3 - root;
     const double theta3 = 2 * std::atan2(n3, 2 * a3);
     p = {ax + g.rpa * std::cos(theta3 + g.delta), ay + g.rpa * std::sin(theta3 + g.delta)};
     return true;
