@@ -247,7 +247,7 @@ struct SystemLibraryAllocations {
 };
 
 std::unique_ptr<Presenter> make_window_presenter() {
-    SystemLibraryAllocations system_libraries;
+    [[maybe_unused]] SystemLibraryAllocations system_libraries;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     int w = 640, h = 480;
