@@ -17,10 +17,8 @@ FourBarMotion failed(FourBarStatus status, int test = 0) {
     return m;
 }
 
-// A value as it is stored: rounded to single precision. Kept out of line: at -O2
-// GCC 12's vectoriser drops the rounding of two such values computed side by side
-// (the two half-angle solutions), which the unit tests of this file catch.
-[[gnu::noinline]] double single(double x) { return static_cast<float>(x); }
+// A value as it is stored: rounded to single precision.
+double single(double x) { return static_cast<float>(x); }
 
 }  // namespace
 

@@ -183,7 +183,9 @@ TEST_F(Solver, AnglesAreFoldedByTheAngleRange) {
         const float mu = t.link_angles(0, 3);
         EXPECT_GE(mu, 0);
         EXPECT_LE(mu, 90);
-        if (c.theta2 == 0.5) EXPECT_NEAR(mu, 57.8, 0.06);
+        if (c.theta2 == 0.5) {
+            EXPECT_NEAR(mu, 57.8, 0.06);
+        }
     }
 }
 
