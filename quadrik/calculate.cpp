@@ -76,7 +76,7 @@ void four_bar_calculate_one_position() {
     d.range_start_text = platform::format_free_number(
         mech::round1(static_cast<float>(d.theta2_at_time_zero * degrees_per_radian)));
     d.range_final_text = d.range_start_text;
-    d.range_step_text = "0";
+    d.range_step_text = std::string(1, '0');  // a literal here draws a false -Wrestrict from GCC 12
     begin_run();
     four_bar_solve_step();
 }
