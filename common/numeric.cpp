@@ -25,10 +25,13 @@ float round_to(float x, double scale) {
     return static_cast<float>(std::floor(static_cast<double>(x) * scale + 0.5) / scale);
 }
 
-constexpr double degrees_per_radian = 57.29577951;
 constexpr double pi_double = 3.141592654;
 
 }  // namespace
+
+std::string degree_text(float radians) {
+    return platform::format_free_number(round1(static_cast<float>(radians * degrees_per_radian)));
+}
 
 float arc_cos(double x) { return static_cast<float>(1.570796327 - std::atan(x / cosine_root(x))); }
 float arc_sin(double x) { return static_cast<float>(std::atan(x / cosine_root(x))); }

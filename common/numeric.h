@@ -27,6 +27,12 @@ float round2(float x);
 float round3(float x);
 float round4(float x);
 
+// Degrees per radian, the double-precision constant every module converts with.
+constexpr double degrees_per_radian = 57.29577951;
+// An angle as the dialogs, listings and design files show it: degrees rounded to
+// one decimal, in the free format (" 50", "-12.5").
+std::string degree_text(float radians);
+
 // --- angle, vector and triangle routines (results in the last arguments) ---------
 // Direction of (x, y) in degrees, -90 <= angle < 270; the zero vector gives 0.
 void vector_angle_deg(float x, float y, float& angle);

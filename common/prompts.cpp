@@ -2,6 +2,7 @@
 // colours (module COMSUB1). Called by every module of every program.
 #include "common/prompts.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "platform/console.h"
@@ -69,6 +70,11 @@ void restore_text_colours(const std::string& screen_mode, float foreground, floa
 
 void set_console_colours(float foreground, float background) {
     pc::color(platform::index_of(foreground), platform::index_of(background));
+}
+
+std::string upper_case(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
 }
 
 }  // namespace mech

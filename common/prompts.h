@@ -33,5 +33,7 @@ void restore_text_colours(const std::string& screen_mode, float foreground, floa
 // Sets the console colours to the foreground on the background, whatever the screen
 // mode (colour numbers rounded to whole numbers).
 void set_console_colours(float foreground, float background);
+// An answer upper-cased, for the questions whose answers are compared as letters.
+std::string upper_case(std::string text);
 
 }  // namespace mech

@@ -1,7 +1,6 @@
 // The animation dialogs, the animation screen and the next-picture notice.
 #include "linkage/animation_dialogs.h"
 
-#include <cctype>
 
 #include "common/prompts.h"
 #include "platform/console.h"
@@ -21,10 +20,6 @@ void ask_yes_no(std::string& answer, const std::string& question) {
     if (!typed.empty()) answer = typed;
 }
 
-void upper_case(std::string& text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
 }  // namespace
 
 void ask_pause_between_plots(std::string& pause) {
@@ -36,9 +31,9 @@ void ask_animation_options(std::string& trace, std::string& pause, std::string& 
     ask_pause_between_plots(pause);
     ask_yes_no(trace, "Trace on (Show all positions) ? <Y/N> ");
     ask_yes_no(suppress, "Suppress Links to see Coupler Curve ? <Y/N> ");
-    upper_case(trace);
-    upper_case(pause);
-    upper_case(suppress);
+    trace = upper_case(trace);
+    pause = upper_case(pause);
+    suppress = upper_case(suppress);
 }
 
 void enter_animation_title(std::string& title) {

@@ -16,7 +16,6 @@ float shared_point_limit = 0;
 
 namespace {
 
-constexpr double degrees_per_radian = 57.29577951;
 
 // An accepts-value line showing a number, ended.
 void accepts_number(float value) {

@@ -14,7 +14,6 @@
 namespace mech {
 
 namespace {
-constexpr double degrees_per_radian = 57.29577951;
 }
 
 void store_link_lengths(float l2, float l3, float l4, float l1, float coupler_distance,

@@ -2,7 +2,6 @@
 // menu gets an empty answer. Called by the shells of the four linkage programs.
 #include "linkage/quit_prompt.h"
 
-#include <cctype>
 
 #include "common/prompts.h"
 #include "common/shared.h"
@@ -11,15 +10,6 @@
 #include "platform/machine.h"
 
 namespace mech {
-
-namespace {
-
-std::string upper_case(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-}  // namespace
 
 void confirm_quit(const std::string& program_name, const std::string& screen_mode) {
     const ColourScheme& c = colours();

@@ -2,7 +2,6 @@
 // the autoscaled window, and the four-bar figure of each stored position drawn
 // and erased in the shared animation frame, with the coupler curve or the two
 // centrodes building up. The shell calls four_bar_animate.
-#include <cctype>
 #include <cmath>
 
 #include "common/numeric.h"
@@ -21,13 +20,6 @@
 namespace quadrik {
 
 namespace {
-
-constexpr double radians_per_degree = 1 / 57.29577951;
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 struct Point {
     double x, y;
@@ -52,7 +44,7 @@ void ask_centrode_option(std::string& option) {
         const std::string answer =
             pc::input_text("Show Centrodes instead of Coupler Curve on Link Plot ? <Y/N> ", false);
         if (!answer.empty()) option = answer;
-        option = upper(option);
+        option = mech::upper_case(option);
     } while (option != "Y" && option != "N");
 }
 
@@ -65,7 +57,7 @@ void ask_autoscale_option(std::string& option) {
     pc::println();
     pc::tab(15);
     const std::string answer = pc::input_text("Do you want to Autoscale for animation Y/N ");
-    if (!answer.empty()) option = upper(answer);
+    if (!answer.empty()) option = mech::upper_case(answer);
 }
 
 // The sizes of the figure, from the window's upper bound.
@@ -99,7 +91,7 @@ struct FourBarFigure {
             g.circle(a.x, a.y, size.joint, c);
             g.circle(b.x, b.y, size.joint, c);
         } else if (!centrodes) {
-            const double normal = (fb().results.link_angles(i, 1) + 90.0) * radians_per_degree;
+            const double normal = (fb().results.link_angles(i, 1) + 90.0) / mech::degrees_per_radian;
             const double dx = size.tick * std::cos(normal), dy = size.tick * std::sin(normal);
             g.line(p.x - dx, p.y - dy, p.x + dx, p.y + dy, 14);
         }
@@ -170,7 +162,7 @@ void four_bar_animate() {
     ask_autoscale_option(d.autoscale_option);
     if (d.autoscale_option == "Y") four_bar_autoscale_animation();
     mech::enter_animation_title(d.description);
-    const bool pause = upper(d.pause_option) == "Y";
+    const bool pause = mech::upper_case(d.pause_option) == "Y";
     if (pause) mech::show_next_picture_notice();
 
     const float low = d.animation_window_min, high = d.animation_window_max;
@@ -189,8 +181,8 @@ void four_bar_animate() {
     run.wait_loop_count = mech::session().wait_loop_count;
     const bool centrodes = d.centrode_option == "Y";
     const FigureSizes size = figure_sizes(high);
-    run.draw_figure = FourBarFigure{upper(d.trace_option) != "N",
-                                    upper(d.suppress_links_option) == "N", centrodes,
+    run.draw_figure = FourBarFigure{mech::upper_case(d.trace_option) != "N",
+                                    mech::upper_case(d.suppress_links_option) == "N", centrodes,
                                     run.draw_colour, size};
     run.crank_angle = [](int i) { return fb().results.link_angles(i, 0); };
     if (centrodes) run.after_step = [high, size](int i) { draw_centrode_points(i, high, size.dot); };

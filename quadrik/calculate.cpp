@@ -15,7 +15,6 @@ namespace quadrik {
 
 namespace {
 
-constexpr double degrees_per_radian = 57.29577951;
 
 // Every run starts from empty tables: a cell that a step leaves unwritten shows
 // 0, never a value of another step or of an earlier run; the results count as
@@ -73,8 +72,7 @@ void four_bar_calculate_one_position() {
     pc::cls();
     d.omega2_current = d.omega2;
     d.theta2_current = d.theta2_at_time_zero;
-    d.range_start_text = platform::format_free_number(
-        mech::round1(static_cast<float>(d.theta2_at_time_zero * degrees_per_radian)));
+    d.range_start_text = mech::degree_text(d.theta2_at_time_zero);
     d.range_final_text = d.range_start_text;
     d.range_step_text = std::string(1, '0');  // a literal here draws a false -Wrestrict from GCC 12
     begin_run();

@@ -10,21 +10,13 @@
 
 namespace quadrik {
 
-namespace {
-constexpr double degrees_per_radian = 57.29577951;
-
-std::string coupler_angle_degrees_text(float radians) {
-    return platform::format_free_number(mech::round1(static_cast<float>(radians * degrees_per_radian)));
-}
-}  // namespace
-
 void four_bar_refresh_cognates() {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
     const float design[] = {d.l1, d.l2, d.l3, d.l4, d.coupler_distance, d.coupler_angle};
     for (int col = 1; col <= 6; ++col) m.cognate_table(1, col) = design[col - 1];
     d.coupler_distance_text = platform::format_free_number(d.coupler_distance);
-    d.coupler_angle_text = coupler_angle_degrees_text(d.coupler_angle);
+    d.coupler_angle_text = mech::degree_text(d.coupler_angle);
     mech::compute_cognates(m.cognate_table, m.cognate_angle_table);
     m.current_cognate = 1;
 }
@@ -51,7 +43,7 @@ void four_bar_choose_cognate() {
     mech::select_cognate(m.cognate_table, m.current_cognate, d.l2, d.l3, d.l4, d.l1,
                          d.coupler_distance, d.coupler_angle);
     d.coupler_distance_text = platform::format_free_number(mech::round2(d.coupler_distance));
-    d.coupler_angle_text = coupler_angle_degrees_text(d.coupler_angle);
+    d.coupler_angle_text = mech::degree_text(d.coupler_angle);
     m.results_valid_flag = 0;
 }
 

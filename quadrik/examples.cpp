@@ -1,6 +1,7 @@
 // The built-in example linkages: each sets the geometry, assembly, crank speed,
 // range texts and synthesis data of the design and keeps every other field.
 // Called by the input menu and, for the test linkage, at start-up.
+#include "common/numeric.h"
 #include "quadrik/examples.h"
 
 #include <string>
@@ -13,7 +14,6 @@ namespace quadrik {
 
 namespace {
 
-constexpr double degrees_per_radian = 57.29577951;
 
 struct Example {
     const char* file_name;
@@ -42,7 +42,7 @@ void load(const Example& e) {
     d.l1 = e.l1;
     d.coupler_distance = e.coupler_distance;
     d.coupler_distance_text = e.coupler_distance_text;
-    d.coupler_angle = static_cast<float>(e.coupler_angle_deg / degrees_per_radian);
+    d.coupler_angle = static_cast<float>(e.coupler_angle_deg / mech::degrees_per_radian);
     d.coupler_angle_text = e.coupler_angle_text;
     d.assembly_code = e.assembly_code;
     d.assembly_sign = e.assembly_code == 1 ? -1.0f : 1.0f;

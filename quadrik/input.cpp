@@ -25,7 +25,6 @@ namespace quadrik {
 
 namespace {
 
-constexpr double degrees_per_radian = 57.29577951;
 
 // Input item 2, reading a design file: the file dialog, the open and the reader,
 // then the calculation. Returns whether a design was read (the menu then goes on
@@ -139,7 +138,7 @@ void four_bar_enter_design_data() {
         d.coupler_distance = static_cast<float>(platform::text_to_number(answer));
     }
 
-    const float degrees = mech::round1(static_cast<float>(d.coupler_angle * degrees_per_radian));
+    const float degrees = mech::round1(static_cast<float>(d.coupler_angle * mech::degrees_per_radian));
     d.coupler_angle_text = platform::format_free_number(degrees);
     mech::prompt_return_accepts();
     pc::print_number(degrees);
@@ -149,7 +148,7 @@ void four_bar_enter_design_data() {
     answer = pc::input_text("Angle Coupler Point makes with Link 3  ");
     if (!answer.empty()) {
         d.coupler_angle_text = answer;
-        d.coupler_angle = static_cast<float>(platform::text_to_number(answer) / degrees_per_radian);
+        d.coupler_angle = static_cast<float>(platform::text_to_number(answer) / mech::degrees_per_radian);
     }
     mech::store_link_lengths(d.l2, d.l3, d.l4, d.l1, d.coupler_distance, m.four_bar_link_lengths);
 }
@@ -159,7 +158,7 @@ void four_bar_take_synthesis_result() {
     LinkageDesign& d = m.design;
     const SynthesisData& s = d.synthesis;
     const float t1 = s.theta2_first, t2 = s.theta2_last, delta = s.coupler_angle_deg;
-    d.coupler_angle = mech::round2(static_cast<float>(delta / degrees_per_radian));
+    d.coupler_angle = mech::round2(static_cast<float>(delta / mech::degrees_per_radian));
     d.coupler_angle_text = platform::format_free_number(mech::round2(delta));
     d.coupler_distance = mech::round2(d.coupler_distance);
     d.coupler_distance_text = platform::format_free_number(d.coupler_distance);

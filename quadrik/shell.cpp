@@ -1,6 +1,7 @@
 // The four-bar analyser's shell: start-up in its fixed order (title, configuration,
 // colours, traps, banner, name and design number, start values, start-up design)
 // and the seven-item main menu loop. Entered from main.cpp.
+#include "common/numeric.h"
 #include "quadrik/shell.h"
 
 #include "common/config.h"
@@ -22,7 +23,6 @@ namespace quadrik {
 
 namespace {
 
-constexpr double degrees_per_radian = 57.29577951;
 constexpr int unit_label_count = 15;
 
 bool colour_screen_mode() {
@@ -85,7 +85,7 @@ void four_bar_set_start_values() {
     d.range_final_text = "360";
     d.range_step_text = "10";
     auto radians = [](const std::string& text) {
-        return static_cast<float>(platform::text_to_number(text) / degrees_per_radian);
+        return static_cast<float>(platform::text_to_number(text) / mech::degrees_per_radian);
     };
     d.range_start = radians(d.range_start_text);
     d.range_final = radians(d.range_final_text);

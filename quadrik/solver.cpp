@@ -19,7 +19,6 @@ namespace quadrik {
 
 namespace {
 
-constexpr double degrees_per_radian = 57.29577951;
 
 struct Point {
     float x = 0, y = 0;
@@ -36,7 +35,7 @@ struct StepResult {
 
 // Stored degrees: below 0 gets 360 added once, unless the range is "abs".
 float fold_below_zero(double radians, const std::string& range) {
-    float degrees = static_cast<float>(radians * degrees_per_radian);
+    float degrees = static_cast<float>(radians * mech::degrees_per_radian);
     if (range != "abs" && degrees < 0) degrees = static_cast<float>(degrees + 360.0);
     return degrees;
 }
@@ -77,7 +76,7 @@ StepResult step_result(const LinkageDesign& d, const mech::FourBarMotion& m,
     r.acceleration[3] = {static_cast<float>(l4 * a4), static_cast<float>(-l4 * w4 * w4)};
     float magnitude = 0, direction = 0, c = 0, s = 0;
     mech::rect_to_polar(ap.x, ap.y, magnitude, direction);
-    const float t = static_cast<float>(th3 * degrees_per_radian - direction);
+    const float t = static_cast<float>(th3 * mech::degrees_per_radian - direction);
     mech::cos_deg(t, c);
     mech::sin_deg(t, s);
     r.acceleration[4] = {static_cast<float>(static_cast<double>(magnitude) * c),

@@ -14,7 +14,6 @@ namespace quadrik {
 namespace {
 
 constexpr double radians_per_degree = 3.141592654 / 180;
-constexpr double degrees_per_radian = 57.29577951;
 
 double cos_d(double degrees) { return std::cos(degrees * radians_per_degree); }
 double sin_d(double degrees) { return std::sin(degrees * radians_per_degree); }
@@ -63,9 +62,9 @@ Rotations solve_pivot_rotations(float x, float y, const SynthesisData& s) {
     const bool second_trivial = std::fabs(angle_difference(second, a3)) < 0.05;
     float at3 = second_trivial ? first : second;
     const float cb = static_cast<float>(
-        mech::arc_cos((k_a5 * sin_d(at3) + k_a6 * cos_d(at3) + k_a7) / k_a1) * degrees_per_radian);
+        mech::arc_cos((k_a5 * sin_d(at3) + k_a6 * cos_d(at3) + k_a7) / k_a1) * mech::degrees_per_radian);
     const float sb = static_cast<float>(
-        mech::arc_sin((k_a3 * sin_d(at3) + k_a2 * cos_d(at3) + k_a4) / k_a1) * degrees_per_radian);
+        mech::arc_sin((k_a3 * sin_d(at3) + k_a2 * cos_d(at3) + k_a4) / k_a1) * mech::degrees_per_radian);
     float at2 = sb >= 0 ? cb : (cb > 90 ? -cb : sb);
     if (at2 > 360) at2 -= 360;
     if (at3 > 360) at3 -= 360;
