@@ -3,7 +3,7 @@
 # what is expected. Usage: run_session.sh BIN_DIR SESSION_DIR
 # Set MECH_UPDATE_SESSIONS=1 to write the expected screens anew.
 set -eu
-bin=$1; dir=$2
+bin=$(cd "$1" && pwd); dir=$(cd "$2" && pwd)
 program=$(cat "$dir/program")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
