@@ -134,6 +134,9 @@ void enter_crank_angle_range(float point_limit, float& start, std::string& start
     Item items[] = {{start_text, start, "Initial Value of Theta 2 (Degrees) "},
                     {final_text, final_angle, "Final Value of Theta 2 (Degrees) "},
                     {step_text, step, "Delta Theta Step Size (Degrees) "}};
+    // The caller's step count describes its stored results: it changes only when a
+    // range is accepted, and a count that failed to compute keeps the last one.
+    float count = step_count;
     for (;;) {
         pc::cls();
         pc::locate(6, 15);
@@ -145,14 +148,14 @@ void enter_crank_angle_range(float point_limit, float& start, std::string& start
             if (!answer.empty()) item.text = answer;
             item.radians = to_radians(item.text);
         }
-        linkage_trap().run([&] {
+        linkage_trap().assign(count, [&] {
             if (step == 0) platform::raise_failure(11);
-            const double count = std::floor((static_cast<double>(final_angle) - start) / step + 0.5);
-            step_count = static_cast<float>(count);
+            return std::floor((static_cast<double>(final_angle) - start) / step + 0.5);
         });
-        if (!(step_count > point_limit)) return;
+        if (!(count > point_limit)) break;
         report_too_many_points();
     }
+    step_count = count;
 }
 
 void enter_time_range(float point_limit, float& start, float& finish, float& step,
@@ -165,6 +168,7 @@ void enter_time_range(float point_limit, float& start, float& finish, float& ste
         pc::tab(15);
         read_number(prompt, value);
     };
+    float count = step_count;
     for (;;) {
         pc::cls();
         ask_time(5, "Start Time (Sec.) ", start);
@@ -177,11 +181,11 @@ void enter_time_range(float point_limit, float& start, float& finish, float& ste
             pc::println();
             pc::println(" Delta Time cannot be zero! Enter again. ");
         }
-        step_count = static_cast<float>(
-            std::floor((static_cast<double>(finish) - start) / step + 0.5));
-        if (!(step_count > point_limit)) break;
+        count = static_cast<float>(std::floor((static_cast<double>(finish) - start) / step + 0.5));
+        if (!(count > point_limit)) break;
         report_too_many_points();
     }
+    step_count = count;
     start_text = platform::format_free_number(start);
     final_text = platform::format_free_number(finish);
     step_text = platform::format_free_number(step);

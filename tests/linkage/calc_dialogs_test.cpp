@@ -77,6 +77,39 @@ TEST_F(CalcDialogs, CrankAngleStepOfZeroDividesByZero) {
     EXPECT_EQ(n, 7);
 }
 
+// The step count is the caller's count of stored results: a range left through the
+// trap, or one whose count failed to compute, never changes it.
+TEST_F(CalcDialogs, CrankAngleStepCountKeptWhenTheRangeFails) {
+    struct Case {
+        const char* keys;
+        platform::TrapAction answer;  // or nothing: back to the main menu
+        bool to_main_menu;
+    };
+    const Case cases[] = {
+        {"0\n1e39\n1\n", platform::TrapAction::Next, false},   // the count overflows
+        {"0\n360\n1\nx\n\n0\n", platform::TrapAction::Next, true},  // refused, then 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        mech::linkage_trap().install([&](int) -> platform::TrapAction {
+            if (c.to_main_menu) throw platform::ReturnToMainMenu{};
+            return c.answer;
+        });
+        std::string start = "0", final_angle = "360", step = "10";
+        float rs = 0, rf = 0, rd = 0, n = 7;
+        pc.type(c.keys);
+        try {
+            mech::enter_crank_angle_range(180, rs, start, rf, final_angle, rd, step, n);
+            EXPECT_FALSE(c.to_main_menu);
+        } catch (const platform::ReturnToMainMenu&) {
+            EXPECT_TRUE(c.to_main_menu);
+        }
+        EXPECT_EQ(n, 7);
+        EXPECT_FALSE(pc.keys_left());
+    }
+    mech::linkage_trap().remove();
+}
+
 TEST_F(CalcDialogs, TimeRange) {
     std::string a, b, c;
     float start = 0, finish = 1, step = 0.1f, n = 0;
