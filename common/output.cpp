@@ -378,9 +378,10 @@ void choose_table_step(float& step) {
     pc::println();
     pc::spaces(20);
     std::string answer = pc::input_text(" Choice ");
-    if (answer.empty()) return;
-    step = static_cast<float>(platform::text_to_number(answer));
-    if (step < 1) step = 1;
+    if (!answer.empty()) step = static_cast<float>(platform::text_to_number(answer));
+    // A kept step (read from a design file) obeys the same lower bound, so that a
+    // table loop always moves on.
+    if (!(step >= 1)) step = 1;
 }
 
 void format_round1(float value, std::string& text) {

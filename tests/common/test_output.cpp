@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <sys/mount.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -384,10 +385,15 @@ TEST_F(OutputTest, TableStep) {
     struct Case {
         const char* keys;
         float after;
+        float before = 10;
     };
-    const Case cases[] = {{"\n", 10}, {"0.5\n", 1}, {"2.5\n", 2.5f}, {"-3\n", 1}, {"4\n", 4}};
+    // A step kept from a design file below 1 (or not a number) would never move a
+    // table loop on: it becomes 1 as a typed one does.
+    const Case cases[] = {{"\n", 10},     {"0.5\n", 1}, {"2.5\n", 2.5f},        {"-3\n", 1},
+                          {"4\n", 4},     {"\n", 1, 0}, {"\n", 1, -2},          {"\n", 1, NAN},
+                          {"\n", 1, 0.5f}, {"3\n", 3, 0}};
     for (const Case& c : cases) {
-        float step = 10;
+        float step = c.before;
         pc.type(c.keys);
         mech::choose_table_step(step);
         EXPECT_EQ(step, c.after) << c.keys;
