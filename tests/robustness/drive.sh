@@ -44,6 +44,7 @@ cases=(
   "read-one-line|-|$(read_file ONELINE)$skips$enters"
   "read-wrong-numbers|-|$(read_file WRONG)$skips$enters${calc}${skips}${enters}5\n1\n${enters}6\n$enters"
   "read-ten-thousand-lines|-|$(read_file LONG)$skips$enters"
+  "read-print-step-zero-then-print-to-printer|-|$(read_file STEPZERO)\n\n\n\n\n\n\n\n\n4\n1\n\n1\nk\n$enters"
   "read-truncated|-|$(read_file HALF)$skips$enters"
   "read-missing-and-odd-names|-|$(read_file NOPE)$enters$(read_file '..\\\\UP')$enters$(read_file 'A/B')$enters$(read_file 'a:b')$enters$(read_file "$long")$enters"
   "save-odd-names-keep-design|-|$(save_as '..\\\\UP')$skips$enters$(save_as 'A/B')$skips$enters$(save_as 'a:b')$skips$enters$(save_as DIRIP4)$skips$enters"
@@ -60,6 +61,7 @@ make_files() {
   sed -e '9s/.*/abc\r/' -e '12s/.*/1e39\r/' -e '13s/.*/-1e40\r/' -e '36s/.*/99999\r/' \
       -e '46s/.*/0\r/' "$design" > WRONG.IP4
   head -n 20 "$design" > HALF.IP4
+  sed -e '72s/.*/0\r/' "$design" > STEPZERO.IP4
   for i in $(seq 10000); do printf '1\r\n'; done > LONG.IP4
   mkdir DIRIP4.IP4
   cp "$design" LOCKED.IP4; cp "$design" LOCKED.IP5; cp "$design" LOCKED.DT4
