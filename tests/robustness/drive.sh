@@ -62,7 +62,7 @@ make_files() {
       -e '46s/.*/0\r/' "$design" > WRONG.IP4
   head -n 20 "$design" > HALF.IP4
   sed -e '72s/.*/0\r/' "$design" > STEPZERO.IP4
-  for i in $(seq 10000); do printf '1\r\n'; done > LONG.IP4
+  yes $'1\r' | head -n 10000 > LONG.IP4
   mkdir DIRIP4.IP4
   cp "$design" LOCKED.IP4; cp "$design" LOCKED.IP5; cp "$design" LOCKED.DT4
   chmod a-w LOCKED.IP4 LOCKED.IP5 LOCKED.DT4
