@@ -248,7 +248,9 @@ void four_bar_main_menu() {
     }
     for (;;) {
         try {
-            four_bar_menu_pass();
+            // A failure that escaped the guarded statements of an item still reaches
+            // the main module's trap, as every statement of the module did on the PC.
+            main_trap().run(four_bar_menu_pass);
         } catch (const platform::ReturnToMainMenu&) {
             // a trap abandoned the item: the next pass draws a fresh menu
         }
