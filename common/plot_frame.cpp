@@ -192,7 +192,7 @@ void choose_polar_plot_style(float& style) {
         pc::cls();
         for (int i = 0; i < 3; ++i) {
             pc::locate(8 + 2 * i, 20);
-            pc::print(lines[i]);
+            pc::println(lines[i]);
         }
         pc::println();
         pc::println();

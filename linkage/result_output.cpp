@@ -90,7 +90,7 @@ void choose_stage(float& stage) {
     float flag = 0;
     do {
         pc::locate(8, 15);
-        pc::print("1 - Plot Data for Stage One of the Linkage Only");
+        pc::println("1 - Plot Data for Stage One of the Linkage Only");
         pc::locate(12, 15);
         pc::println("2 - Plot Data for Stage Two of the Linkage Only");
         pc::println();

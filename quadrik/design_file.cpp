@@ -173,9 +173,9 @@ void four_bar_read_design_file(float& failure_flag) {
     pc::cls();
     if (on_floppy_drive(s.drive_name)) {
         pc::locate(10, 15);
-        pc::print("About to read the input file  " + m.file_path);
+        pc::println("About to read the input file  " + m.file_path);
         pc::locate(12, 15);
-        pc::print("Make sure disk is in drive  " + s.drive_name);
+        pc::println("Make sure disk is in drive  " + s.drive_name);
         mech::press_any_key();
     }
     pc::println();

@@ -192,7 +192,7 @@ void show_plot_select() {
     pc::println(" 9 - Circle and Centerpoint Circles");
     pc::println();
     pc::spaces(20);
-    pc::print("10 - Cayley Diagram");
+    pc::println("10 - Cayley Diagram");
 }
 
 // Asks which item to plot: 1..10, 0 after an improper answer, -1 to leave.

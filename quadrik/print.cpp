@@ -147,13 +147,13 @@ void four_bar_choose_point(bool from_plot) {
     do {
         pc::cls();
         pc::locate(8, 20);
-        pc::print("Which Point do you want ?");
+        pc::println("Which Point do you want ?");
         pc::locate(10, 25);
-        pc::print(" 1 - Instant Center  2 , 3 ");
+        pc::println(" 1 - Instant Center  2 , 3 ");
         pc::locate(12, 25);
-        pc::print(" 2 - Instant Center  3 , 4");
+        pc::println(" 2 - Instant Center  3 , 4");
         pc::locate(14, 25);
-        pc::print(" 3 - Coupler Point");
+        pc::println(" 3 - Coupler Point");
         mech::prompt_return_accepts();
         pc::print_number(d.point_choice);
         pc::println();
@@ -181,14 +181,13 @@ void four_bar_choose_link() {
         d.link_or_point_choice += 2;
         pc::cls();
         pc::locate(6, 25);
-        pc::print(" Select Link");
+        pc::println(" Select Link");
         static const char* const links[] = {" 2 - Link 2", " 3 - Link 3", " 4 - Link 4",
                                             " 5 - Transmission Angle"};
         for (int k = 0; k < (item() == 1 ? 4 : 3); ++k) {
             pc::locate(8 + 2 * k, 20);
-            pc::print(links[k]);
+            pc::println(links[k]);
         }
-        pc::println();
         pc::println();
         mech::prompt_return_accepts();
         pc::print_number(d.link_or_point_choice);

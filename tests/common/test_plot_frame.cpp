@@ -293,6 +293,24 @@ TEST_F(PlotFrameTest, PolarStyleMenu) {
     EXPECT_NE(pc.screen().find(" <Return> Accepts Value of   1"), std::string::npos);
 }
 
+TEST_F(PlotFrameTest, PolarStyleMenuEndsItsLinesBeforeTheTwoEmptyLines) {
+    pc.type("\n");
+    float style = 2;
+    mech::choose_polar_plot_style(style);
+    const std::string indent(19, ' ');
+    const struct {
+        int row;
+        std::string text;
+    } rows[] = {{8, indent + " 1 - Plot Complete Polar Vectors"},
+                {10, indent + " 2 - Plot Envelope of Vector Tips (Hodograph)"},
+                {12, indent + " 3 - Plot Vector Tips Only"},
+                {13, ""}, {14, ""}, {15, ""}, {16, ""},
+                {17, std::string(10, ' ') + " <Return> Accepts Value of   2"},
+                {18, ""},
+                {19, std::string(50, ' ') + "Choice ?"}};
+    for (const auto& r : rows) EXPECT_EQ(pc.row(r.row), r.text) << "row " << r.row;
+}
+
 TEST_F(PlotFrameTest, PaletteLevelOutOfRangeBecomes32) {
     mech::set_graphics_screen("V", 0);
     float blue = 70, green = 10, red = 10;

@@ -313,4 +313,22 @@ TEST_F(DesignFile, DriveDirectoryAndNameAreTakenOnlyWhenTheyStayOnTheirDrive) {
     }
 }
 
+TEST_F(DesignFile, AFloppyDriveAsksForTheDiskOnLinesOfTheirOwn) {
+    quadrik::four_bar_load_example_testlink();
+    save("GOOD");
+    pc.presenter().screens.clear();
+    mech::session().drive_name = "a:";
+    EXPECT_EQ(load("GOOD"), 0);
+    ASSERT_FALSE(pc.presenter().screens.empty());
+    // the first key wait: the disk message and the key prompt one empty line below it
+    std::vector<std::string> rows;
+    std::istringstream first(pc.presenter().screens.front());
+    for (std::string row; std::getline(first, row);) rows.push_back(row);
+    ASSERT_GE(rows.size(), 14u);
+    EXPECT_EQ(rows[9], std::string(14, ' ') + "About to read the input file  C:GOOD.IP4");
+    EXPECT_EQ(rows[11], std::string(14, ' ') + "Make sure disk is in drive  a:");
+    EXPECT_EQ(rows[12], "");
+    EXPECT_EQ(rows[13], std::string(20, ' ') + "Press Any Key to Continue");
+}
+
 }  // namespace

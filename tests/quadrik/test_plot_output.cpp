@@ -1,7 +1,8 @@
 // The four-bar plots and tables on a scripted machine: the Cayley diagram fills
 // its coupler triangles only where they have an inside (a folded, flat triangle
-// must not flood the screen), and the vector tables read the rows of the frame
-// and point chosen.
+// must not flood the screen), the vector tables read the rows of the frame and
+// point chosen, and the PRINT and PLOT menus and the point and link prompts end
+// their last line before the empty lines of the prompt below them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,6 +116,73 @@ TEST_F(PlotOutputTest, CayleyDiagramWithoutResultsShowsTheNoDataMessage) {
     quadrik::draw_cayley_diagram();
     EXPECT_NE(pc.transcript().find("No Data To Display, Print or Plot"), std::string::npos);
     EXPECT_FALSE(pc.machine().gfx.shown());
+}
+
+// The screen rows of a menu or prompt answered with Enter.
+struct MenuRows {
+    const char* name;
+    void (*setup)();
+    void (*run)();
+    std::vector<std::pair<int, std::string>> rows;
+};
+
+std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+TEST_F(PlotOutputTest, MenusAndPromptsEndTheirLastLineBeforeThePrompt) {
+    const std::string exit_line = blanks(30) + " <Ret> - EXIT";
+    const std::string choice = blanks(50) + "Choice ?";
+    const std::string accepts = blanks(10) + " <Return> Accepts Value of   3";
+    const MenuRows cases[] = {
+        {"PRINT SELECT", [] { fb().results_valid_flag = 1; }, quadrik::four_bar_print_menu,
+         {{2, blanks(20) + "PRINT SELECT"},
+          {18, blanks(20) + " 8 -  Mechanical Advantage"},
+          {19, ""},
+          {20, exit_line},
+          {21, choice}}},
+        {"PLOT SELECT", [] { fb().results_valid_flag = 1; }, quadrik::four_bar_plot_menu,
+         {{1, blanks(19) + "PLOT SELECT"},
+          {19, blanks(20) + " 9 - Circle and Centerpoint Circles"},
+          {21, blanks(20) + "10 - Cayley Diagram"},
+          {22, ""},
+          {23, exit_line},
+          {24, choice}}},
+        {"point prompt",
+         [] {
+             quadrik::four_bar_output_choice().result_item = 4;
+             fb().design.point_choice = 3;
+         },
+         [] { quadrik::four_bar_choose_point(false); },
+         {{8, blanks(19) + "Which Point do you want ?"},
+          {14, blanks(24) + " 3 - Coupler Point"},
+          {15, ""},
+          {16, ""},
+          {17, accepts},
+          {18, ""},
+          {19, choice}}},
+        {"link prompt",
+         [] {
+             quadrik::four_bar_output_choice().result_item = 2;
+             fb().design.link_or_point_choice = 1;
+         },
+         quadrik::four_bar_choose_link,
+         {{6, blanks(24) + " Select Link"},
+          {12, blanks(19) + " 4 - Link 4"},
+          {13, ""},
+          {14, ""},
+          {15, ""},
+          {16, accepts},
+          {17, ""},
+          {18, choice}}},
+    };
+    for (const MenuRows& c : cases) {
+        SCOPED_TRACE(c.name);
+        quadrik::four_bar_load_example_testlink();
+        c.setup();
+        pc.type("\n");
+        c.run();
+        EXPECT_FALSE(pc.keys_left());
+        for (const auto& [row, text] : c.rows) EXPECT_EQ(pc.row(row), text) << "row " << row;
+    }
 }
 
 }  // namespace
