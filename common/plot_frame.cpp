@@ -24,8 +24,7 @@ platform::Graphics& gfx() { return platform::machine().gfx; }
 void foreground(float colour) { pc::color(platform::index_of(colour)); }
 
 void text_on_background() {
-    pc::color(platform::index_of(colours().text_colour),
-              platform::index_of(colours().background_colour));
+    set_console_colours(colours().text_colour, colours().background_colour);
 }
 
 int current_colour() { return platform::machine().text.fg(); }

@@ -100,9 +100,7 @@ void draw_cayley_diagram() {
     mech::set_plot_screen(mode, c.background_colour);
     gfx().window(-h, -h, h, h);
     if (mode != "C" && (m.config.monitor_type == "C" || c.inverse_video == 1)) {
-        float grey[3] = {mech::session().background_grey, mech::session().background_grey,
-                         mech::session().background_grey};
-        mech::set_palette_rgb(0, grey[0], grey[1], grey[2]);
+        four_bar_set_background_grey();
         pc::color(colour_of(c.label_colour));
     }
     mech::print_at(15, 1, four_bar_output_choice().current_title);

@@ -4,7 +4,6 @@
 // menu (reading) and the data listing (writing).
 #include "quadrik/design_file.h"
 
-#include <cctype>
 #include <string>
 
 #include "common/numeric.h"
@@ -21,7 +20,7 @@ namespace quadrik {
 
 namespace {
 
-constexpr double degrees_per_radian = 57.29577951;
+using mech::degrees_per_radian;
 
 // Lines 14 to 35.
 struct OwnBlock {
@@ -152,9 +151,8 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock& b) {
 }
 
 bool on_floppy_drive(const std::string& drive) {
-    if (drive.empty()) return false;
-    char c = static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
-    return c == 'A' || c == 'B';
+    const std::string letter = mech::upper_case(drive.substr(0, 1));
+    return letter == "A" || letter == "B";
 }
 
 void refuse(const std::string& message, float& failure_flag) {

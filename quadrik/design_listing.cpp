@@ -20,7 +20,7 @@ namespace quadrik {
 
 namespace {
 
-constexpr double degrees_per_radian = 57.29577951;
+using mech::degrees_per_radian;
 constexpr int output_channel = 1;
 
 platform::Channels& channels() { return platform::machine().channels; }
@@ -158,8 +158,7 @@ void four_bar_show_design_data() {
     if (m.output_destination != 2) pc::cls();
     mech::print_output_heading(s.program_name, m.user_name, m.design_number, m.version, mode);
     if (mode != "C")
-        pc::color(platform::index_of(colours.sidebar_colour),
-                  platform::index_of(colours.background_colour));
+        mech::set_console_colours(colours.sidebar_colour, colours.background_colour);
     list_links();
     list_motion();
     if (m.output_destination == 0) {

@@ -5,8 +5,6 @@
 // centre-point circles of a synthesis. Called by the main menu.
 #include "quadrik/plot.h"
 
-#include <cctype>
-
 #include "common/numeric.h"
 #include "common/output.h"
 #include "common/plot_frame.h"
@@ -32,8 +30,7 @@ void back_to_text_screen() {
     const std::string& mode = fb().config.screen_mode;
     gfx().screen(0);
     if (mode != "C")
-        pc::color(platform::index_of(mech::colours().text_colour),
-                  platform::index_of(mech::colours().background_colour));
+        mech::set_console_colours(mech::colours().text_colour, mech::colours().background_colour);
 }
 
 // The point table and the point of a polar item (4 to 6).
@@ -116,11 +113,7 @@ void plotted_point(int item, float i, float& x, float& y) {
     y = t(i, column);
 }
 
-bool pause_wanted() {
-    std::string p = fb().design.pause_option;
-    for (char& ch : p) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    return p == "Y";
-}
+bool pause_wanted() { return mech::upper_case(fb().design.pause_option) == "Y"; }
 
 // The curve of items 1 to 8, with the markers and the pause of the polar items.
 void draw_curve(int item, float maximum) {

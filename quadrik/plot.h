@@ -14,6 +14,8 @@ void four_bar_plot_results();
 void four_bar_draw_plot_title(float colour);
 // The design's data in the column left of the plot, laid out by screen mode.
 void four_bar_draw_plot_legend();
+// Palette entry 0 (the graphics background) := the grey of background_grey.
+void four_bar_set_background_grey();
 // The three cognates of the current design together (plot item 10).
 void draw_cayley_diagram();
 

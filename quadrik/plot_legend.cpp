@@ -16,7 +16,6 @@ namespace quadrik {
 namespace {
 
 void foreground(float colour) { pc::color(platform::index_of(colour)); }
-void colour_pair(float fg, float bg) { pc::color(platform::index_of(fg), platform::index_of(bg)); }
 
 std::string text_of(float x) { return platform::format_free_number(x); }
 
@@ -59,9 +58,9 @@ void four_bar_draw_plot_legend() {
     const std::string& mode = m.config.screen_mode;
     const std::string name = mech::session().program_name + " " + m.version;
     if (mode == "C" || mode == "E") {
-        if (mode == "E") colour_pair(c.tic_colour, c.background_colour);
+        if (mode == "E") mech::set_console_colours(c.tic_colour, c.background_colour);
         mech::print_at(2, 1, name);
-        if (mode == "E") colour_pair(c.sidebar_colour, c.background_colour);
+        if (mode == "E") mech::set_console_colours(c.sidebar_colour, c.background_colour);
         legend_lines({14, 0, 0, 15, 16, 18, 19, 20});
     } else if (mode == "V") {
         foreground(c.tic_colour);
@@ -69,12 +68,16 @@ void four_bar_draw_plot_legend() {
         foreground(c.sidebar_colour);
         legend_lines({15, 16, 17, 19, 20, 22, 23, 24});
         if (m.config.monitor_type == "C" || c.inverse_video == 1) {
-            float grey[3] = {mech::session().background_grey, mech::session().background_grey,
-                             mech::session().background_grey};
-            mech::set_palette_rgb(0, grey[0], grey[1], grey[2]);
+            four_bar_set_background_grey();
             foreground(c.text_colour);
         }
     }
+}
+
+void four_bar_set_background_grey() {
+    const float level = mech::session().background_grey;
+    float blue = level, green = level, red = level;
+    mech::set_palette_rgb(0, blue, green, red);
 }
 
 void four_bar_draw_plot_title(float colour) {

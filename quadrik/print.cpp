@@ -50,8 +50,8 @@ void start_heading() {
     mech::print_output_heading(mech::session().program_name, m.user_name, m.design_number,
                                m.version, mode);
     if (mode != "C")
-        pc::color(platform::index_of(mech::colours().sidebar_colour),
-                  platform::index_of(mech::colours().background_colour));
+        mech::set_console_colours(mech::colours().sidebar_colour,
+                                  mech::colours().background_colour);
 }
 
 // One table row is done: the page control, and the heading again on a new page.
