@@ -1,7 +1,8 @@
 // The plot frame: graphics screens, viewports, world windows, axes, tic marks and
 // grid, scale labels, polar axes and names, the polar style menu, the palette entry
-// and the text-row offset. The window and tic computations run through the GRAPHSUB
-// trap, so that an overflowing scale reaches the recovery menu instead of the screen.
+// and the text-row offset. The window computations run through the GRAPHSUB trap and
+// the tic and x-label computations through the COMSUB1 trap (the module they belong
+// to), so that an overflowing scale reaches the recovery menu instead of the screen.
 #include "common/plot_frame.h"
 
 #include <cmath>
@@ -115,7 +116,7 @@ void draw_plot_axes(float xmax, float ymax) {
 void draw_tic_marks(float xmax, float ymax, const std::string& screen_mode) {
     if (screen_mode != "C") foreground(colours().tic_colour);
     const int colour = current_colour();
-    graphsub_trap().run([&] {
+    comsub1_trap().run([&] {
         const float tic = 0.02f * xmax;
         if (ymax != 0) {
             const float step = ymax / 10, last = 1.01f * ymax;

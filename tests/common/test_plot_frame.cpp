@@ -152,6 +152,33 @@ TEST_F(PlotFrameTest, AxesTicsAndGridInEveryMode) {
     }
 }
 
+// The tics and the x labels belong to the module that every program has; the
+// windows to the plot module.
+TEST_F(PlotFrameTest, AnOverflowingScaleReachesTheTrapOfItsModule) {
+    const struct {
+        const char* name;
+        void (*draw)();
+        const char* module;
+    } cases[] = {
+        {"tic marks", [] { mech::draw_tic_marks(10, 3.4e38f, "V"); }, "COMSUB1"},
+        {"x labels", [] { mech::draw_x_axis_labels("-3E38", "3E38", "V"); }, "COMSUB1"},
+        {"plot window", [] { float y = 3.4e38f, one = 0; mech::set_plot_window(10, y, one); },
+         "GRAPHSUB"},
+        {"polar window", [] { float r = 3.4e38f; mech::set_polar_window(r); }, "GRAPHSUB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pc.presenter().screens.clear();
+        mech::set_graphics_screen("V", 0);
+        mech::set_plot_viewport("V", 0);
+        pc.type("3\n");
+        c.draw();
+        EXPECT_NE(pc.transcript().find(std::string("Trapped in module ") + c.module),
+                  std::string::npos) << pc.transcript();
+        EXPECT_FALSE(pc.keys_left());
+    }
+}
+
 TEST_F(PlotFrameTest, TicMarksEndForAStepTooSmallToMoveOn) {
     mech::set_graphics_screen("V", 0);
     mech::set_plot_viewport("V", 0);
