@@ -10,6 +10,7 @@
 #include "platform/machine.h"
 #include "platform/presenter.h"
 #include "scratch_folder.h"
+#include "support/file_size_limit.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -174,24 +175,7 @@ TEST_F(ChannelFiles, SafeReplaceThatIsNeverClosedKeepsTheOldFile) {
     EXPECT_EQ(folder_names(), std::vector<std::string>{"DESIGN.IP4"});
 }
 
-// Lets the test write at most `bytes` bytes to any file, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = old_;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit old_{};
-};
+using test::FileSizeLimit;
 
 TEST_F(ChannelFiles, AFailedWriteKeepsTheOldFileAndTellsTheCaller) {
     write_file("DESIGN.IP4", "old design\r\n");

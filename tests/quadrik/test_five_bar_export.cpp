@@ -22,6 +22,7 @@
 #include "quadrik/examples.h"
 #include "quadrik/five_bar_export.h"
 #include "quadrik/menu_items.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -200,24 +201,7 @@ TEST_F(FiveBarExport, ItemsAreWrittenOnePerLineWithSignAndTrailingBlank) {
     EXPECT_EQ(lines[15].back(), ' ');
 }
 
-// Lets the test write at most `bytes` bytes to any file, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = old_;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit old_{};
-};
+using test::FileSizeLimit;
 
 bool any_screen_shows(const std::vector<std::string>& screens, const std::string& text) {
     for (const std::string& s : screens)
