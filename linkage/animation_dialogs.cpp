@@ -75,7 +75,7 @@ void open_animation_screen(const std::string& screen_mode, float fill_colour) {
 void show_next_picture_notice() {
     pc::cls();
     pc::locate(10, 10);
-    pc::print("Hit <Ret> to Continue and Draw Next Picture - Each Time !");
+    pc::println("Hit <Ret> to Continue and Draw Next Picture - Each Time !");
     wait_for_key();
 }
 

@@ -70,7 +70,8 @@ void run_animation_steps(const AnimationRun& run) {
         const int i = run.reverse ? run.last_step - k : k;
         run.draw_figure(i, run.draw_colour);
         if (run.pause || k == count - 1) {
-            print_at(3, 4, "Theta2 = ");
+            pc::locate(4, 3);
+            pc::print("Theta2 = ");
             pc::print_number(round0(run.crank_angle(i)));
             pc::print("    ");
             wait_for_key();

@@ -45,15 +45,15 @@ void choose_calculation_mode(float& mode) {
     for (;;) {
         pc::cls();
         pc::locate(8, 20);
-        pc::print("Calculate For :");
+        pc::println("Calculate For :");
         pc::locate(10, 20);
-        pc::print(" 1 - One Position");
+        pc::println(" 1 - One Position");
         pc::locate(12, 20);
-        pc::print(" 2 - Time Steps   (constant Alpha2)");
+        pc::println(" 2 - Time Steps   (constant Alpha2)");
         pc::locate(14, 20);
-        pc::print(" 3 - Crank Angles (constant Omega2)");
+        pc::println(" 3 - Crank Angles (constant Omega2)");
         pc::locate(17, 20);
-        pc::print(" 0 - Abort this calculation");
+        pc::println(" 0 - Abort this calculation");
         accepts_number(mode);
         float value = 0, flag = 0;
         std::string answer;

@@ -35,7 +35,7 @@ void ask_centrode_option(std::string& option) {
     do {
         pc::cls();
         pc::locate(4);
-        pc::print("Fixed centrode is the brown, filled dots, moving centrode, blue open circles");
+        pc::println("Fixed centrode is the brown, filled dots, moving centrode, blue open circles");
         pc::locate(6, 8);
         mech::prompt_return_accepts();
         pc::println(option);
@@ -126,7 +126,7 @@ void four_bar_autoscale_animation() {
     LinkageDesign& d = m.design;
     pc::cls();
     pc::locate(12, 19);
-    pc::print(" Autoscaling - Please Wait ");
+    pc::println(" Autoscaling - Please Wait ");
     const std::string& suppress = d.suppress_links_option;
     mech::AnimationWindowRule rule;
     rule.start_point = 2;

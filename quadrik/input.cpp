@@ -69,11 +69,11 @@ int choose_input_item() {
     for (;;) {
         pc::cls();
         pc::locate(2, 10);
-        pc::print("SELECT INPUT METHOD");
+        pc::println("SELECT INPUT METHOD");
         int row = 4;
         for (const char* line : menu_lines) {
             pc::locate(row, 14);
-            pc::print(line);
+            pc::println(line);
             row += 2;
         }
         float value = 0, flag = 0;

@@ -36,6 +36,11 @@ struct SynthesisModule {
 
 SynthesisModule& synth();
 
+// An angle of the module in degrees as the argument of a trigonometric function:
+// times the double value of 3.141592654 / 180.
+constexpr double synthesis_radians_per_degree = 3.141592654 / 180;
+inline double synthesis_radians(double degrees) { return degrees * synthesis_radians_per_degree; }
+
 // The whole dialog and calculation of one synthesis; the type chosen (1 to 4) is
 // stored in synthesis_type (an empty answer at the type menu leaves it as it was
 // and returns true). Returns false when the values admit no linkage (a zero

@@ -25,7 +25,7 @@ bool run_end(bool left) {
     const SynthesisDyads& v = m.dyads;
     pc::cls();
     pc::locate(10, 10);
-    pc::print(left ? "Calculating Circles for Left end of Linkage"
+    pc::println(left ? "Calculating Circles for Left end of Linkage"
                    : "Calculating Circles for Right end of Linkage");
     float& rotation = left ? s.beta3 : s.gamma3;
     bool regular = true;

@@ -15,9 +15,7 @@ namespace quadrik {
 
 namespace {
 
-constexpr double radians_per_degree = 3.141592654 / 180;
-
-double rad(float degrees) { return degrees * radians_per_degree; }
+double rad(float degrees) { return synthesis_radians(degrees); }
 
 // The 4 x 4 system of one dyad for rotations r2, r3 of its fixed link and the
 // coupler rotations alpha2, alpha3; the right-hand side is P21, P31.
@@ -179,19 +177,25 @@ bool solve_two_position_dyad(int method, float first_angle, float second_angle,
                         zero);
     if (zero != 0) return false;
     synthesis_trap().run([&] {
+        // The lengths and the target vector are stored in single precision
+        // before the vectors are made from them.
         if (method == 1) {
-            const double w = (static_cast<double>(s.p21x) * d - static_cast<double>(b) * s.p21y) / det;
-            const double z = (static_cast<double>(s.p21y) * a - static_cast<double>(s.p21x) * c) / det;
+            const float w = static_cast<float>(
+                (static_cast<double>(s.p21x) * d - static_cast<double>(b) * s.p21y) / det);
+            const float z = static_cast<float>(
+                (static_cast<double>(s.p21y) * a - static_cast<double>(s.p21x) * c) / det);
             const float wx = static_cast<float>(w * std::cos(theta)), wy = static_cast<float>(w * std::sin(theta));
             const float zx = static_cast<float>(z * std::cos(phi)), zy = static_cast<float>(z * std::sin(phi));
             platform::check_arithmetic();
-            length = static_cast<float>(z);
+            length = z;
             first_x = wx, first_y = wy, second_x = zx, second_y = zy;
         } else {
-            const double rx = -static_cast<double>(c) * second_x + static_cast<double>(d) * second_y + s.p21x;
-            const double ry = -static_cast<double>(c) * second_y - static_cast<double>(d) * second_x + s.p21y;
-            const float wx = static_cast<float>((rx * a + ry * b) / det);
-            const float wy = static_cast<float>((ry * a - rx * b) / det);
+            const float rx = static_cast<float>(-static_cast<double>(c) * second_x +
+                                                static_cast<double>(d) * second_y + s.p21x);
+            const float ry = static_cast<float>(-static_cast<double>(c) * second_y -
+                                                static_cast<double>(d) * second_x + s.p21y);
+            const float wx = static_cast<float>((static_cast<double>(rx) * a + static_cast<double>(ry) * b) / det);
+            const float wy = static_cast<float>((static_cast<double>(ry) * a - static_cast<double>(rx) * b) / det);
             platform::check_arithmetic();
             first_x = wx, first_y = wy;
         }

@@ -24,10 +24,10 @@ int choose_synthesis_type() {
     for (;;) {
         pc::cls();
         pc::locate(3, 10);
-        pc::print("Select Type of Linkage Synthesis Desired");
+        pc::println("Select Type of Linkage Synthesis Desired");
         for (int i = 0; i < 4; ++i) {
             pc::locate(8 + 2 * i, 12);
-            pc::print(items[i]);
+            pc::println(items[i]);
         }
         float value = 0;
         std::string answer;

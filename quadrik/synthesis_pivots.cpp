@@ -13,10 +13,12 @@ namespace quadrik {
 
 namespace {
 
-constexpr double radians_per_degree = 3.141592654 / 180;
+double cos_d(double degrees) { return std::cos(synthesis_radians(degrees)); }
+double sin_d(double degrees) { return std::sin(synthesis_radians(degrees)); }
 
-double cos_d(double degrees) { return std::cos(degrees * radians_per_degree); }
-double sin_d(double degrees) { return std::sin(degrees * radians_per_degree); }
+float single(double x) { return static_cast<float>(x); }
+double sq(float x) { return static_cast<double>(x) * x; }
+double product(float a, float b) { return static_cast<double>(a) * b; }
 
 // The difference of two angles in degrees, reduced to -180..180.
 double angle_difference(double a, double b) {
@@ -39,32 +41,41 @@ Rotations solve_pivot_rotations(float x, float y, const SynthesisData& s) {
     mech::rect_to_polar(s.p21x - x, s.p21y - y, r2, z2);
     mech::rect_to_polar(s.p31x - x, s.p31y - y, r3, z3);
     const double a2 = s.alpha2, a3 = s.alpha3;
-    const double c1 = r3 * cos_d(a2 + z3) - r2 * cos_d(a3 + z2);
-    const double c2 = r3 * sin_d(a2 + z3) - r2 * sin_d(a3 + z2);
-    const double c3 = r1 * cos_d(a3 + z1) - r3 * cos_d(z3);
-    const double c4 = -r1 * sin_d(a3 + z1) + r3 * sin_d(z3);
-    const double c5 = r1 * cos_d(a2 + z1) - r2 * cos_d(z2);
-    const double c6 = -r1 * sin_d(a2 + z1) + r2 * sin_d(z2);
-    const double k_a1 = -c4 * c4 - c3 * c3, k_a2 = c3 * c6 - c4 * c5, k_a3 = -c4 * c6 - c3 * c5;
-    const double k_a4 = c2 * c3 + c1 * c4, k_a5 = c4 * c5 - c3 * c6, k_a6 = -c4 * c6 - c3 * c5;
-    const double k_a7 = c1 * c3 - c2 * c4;
-    const double k1 = k_a2 * k_a4 + k_a6 * k_a7, k2 = k_a3 * k_a4 + k_a5 * k_a7;
-    const double k3 = (k_a1 * k_a1 - k_a2 * k_a2 - k_a4 * k_a4 - k_a6 * k_a6 - k_a7 * k_a7) / 2;
-    const double d = k1 * k1 + k2 * k2 - k3 * k3;
+    // Every intermediate is stored in single precision, as the module's reals are.
+    const float c1 = single(r3 * cos_d(a2 + z3) - r2 * cos_d(a3 + z2));
+    const float c2 = single(r3 * sin_d(a2 + z3) - r2 * sin_d(a3 + z2));
+    const float c3 = single(r1 * cos_d(a3 + z1) - r3 * cos_d(z3));
+    const float c4 = single(-r1 * sin_d(a3 + z1) + r3 * sin_d(z3));
+    const float c5 = single(r1 * cos_d(a2 + z1) - r2 * cos_d(z2));
+    const float c6 = single(-r1 * sin_d(a2 + z1) + r2 * sin_d(z2));
+    const float k_a1 = single(-sq(c4) - sq(c3));
+    const float k_a2 = single(product(c3, c6) - product(c4, c5));
+    const float k_a3 = single(-product(c4, c6) - product(c3, c5));
+    const float k_a4 = single(product(c2, c3) + product(c1, c4));
+    const float k_a5 = single(product(c4, c5) - product(c3, c6));
+    const float k_a6 = single(-product(c4, c6) - product(c3, c5));
+    const float k_a7 = single(product(c1, c3) - product(c2, c4));
+    const float k1 = single(product(k_a2, k_a4) + product(k_a6, k_a7));
+    const float k2 = single(product(k_a3, k_a4) + product(k_a5, k_a7));
+    const float k3 = single((sq(k_a1) - sq(k_a2) - sq(k_a4) - sq(k_a6) - sq(k_a7)) / 2);
+    const float d = single(sq(k1) + sq(k2) - sq(k3));
     Rotations r;
     if (d < 0) return r;
     r.real = true;
+    const double root = std::sqrt(static_cast<double>(d));
     float m, half1, half2;
-    mech::rect_to_polar(static_cast<float>(k1 + k3), static_cast<float>(k2 + std::sqrt(d)), m, half1);
-    mech::rect_to_polar(static_cast<float>(k1 + k3), static_cast<float>(k2 - std::sqrt(d)), m, half2);
+    mech::rect_to_polar(single(k1 + static_cast<double>(k3)), single(k2 + root), m, half1);
+    mech::rect_to_polar(single(k1 + static_cast<double>(k3)), single(k2 - root), m, half2);
     const float first = 2 * half1, second = 2 * half2;
     // The same angle a turn apart is the same rotation.
     const bool second_trivial = std::fabs(angle_difference(second, a3)) < 0.05;
     float at3 = second_trivial ? first : second;
     const float cb = static_cast<float>(
-        mech::arc_cos((k_a5 * sin_d(at3) + k_a6 * cos_d(at3) + k_a7) / k_a1) * mech::degrees_per_radian);
+        mech::arc_cos((k_a5 * sin_d(at3) + k_a6 * cos_d(at3) + k_a7) / static_cast<double>(k_a1)) *
+        mech::degrees_per_radian);
     const float sb = static_cast<float>(
-        mech::arc_sin((k_a3 * sin_d(at3) + k_a2 * cos_d(at3) + k_a4) / k_a1) * mech::degrees_per_radian);
+        mech::arc_sin((k_a3 * sin_d(at3) + k_a2 * cos_d(at3) + k_a4) / static_cast<double>(k_a1)) *
+        mech::degrees_per_radian);
     float at2 = sb >= 0 ? cb : (cb > 90 ? -cb : sb);
     if (at2 > 360) at2 -= 360;
     if (at3 > 360) at3 -= 360;

@@ -1,7 +1,6 @@
 // The synthesis module's trap: its variant of the trap family (own failure
 // number, console colours and disk-error flag left alone, a full disk and a drive
 // that is not ready retried), its trap object and its installation at start-up.
-#include "common/shared.h"
 #include "quadrik/menu_items.h"
 #include "quadrik/synthesis.h"
 
@@ -22,11 +21,7 @@ const mech::TrapVariant& synthesis_trap_variant() {
         mech::TrapVariant t;
         t.trap = &synthesis_trap();
         t.module_line = "           Trapped in module SYNTHSUB";
-        t.not_found_message = [] {
-            const mech::SharedSession& s = mech::session();
-            return "There are no files with the extension " + s.file_extension + " on disk " +
-                   s.drive_name;
-        };
+        t.not_found_message = mech::files_with_extension_message;
         t.retry_disk_full = true;
         t.retry_disk_not_ready = true;
         t.raise_disk_flag = false;

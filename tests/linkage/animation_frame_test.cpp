@@ -3,6 +3,7 @@
 // caption and key wait of the last or paused picture, the delay).
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -143,9 +144,12 @@ TEST(AnimationSteps, DrawShowEraseInOrder) {
         EXPECT_EQ(without_after, c.order);
         EXPECT_TRUE(loop.recorder->keys.empty());
         EXPECT_EQ(static_cast<int>(loop.recorder->screens.size()), c.key_waits);
-        // The last wait shows the caption of the last picture of the order.
-        const std::string& last = loop.recorder->screens.back();
-        EXPECT_NE(last.find(c.caption), std::string::npos) << last;
+        // The last wait shows the caption of the last picture of the order, at
+        // row 4, column 3.
+        std::istringstream last(loop.recorder->screens.back());
+        std::string row;
+        for (int r = 1; r <= 4; ++r) std::getline(last, row);
+        EXPECT_EQ(row, std::string("  ") + c.caption);
         // Each picture is shown drawn, after its own draw pass and before its erase.
         const int pictures = c.last_step + 1;
         ASSERT_EQ(static_cast<int>(loop.recorder->shown.size()), pictures);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "common/scripted_pc.h"
 #include "linkage/calc_dialogs.h"
@@ -197,6 +198,28 @@ TEST_F(CalcDialogs, CalculationMode) {
         EXPECT_EQ(count("Improper Response") > 0, c.improper > 0);
         EXPECT_FALSE(pc.keys_left());
     }
+}
+
+// Each line of the mode menu ends at its row; the two empty lines of the
+// accepts-value line follow the last one.
+TEST_F(CalcDialogs, CalculationModeMenuEndsItsLinesBeforeTheDefault) {
+    float mode = 3;
+    pc.type("\n");
+    mech::choose_calculation_mode(mode);
+    const std::string indent(19, ' ');
+    const struct {
+        int row;
+        std::string text;
+    } rows[] = {{8, indent + "Calculate For :"},
+                {10, indent + " 1 - One Position"},
+                {12, indent + " 2 - Time Steps   (constant Alpha2)"},
+                {14, indent + " 3 - Crank Angles (constant Omega2)"},
+                {17, indent + " 0 - Abort this calculation"},
+                {18, ""}, {19, ""},
+                {20, std::string(10, ' ') + " <Return> Accepts Value of   3"},
+                {21, ""},
+                {22, std::string(50, ' ') + "Choice ?"}};
+    for (const auto& r : rows) EXPECT_EQ(pc.row(r.row), r.text) << "row " << r.row;
 }
 
 TEST_F(CalcDialogs, CrankMotionPrompts) {

@@ -2,6 +2,8 @@
 // refresh and choice, and the take-over of the synthesis data.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/scripted_pc.h"
 #include "linkage/linkage_trap.h"
 #include "quadrik/cognates.h"
@@ -34,6 +36,27 @@ protected:
 };
 
 }  // namespace
+
+// The input menu ends each of its lines; the exit line and the choice prompt
+// follow the last item after an empty line each. An empty answer leaves the
+// design as it was.
+TEST_F(Input, MenuEndsItsLinesBeforeTheChoice) {
+    const auto before = design();
+    pc.type("\n");
+    quadrik::four_bar_input_menu();
+    EXPECT_EQ(design(), before);
+    const std::string indent(13, ' ');
+    const struct {
+        int row;
+        std::string text;
+    } rows[] = {{2, std::string(9, ' ') + "SELECT INPUT METHOD"},
+                {4, indent + " 1 - TYPE link lengths from KEYBOARD"},
+                {20, indent + " 9 - Choose a COGNATE of current linkage"},
+                {21, ""},
+                {22, std::string(30, ' ') + " <Ret> - EXIT"},
+                {23, std::string(50, ' ') + "Choice ?"}};
+    for (const auto& r : rows) EXPECT_EQ(pc.row(r.row), r.text) << "row " << r.row;
+}
 
 TEST_F(Input, EnterAtEveryPromptKeepsTheDesign) {
     const auto before = design();

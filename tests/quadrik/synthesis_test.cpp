@@ -228,6 +228,23 @@ TEST_F(Synthesis, MethodTwoSetsZBeforeTheDivisor) {
     EXPECT_EQ(wy, 9);
 }
 
+// Method 1 keeps the length of Z as a single and makes Z from that stored
+// length, so the vector and the reported length agree to the last digit.
+TEST_F(Synthesis, MethodOneMakesZFromItsStoredLength) {
+    quadrik::four_bar_load_example_testlink();
+    const struct {
+        float theta, phi, beta;
+    } cases[] = {{30, 80, 45}, {100, -20, 3.355f}, {-61.3f, 17.9f, 12}, {7, 203, -33}};
+    const double rad = 3.141592654 / 180;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phi);
+        float length = 0, wx = 0, wy = 0, zx = 0, zy = 0;
+        ASSERT_TRUE(quadrik::solve_two_position_dyad(1, c.theta, c.phi, c.beta, length, wx, wy, zx, zy));
+        EXPECT_EQ(zx, static_cast<float>(length * std::cos(c.phi * rad)));
+        EXPECT_EQ(zy, static_cast<float>(length * std::sin(c.phi * rad)));
+    }
+}
+
 // The type menu: an empty answer leaves at once without any input (and the
 // stored data stand); 5 shows the menu again; the method dialog asks again
 // after an empty answer.
@@ -247,6 +264,22 @@ TEST_F(Synthesis, MenusAskAgain) {
         if (s.find(" 2 - Choose length and angle of vector Z to coupler point") != std::string::npos)
             ++method_screens;
     EXPECT_EQ(method_screens, 3);
+}
+
+// The type menu ends each of its lines; the exit line and the choice prompt
+// follow the last item after an empty line each.
+TEST_F(Synthesis, TypeMenuEndsItsLinesBeforeTheChoice) {
+    EXPECT_TRUE(run("\n"));
+    const struct {
+        int row;
+        std::string text;
+    } rows[] = {{3, std::string(9, ' ') + "Select Type of Linkage Synthesis Desired"},
+                {8, std::string(11, ' ') + "1 - Two Position Motion Synthesis"},
+                {14, std::string(11, ' ') + "4 - Circle Point and Center Point Circles"},
+                {15, ""},
+                {16, std::string(30, ' ') + " <Ret> - EXIT"},
+                {17, std::string(50, ' ') + "Choice ?"}};
+    for (const auto& r : rows) EXPECT_EQ(pc.row(r.row), r.text) << "row " << r.row;
 }
 
 // The module's trap: its own failure number, the disk-error flag and the
