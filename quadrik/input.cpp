@@ -20,6 +20,7 @@
 #include "quadrik/examples.h"
 #include "quadrik/menu_items.h"
 #include "quadrik/synthesis.h"
+#include "quadrik/value_prompt.h"
 
 namespace quadrik {
 
@@ -86,17 +87,6 @@ int choose_input_item() {
     }
 }
 
-// One length of the keyboard dialog; an empty answer keeps it.
-void ask_length(const char* prompt, float& value, const std::string& unit) {
-    mech::prompt_return_accepts();
-    pc::print_number(value);
-    pc::println("  " + unit);
-    pc::println();
-    pc::spaces(20);
-    const std::string answer = pc::input_text(prompt);
-    if (!answer.empty()) value = static_cast<float>(platform::text_to_number(answer));
-}
-
 void load_example(int item) {
     switch (item) {
         case 3: four_bar_load_example_testlink(); break;
@@ -117,22 +107,17 @@ void four_bar_enter_design_data() {
     pc::cls();
     pc::spaces(20);
     pc::println("Enter Link Lengths in " + length_unit);
-    ask_length("Crank ", d.l2, length_unit);
-    ask_length("Coupler ", d.l3, length_unit);
-    ask_length("Rocker ", d.l4, length_unit);
-    ask_length("Ground Link ", d.l1, length_unit);
+    ask_value("Crank ", d.l2, length_unit);
+    ask_value("Coupler ", d.l3, length_unit);
+    ask_value("Rocker ", d.l4, length_unit);
+    ask_value("Ground Link ", d.l1, length_unit);
 
     pc::cls();
     pc::locate(8);
     pc::println();
     pc::spaces(20);
     pc::println("Distance From I2,3 to Coupler Point");
-    mech::prompt_return_accepts();
-    pc::print_number(d.coupler_distance);
-    pc::println("  " + length_unit);
-    pc::println();
-    pc::spaces(20);
-    std::string answer = pc::input_text("Coupler Point Distance  ");
+    std::string answer = ask_value_answer("Coupler Point Distance  ", d.coupler_distance, length_unit);
     if (!answer.empty()) {
         d.coupler_distance_text = answer;
         d.coupler_distance = static_cast<float>(platform::text_to_number(answer));
@@ -140,12 +125,7 @@ void four_bar_enter_design_data() {
 
     const float degrees = mech::round1(static_cast<float>(d.coupler_angle * mech::degrees_per_radian));
     d.coupler_angle_text = platform::format_free_number(degrees);
-    mech::prompt_return_accepts();
-    pc::print_number(degrees);
-    pc::println("  " + angle_unit);
-    pc::println();
-    pc::spaces(20);
-    answer = pc::input_text("Angle Coupler Point makes with Link 3  ");
+    answer = ask_value_answer("Angle Coupler Point makes with Link 3  ", degrees, angle_unit);
     if (!answer.empty()) {
         d.coupler_angle_text = answer;
         d.coupler_angle = static_cast<float>(platform::text_to_number(answer) / mech::degrees_per_radian);

@@ -40,6 +40,8 @@ SynthesisModule& synth();
 // times the double value of 3.141592654 / 180.
 constexpr double synthesis_radians_per_degree = 3.141592654 / 180;
 inline double synthesis_radians(double degrees) { return degrees * synthesis_radians_per_degree; }
+// The unit shown after an angle at the module's value prompts.
+inline constexpr const char* synthesis_degree_unit = " degrees  ";
 
 // The whole dialog and calculation of one synthesis; the type chosen (1 to 4) is
 // stored in synthesis_type (an empty answer at the type menu leaves it as it was
@@ -88,9 +90,6 @@ bool synthesis_circles();
 // dyads, with their report and a key. False (the design unchanged, nothing
 // reported) when the user went on past a failure of the conversion.
 bool dyads_to_four_bar(int synthesis_type);
-
-// The value prompt of every input of the module; an empty answer keeps the value.
-void synthesis_ask_value(const std::string& prompt, float& value, const std::string& unit);
 
 // Tells the user why (when the reason is not empty) no linkage came out of the
 // synthesis and that the current design is kept, then waits for a key.

@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "quadrik/design.h"
 #include "quadrik/synthesis.h"
+#include "quadrik/value_prompt.h"
 
 namespace quadrik {
 
@@ -88,9 +89,9 @@ bool fit_circle(int c, Circle& out) {
 
 bool synthesis_circles() {
     SynthesisData& s = fb().design.synthesis;
-    synthesis_ask_value("beta2 ", s.beta2, " degrees  ");
+    ask_value("beta2 ", s.beta2, synthesis_degree_unit);
     const bool left_regular = run_end(true);
-    synthesis_ask_value("Gamma2 ", s.gamma2, " degrees  ");
+    ask_value("Gamma2 ", s.gamma2, synthesis_degree_unit);
     const bool right_regular = run_end(false);
     if (!left_regular || !right_regular) {
         report_no_circles("The equations of the three position synthesis are singular.");

@@ -83,16 +83,6 @@ void show_three_position_report() {
 
 }  // namespace
 
-void synthesis_ask_value(const std::string& prompt, float& value, const std::string& unit) {
-    mech::prompt_return_accepts();
-    pc::print_number(value);
-    pc::println("  " + unit);
-    pc::println();
-    pc::spaces(20);
-    const std::string answer = pc::input_text(prompt);
-    if (!answer.empty()) value = static_cast<float>(platform::text_to_number(answer));
-}
-
 namespace {
 
 void report_kept(const std::string& reason, const char* conclusion) {

@@ -8,12 +8,13 @@
 #include "quadrik/design.h"
 #include "quadrik/synthesis.h"
 #include "quadrik/synthesis_report.h"
+#include "quadrik/value_prompt.h"
 
 namespace quadrik {
 
 namespace {
 
-const char* const degrees = " degrees  ";
+const char* const degrees = synthesis_degree_unit;
 
 // The type menu; 0 for an empty answer.
 int choose_synthesis_type() {
@@ -143,11 +144,11 @@ bool two_position_synthesis(const std::string& unit) {
     SynthesisModule& m = synth();
     const int method = choose_two_position_method();
     show_input_heading(unit);
-    synthesis_ask_value("P21x ", s.p21x, unit);
-    synthesis_ask_value("P21y ", s.p21y, unit);
-    synthesis_ask_value("alpha2 ", s.alpha2, degrees);
-    synthesis_ask_value("beta2 ", s.beta2, degrees);
-    synthesis_ask_value("Gamma2 ", s.gamma2, degrees);
+    ask_value("P21x ", s.p21x, unit);
+    ask_value("P21y ", s.p21y, unit);
+    ask_value("alpha2 ", s.alpha2, degrees);
+    ask_value("beta2 ", s.beta2, degrees);
+    ask_value("Gamma2 ", s.gamma2, degrees);
     ask_two_position_links(method);
     SynthesisDyads& v = m.dyads;
     const bool left = solve_two_position_dyad(method, m.theta, m.phi, s.beta2, m.z_length, v.wx,
@@ -167,14 +168,14 @@ void ask_precision_points(const std::string& unit) {
     show_input_heading(unit);
     pc::println();
     pc::println(" Define Coordinates of Precision Points 2 and 3, using Point 1 as the origin. ");
-    synthesis_ask_value("P21x ", s.p21x, unit);
-    synthesis_ask_value("P21y ", s.p21y, unit);
-    synthesis_ask_value("P31x ", s.p31x, unit);
-    synthesis_ask_value("P31y ", s.p31y, unit);
+    ask_value("P21x ", s.p21x, unit);
+    ask_value("P21y ", s.p21y, unit);
+    ask_value("P31x ", s.p31x, unit);
+    ask_value("P31y ", s.p31y, unit);
     pc::cls();
     pc::println(" Define Angles alpha2 and alpha3 of Coupler, using Position 1 as the reference");
-    synthesis_ask_value("alpha2 ", s.alpha2, degrees);
-    synthesis_ask_value("alpha3 ", s.alpha3, degrees);
+    ask_value("alpha2 ", s.alpha2, degrees);
+    ask_value("alpha3 ", s.alpha3, degrees);
 }
 
 bool three_position_to_four_bar(const std::string& unit, int type) {
@@ -191,13 +192,13 @@ bool three_position_synthesis(const std::string& unit) {
     pc::cls();
     pc::spaces(10);
     pc::println("Define angles beta2 and beta3 for left half of linkage");
-    synthesis_ask_value("beta2 ", s.beta2, degrees);
-    synthesis_ask_value("beta3 ", s.beta3, degrees);
+    ask_value("beta2 ", s.beta2, degrees);
+    ask_value("beta3 ", s.beta3, degrees);
     pc::cls();
     pc::spaces(10);
     pc::println("Define angles Gamma2 and Gamma3 for right half of linkage");
-    synthesis_ask_value("Gamma2 ", s.gamma2, degrees);
-    synthesis_ask_value("Gamma3 ", s.gamma3, degrees);
+    ask_value("Gamma2 ", s.gamma2, degrees);
+    ask_value("Gamma3 ", s.gamma3, degrees);
     return three_position_to_four_bar(unit, 2);
 }
 
