@@ -150,7 +150,8 @@ void draw_curve(int item, float maximum) {
             gfx().filled_circle(x, y, 0.015 * maximum, platform::index_of(c.text_colour));
         }
         if (pause_wanted()) {
-            mech::print_at(63, 6, "Theta2 = ");
+            pc::locate(6, 63);
+            pc::print("Theta2 = ");
             pc::print_number(mech::round0(m.results.link_angles(i, 0.0)));
             mech::wait_for_key();
         }
