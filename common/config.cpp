@@ -25,8 +25,7 @@ std::string config_file_name(const std::string& program_name) { return program_n
 // an empty line and the question ("? " added). choice := the answer's number, the
 // offered one for an empty answer; returns false when it lies outside 1..high.
 bool ask_selection(const char* question, int offered, float high, float& choice) {
-    prompt_return_accepts();
-    pc::println(std::to_string(offered));
+    accepts_text(std::to_string(offered));
     pc::println();
     std::string answer = pc::input_text(question);
     choice = answer.empty() ? static_cast<float>(offered)
@@ -347,9 +346,7 @@ void choose_animation_delay() {
              ""}) {
         pc::println(line);
     }
-    prompt_return_accepts();
-    pc::print_number(session().wait_loop_count);
-    pc::println();
+    accepts_number(session().wait_loop_count);
     pc::println();
     std::string answer =
         pc::input_text("            Enter a positive integer between 0 and 100,000  ");
@@ -384,9 +381,7 @@ bool ask_colour(const char* question, float high, float& colour) {
     show_colour_list();
     pc::println();
     pc::println(question);
-    prompt_return_accepts();
-    pc::print_number(colour);
-    pc::println();
+    accepts_number(colour);
     float value = 0;
     std::string answer;
     input_choice(value, answer);
@@ -407,9 +402,7 @@ void choose_grey_level() {
         pc::println();
         pc::println("   Select an Intensity <0 - 63> for the Graphics Screen Background");
         pc::println("    0 = black and 63 = white,  all others are shades of gray");
-        prompt_return_accepts();
-        pc::print_number(session().background_grey);
-        pc::println();
+        accepts_number(session().background_grey);
         float value = 0;
         std::string answer;
         input_choice(value, answer);

@@ -89,8 +89,7 @@ bool offer_directory(const std::string& extension, const std::string& drive,
                      std::string& subdirectory) {
     pc::cls();
     pc::locate(4, 10);
-    prompt_return_accepts();
-    pc::println("Y");
+    accepts_text("Y");
     pc::println();
     std::string answer = pc::input_text("  Do you want to see the directory of the disk drive  Y / N  ");
     answer = answer.empty() ? "y" : lower(answer);
@@ -120,8 +119,7 @@ void ask_file_name(std::string& file_name, const std::string& extension,
         pc::println();
     pc::println(" The suffix ." + extension +
                 " will be automatically appended to the filename that you type");
-    prompt_return_accepts();
-    pc::println(file_name);
+    accepts_text(file_name);
     pc::spaces(20);
     float value = 0;
     std::string answer;
@@ -137,8 +135,7 @@ bool confirm_full_name(const std::string& full_name) {
     pc::println();
     pc::tab(20);
     pc::println(full_name);
-    prompt_return_accepts();
-    pc::println("y");
+    accepts_text("y");
     pc::println();
     std::string answer = pc::input_text(" Is this correct? <y>/n ");
     return answer.empty() || (answer[0] != 'n' && answer[0] != 'N');
@@ -204,9 +201,7 @@ void choose_print_destination(float& destination) {
         pc::tab(25);
         pc::println(" or other Spreadsheet program)");
         pc::println();
-        prompt_return_accepts();
-        pc::print_number(destination);
-        pc::println();
+        accepts_number(destination);
         pc::println();
         float value = 0;
         std::string answer;
@@ -266,8 +261,7 @@ void choose_drive(std::string& drive) {
     pc::print(" - one of  A, B, C, D  etc. ( without the colon )");
     pc::locate(9, 20);
     pc::println("The colon suffix ':' will be automatically added");
-    prompt_return_accepts();
-    pc::println(drive.substr(0, 1));
+    accepts_text(drive.substr(0, 1));
     float value = 0;
     std::string answer;
     input_choice(value, answer);
@@ -283,8 +277,7 @@ void choose_subdirectory(std::string& subdirectory) {
         pc::println(" as, for example  '\\SUBDIR\\'  or  '\\SUBDIR\\SUBsubDIR\\'  etc.");
         pc::println();
         pc::println(" NOTE: To erase any existing name, type 'none', then return");
-        prompt_return_accepts();
-        pc::println(subdirectory);
+        accepts_text(subdirectory);
         pc::println();
         std::string answer =
             pc::input_text("  Enter any subdirectory name desired (with all backslashes)");
@@ -372,9 +365,7 @@ void choose_table_step(float& step) {
     pc::cls();
     pc::locate(8, 8);
     pc::println("Select step size for printing table ( 1 = all values ) ?");
-    prompt_return_accepts();
-    pc::print_number(step);
-    pc::println();
+    accepts_number(step);
     pc::println();
     pc::spaces(20);
     std::string answer = pc::input_text(" Choice ");

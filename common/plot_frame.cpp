@@ -196,9 +196,7 @@ void choose_polar_plot_style(float& style) {
         }
         pc::println();
         pc::println();
-        prompt_return_accepts();
-        pc::print_number(style);
-        pc::println();
+        accepts_number(style);
         float value = 0, flag = 0;
         std::string answer;
         input_choice(value, answer);

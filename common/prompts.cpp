@@ -32,6 +32,17 @@ void prompt_return_accepts() {
     pc::print(" <Return> Accepts Value of  ");
 }
 
+void accepts_number(float value) {
+    prompt_return_accepts();
+    pc::print_number(value);
+    pc::println();
+}
+
+void accepts_text(const std::string& text) {
+    prompt_return_accepts();
+    pc::println(text);
+}
+
 void input_choice(float& value, std::string& answer) {
     pc::println();
     pc::spaces(50);

@@ -16,6 +16,9 @@ void show_improper_response();
 // Two empty lines, 10 blanks and " <Return> Accepts Value of  " (line left open):
 // the caller prints the current value and ends the line.
 void prompt_return_accepts();
+// prompt_return_accepts with the current value after it, and the line ended.
+void accepts_number(float value);
+void accepts_text(const std::string& text);
 // An empty line, 50 blanks and the prompt "Choice " ("? " added): answer := the
 // text typed, value := text_to_number(answer).
 void input_choice(float& value, std::string& answer);

@@ -89,9 +89,7 @@ void choose_units_system(float& system) {
         pc::println();
         pc::println();
         show_units_table();
-        prompt_return_accepts();
-        pc::print_number(system);
-        pc::println();
+        accepts_number(system);
         float value = 0;
         std::string answer;
         input_choice(value, answer);

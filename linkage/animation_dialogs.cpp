@@ -12,8 +12,7 @@ namespace {
 // The accepts-value line with the current answer, then the question.
 void ask_yes_no(std::string& answer, const std::string& question) {
     pc::println();
-    prompt_return_accepts();
-    pc::println(answer);
+    accepts_text(answer);
     pc::println();
     pc::spaces(20);
     std::string typed = pc::input_text(question, false);

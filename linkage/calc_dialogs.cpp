@@ -16,19 +16,6 @@ float shared_point_limit = 0;
 
 namespace {
 
-
-// An accepts-value line showing a number, ended.
-void accepts_number(float value) {
-    prompt_return_accepts();
-    pc::print_number(value);
-    pc::println();
-}
-
-void accepts_text(const std::string& text) {
-    prompt_return_accepts();
-    pc::println(text);
-}
-
 // Reads an answer as text; an empty one keeps the value.
 void read_number(const std::string& prompt, float& value, bool question = true) {
     const std::string answer = pc::input_text(prompt, question);

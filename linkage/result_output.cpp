@@ -69,9 +69,7 @@ void choose_vector_frame(float& frame) {
             if (*line) pc::spaces(20);
             pc::println(line);
         }
-        prompt_return_accepts();
-        pc::print_number(1);
-        pc::println();
+        accepts_number(1);
         float value = 0, flag = 0;
         std::string answer;
         input_choice(value, answer);
@@ -94,9 +92,7 @@ void choose_stage(float& stage) {
         pc::locate(12, 15);
         pc::println("2 - Plot Data for Stage Two of the Linkage Only");
         pc::println();
-        prompt_return_accepts();
-        pc::print_number(stage + 1);
-        pc::println();
+        accepts_number(stage + 1);
         pc::println();
         float value = 0;
         std::string answer;

@@ -37,8 +37,7 @@ void ask_centrode_option(std::string& option) {
         pc::locate(4);
         pc::println("Fixed centrode is the brown, filled dots, moving centrode, blue open circles");
         pc::locate(6, 8);
-        mech::prompt_return_accepts();
-        pc::println(option);
+        mech::accepts_text(option);
         pc::println();
         pc::spaces(10);
         const std::string answer =
@@ -52,8 +51,7 @@ void ask_autoscale_option(std::string& option) {
     pc::println();
     pc::println();
     pc::println();
-    mech::prompt_return_accepts();
-    pc::println(option);
+    mech::accepts_text(option);
     pc::println();
     pc::tab(15);
     const std::string answer = pc::input_text("Do you want to Autoscale for animation Y/N ");

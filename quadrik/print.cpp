@@ -154,9 +154,7 @@ void four_bar_choose_point(bool from_plot) {
         pc::println(" 2 - Instant Center  3 , 4");
         pc::locate(14, 25);
         pc::println(" 3 - Coupler Point");
-        mech::prompt_return_accepts();
-        pc::print_number(d.point_choice);
-        pc::println();
+        mech::accepts_number(d.point_choice);
         float value = 0;
         std::string answer;
         mech::input_choice(value, answer);
@@ -189,9 +187,7 @@ void four_bar_choose_link() {
             pc::println(links[k]);
         }
         pc::println();
-        mech::prompt_return_accepts();
-        pc::print_number(d.link_or_point_choice);
-        pc::println();
+        mech::accepts_number(d.link_or_point_choice);
         float value = 0;
         std::string answer;
         mech::input_choice(value, answer);

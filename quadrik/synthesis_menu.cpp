@@ -77,9 +77,7 @@ void show_input_heading(const std::string& unit) {
 // The inputs of the link angles and vector lengths of two-position synthesis:
 // the value ends its line and the prompt stands at column 1.
 void ask_link_value(const std::string& prompt, float& value) {
-    mech::prompt_return_accepts();
-    pc::print_number(value);
-    pc::println();
+    mech::accepts_number(value);
     pc::println();
     const std::string answer = pc::input_text(prompt);
     if (!answer.empty()) value = static_cast<float>(platform::text_to_number(answer));
