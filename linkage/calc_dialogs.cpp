@@ -59,18 +59,14 @@ void choose_calculation_mode(float& mode) {
     }
 }
 
+void set_assembly_from_code(float code, float& assembly_sign, std::string& text) {
+    assembly_sign = code == 1 ? -1.0f : 1.0f;
+    text = code == 1 ? "OPEN" : "CROSSED";
+}
+
 void choose_assembly_mode(float& code, float& assembly_sign, std::string& text, float stage) {
-    if (code == 1) {
-        assembly_sign = -1;
-        text = "OPEN";
-    } else if (code == 2) {
-        assembly_sign = 1;
-        text = "CROSSED";
-    } else {
-        code = 1;
-        assembly_sign = -1;
-        text = "OPEN";
-    }
+    if (code != 2) code = 1;
+    set_assembly_from_code(code, assembly_sign, text);
     pc::cls();
     pc::locate(6);
     for (;;) {
@@ -99,13 +95,7 @@ void choose_assembly_mode(float& code, float& assembly_sign, std::string& text, 
         check_range(value, 1, 2, flag);
         if (flag != 0) continue;
         code = value;
-        if (value == 1) {
-            assembly_sign = -1;
-            text = "OPEN";
-        } else {
-            assembly_sign = 1;
-            text = "CROSSED";
-        }
+        set_assembly_from_code(code, assembly_sign, text);
         return;
     }
 }

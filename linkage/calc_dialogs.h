@@ -24,8 +24,11 @@ inline int point_column(int point, int component) { return 2 * point + component
 // omega2); 0 when the user aborts. An empty answer keeps the mode.
 void choose_calculation_mode(float& mode);
 
-// Code 1 OPEN (sign -1), 2 CROSSED (sign +1); stage >= 0 shows a stage line
-// (stage + 1).
+// The sign and text of an assembly code: 1 OPEN (sign -1), any other CROSSED (+1).
+void set_assembly_from_code(float code, float& assembly_sign, std::string& text);
+
+// Code 1 OPEN (sign -1), 2 CROSSED (sign +1), any other taken as 1; stage >= 0
+// shows a stage line (stage + 1).
 void choose_assembly_mode(float& code, float& assembly_sign, std::string& text, float stage);
 
 // Crank-angle range in degrees: the texts are the master copy, the radian values

@@ -9,6 +9,7 @@
 #include "common/numeric.h"
 #include "common/prompts.h"
 #include "common/shared.h"
+#include "linkage/calc_dialogs.h"
 #include "linkage/design_file_layout.h"
 #include "linkage/geometry.h"
 #include "platform/console.h"
@@ -131,8 +132,7 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock& b) {
     d.range_final_text = f.range_final_text;
     d.range_step_text = f.range_step_text;
     d.assembly_code = f.assembly_code;
-    d.assembly_sign = f.assembly_code == 1 ? -1.0f : 1.0f;
-    d.assembly_text = f.assembly_code == 1 ? "OPEN" : "CROSSED";
+    mech::set_assembly_from_code(d.assembly_code, d.assembly_sign, d.assembly_text);
     for (int i = 0; i < mech::linkage_file_label_count; ++i)
         m.config.unit_labels(i + 1) = f.unit_labels[size_t(i)];
     d.trace_option = f.options[0];

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "linkage/calc_dialogs.h"
 #include "linkage/geometry.h"
 #include "quadrik/design.h"
 #include "quadrik/menu_items.h"
@@ -45,8 +46,7 @@ void load(const Example& e) {
     d.coupler_angle = static_cast<float>(e.coupler_angle_deg / mech::degrees_per_radian);
     d.coupler_angle_text = e.coupler_angle_text;
     d.assembly_code = e.assembly_code;
-    d.assembly_sign = e.assembly_code == 1 ? -1.0f : 1.0f;
-    d.assembly_text = e.assembly_code == 1 ? "OPEN" : "CROSSED";
+    mech::set_assembly_from_code(d.assembly_code, d.assembly_sign, d.assembly_text);
     d.omega2 = e.omega2;
     d.range_start_text = e.range_start;
     d.range_final_text = e.range_final;

@@ -78,9 +78,8 @@ void four_bar_set_start_values() {
     d.omega2 = d.omega2_current = 10;
     d.alpha2 = -5;
     m.output_destination = 0;
-    d.assembly_sign = -1;
     d.assembly_code = 1;
-    d.assembly_text = "OPEN";
+    mech::set_assembly_from_code(d.assembly_code, d.assembly_sign, d.assembly_text);
     d.range_start_text = "0";
     d.range_final_text = "360";
     d.range_step_text = "10";
