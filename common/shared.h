@@ -19,7 +19,6 @@ struct ProgramConfig {
     std::string monitor_type = "M";   // "C" colour, "M" monochrome
     std::string angle_range = "360";  // "360", "180" or "abs"
     float program_parameter = 0;
-    int label_count = 15;
     UnitLabels unit_labels{0, 20};
 };
 

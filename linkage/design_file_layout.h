@@ -10,7 +10,6 @@
 
 namespace mech {
 
-constexpr int linkage_design_file_lines = 74;
 constexpr int linkage_file_label_count = 15;
 
 // The common items of a linkage design file, in the order of the lines.

@@ -23,7 +23,6 @@ inline void color(int fg, int bg = -1) { m().text.color(fg, bg); }
 inline void beep() { m().text.beep(); }
 
 inline platform::Key wait_key() { return m().keys.wait_key(); }
-inline std::optional<platform::Key> poll_key() { return m().keys.poll(); }
 inline std::string input_text(const std::string& prompt, bool question = true) {
     return m().keys.input_text(prompt, question);
 }

@@ -28,9 +28,9 @@ public:
     Presenter& presenter() { return *presenter_; }
     const Presenter& presenter() const { return *presenter_; }
 
-    // Whether the presenters show the text cursor: on the text screen always (unless
-    // switched off), on a graphics screen only while a line is being edited.
-    bool cursor_shown() const { return text.cursor_visible() && (!gfx.shown() || keys.editing()); }
+    // Whether the presenters show the text cursor: on the text screen always, on a
+    // graphics screen only while a line is being edited.
+    bool cursor_shown() const { return !gfx.shown() || keys.editing(); }
 
     // The program starts waiting for a key or a line.
     void frame() { presenter_->frame(*this); }

@@ -48,10 +48,6 @@ public:
     const T& operator()(int r, int c) const { return data_[slot(r, c)]; }
     T& operator()(double r, double c) { return (*this)(index_of(r), index_of(c)); }
     const T& operator()(double r, double c) const { return (*this)(index_of(r), index_of(c)); }
-    int row_lo() const { return lo_r_; }
-    int row_hi() const { return lo_r_ + rows_ - 1; }
-    int col_lo() const { return lo_c_; }
-    int col_hi() const { return lo_c_ + cols_ - 1; }
     void fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
 
 private:

@@ -69,9 +69,6 @@ public:
     int fg() const { return fg_; }
     int bg() const { return bg_; }
 
-    void set_cursor_visible(bool v) { cursor_visible_ = v; }
-    bool cursor_visible() const { return cursor_visible_; }
-
     // The bottom row of function-key labels. While it is on, the last row is kept
     // for it and text scrolls above it.
     void set_key_row(bool on);
@@ -99,7 +96,6 @@ private:
     int rows_ = 25;
     int row_ = 1, col_ = 1;
     int fg_ = 7, bg_ = 0;
-    bool cursor_visible_ = true;
     bool key_row_ = false;
     int beeps_ = 0;
     bool wrap_pending_ = false;  // the last character went into column 80

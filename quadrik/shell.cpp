@@ -131,7 +131,6 @@ void start_up() {
     m.revision = "22";
     four_bar_show_title();
 
-    cfg.label_count = unit_label_count;
     mech::read_config_file(s.program_name, cfg.screen_mode, cfg.monitor_type, cfg.angle_range,
                            cfg.unit_labels, unit_label_count, cfg.program_parameter);
     mech::set_default_colours(cfg.monitor_type);
