@@ -10,7 +10,6 @@
 #include "common/shared.h"
 #include "platform/console.h"
 #include "quadrik/design.h"
-#include "quadrik/error_trap.h"
 #include "quadrik/plot.h"
 #include "quadrik/print.h"
 

@@ -11,7 +11,6 @@
 #include <cmath>
 
 #include "common/numeric.h"
-#include "common/shared.h"
 #include "platform/console.h"
 #include "quadrik/design.h"
 

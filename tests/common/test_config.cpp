@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "common/config.h"
-#include "common/error_trap.h"
 #include "common/help.h"
 #include "common/scripted_pc.h"
+#include "common/shared.h"
 #include "common/units.h"
 #include "platform/scratch_folder.h"
 

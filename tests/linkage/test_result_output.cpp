@@ -3,9 +3,7 @@
 // animation screen.
 #include <gtest/gtest.h>
 
-#include "common/error_trap.h"
 #include "common/scripted_pc.h"
-#include "common/shared.h"
 #include "linkage/animation_dialogs.h"
 #include "linkage/linkage_trap.h"
 #include "linkage/result_output.h"
