@@ -1,4 +1,5 @@
-// The one instance of each shared block and of the shared-services traps.
+// The one instance of each shared block and of the shared-services traps, reached
+// by every module through session(), colours(), comsub1_trap() and graphsub_trap().
 #include "common/shared.h"
 
 namespace mech {

@@ -1,4 +1,6 @@
 // The animation dialogs, the animation screen and the next-picture notice.
+// Called by the linkage programs' ANIMATE items and by their polar plots (the
+// pause question).
 #include "linkage/animation_dialogs.h"
 
 

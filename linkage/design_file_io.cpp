@@ -1,5 +1,6 @@
 // Line-by-line reading and writing of design files through a module's trap; a
-// skipped line ends the reading or writing (see design_file_io.h).
+// skipped line ends the reading or writing (see design_file_io.h). Used by the
+// common linkage file layout and the five-bar file writer.
 #include "linkage/design_file_io.h"
 
 #include "platform/machine.h"

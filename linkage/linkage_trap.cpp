@@ -1,4 +1,6 @@
-// The linkage-services trap: its variant of the trap family and its trap object.
+// The linkage-services trap: its variant of the trap family, its trap object and
+// its installation. Installed by each linkage program's shell at start; the
+// linkage services run their risky statements through it.
 #include "linkage/linkage_trap.h"
 
 namespace mech {

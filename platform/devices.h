@@ -1,4 +1,6 @@
-// The printer, the clock and the memory figures of the PC.
+// The printer, the clock and the memory figures of the PC. The printer channel
+// hands its finished jobs to the printer; the headings, design files and plot
+// legends read the clock; the error traps show the memory figures.
 #pragma once
 #include <string>
 

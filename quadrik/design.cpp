@@ -1,4 +1,5 @@
-// The one instance of the four-bar analyser's data.
+// The one instance of the four-bar analyser's data, reached by every module of
+// the program through fb().
 #include "quadrik/design.h"
 
 namespace quadrik {

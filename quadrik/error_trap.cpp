@@ -1,4 +1,6 @@
-// The four-bar analyser's main-module trap and program end.
+// The four-bar analyser's main-module trap and program end. The shell installs
+// the trap at start-up and runs each pass of the main menu through it; the design
+// file, the data listing and the plot legend run their own statements through it.
 #include "quadrik/error_trap.h"
 
 #include "quadrik/design.h"
