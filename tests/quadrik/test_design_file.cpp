@@ -19,6 +19,7 @@
 #include "quadrik/error_trap.h"
 #include "quadrik/examples.h"
 #include "quadrik/menu_items.h"
+#include "fresh_program.h"
 
 namespace {
 
@@ -103,12 +104,7 @@ class DesignFile : public ScratchFolder {
 protected:
     void SetUp() override {
         ScratchFolder::SetUp();
-        fb() = quadrik::FourBarModule{};
-        mech::session() = mech::SharedSession{};
-        mech::session().program_name = "QUADRIK";
-        mech::install_error_trap();
-        mech::install_linkage_error_trap();
-        quadrik::install_four_bar_error_trap();
+        test::fresh_four_bar_program();
         quadrik::FourBarModule& m = fb();
         const char* labels[] = {"Deg", "Rad/Sec", "Rad/Sec^2", "Sec", "Deg", "in", "in/sec",
                                 "in/sec^2", "blob", "lb", "in-lb", "blob-in^2", "lb/in", "HP", "in^3"};

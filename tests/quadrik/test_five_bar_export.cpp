@@ -23,6 +23,7 @@
 #include "quadrik/five_bar_export.h"
 #include "quadrik/menu_items.h"
 #include "support/file_size_limit.h"
+#include "fresh_program.h"
 
 namespace {
 
@@ -90,12 +91,7 @@ class FiveBarExport : public ScratchFolder {
 protected:
     void SetUp() override {
         ScratchFolder::SetUp();
-        fb() = quadrik::FourBarModule{};
-        mech::session() = mech::SharedSession{};
-        mech::session().program_name = "QUADRIK";
-        mech::install_error_trap();
-        mech::install_linkage_error_trap();
-        quadrik::install_four_bar_error_trap();
+        test::fresh_four_bar_program();
         for (int i = 1; i <= 15; ++i) fb().config.unit_labels(i) = "U" + std::to_string(i);
         fb().user_name = "Bob";
         pc.type(std::string(200, '\n'));
