@@ -3,6 +3,8 @@
 // names, the style menu, the palette entry and the text-row offset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "common/error_trap.h"
@@ -182,9 +184,14 @@ TEST_F(PlotFrameTest, AnOverflowingScaleReachesTheTrapOfItsModule) {
 TEST_F(PlotFrameTest, TicMarksEndForAStepTooSmallToMoveOn) {
     mech::set_graphics_screen("V", 0);
     mech::set_plot_viewport("V", 0);
-    mech::draw_tic_marks(10, 1e-44f, "V");  // ymax / 10 is no step at all
-    mech::draw_tic_marks(10, -5, "V");      // negative scale counts downward
-    SUCCEED();
+    float ymax = 5, one_point = 0;
+    mech::set_plot_window(10, ymax, one_point);
+    mech::draw_tic_marks(10, 1e-44f, "V");  // ymax / 10 is no step at all: it returns
+    const auto& px = pc.machine().gfx.pixels();
+    const auto tic_pixels = [&] { return std::count(px.begin(), px.end(), uint8_t{3}); };
+    const auto after_tiny = tic_pixels();
+    mech::draw_tic_marks(10, -5, "V");  // a negative scale counts downward and still draws
+    EXPECT_GT(tic_pixels(), after_tiny);
 }
 
 TEST_F(PlotFrameTest, OnePointRunShowsBothMessagesWaitsAndSetsNoWindow) {
