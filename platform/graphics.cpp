@@ -182,10 +182,11 @@ void Graphics::palette_reset() {
         palette_[i] = palette_value(DefaultLevels[i][0], DefaultLevels[i][1], DefaultLevels[i][2]);
 }
 
-// Mode "C" shows black and white only, whatever the palette holds.
+// Mode "C" shows black and white only, whatever the palette holds; the text screen
+// shown after it has its sixteen colours again.
 uint32_t Graphics::rgb(int index) const {
     if (index < 0 || index > 15) return 0;
-    if (two_colour(height_)) return index == 0 ? 0x000000 : 0xFFFFFF;
+    if (shown() && two_colour(height_)) return index == 0 ? 0x000000 : 0xFFFFFF;
     auto eight_bit = [](long level) { return uint32_t(level * 255 / 63); };
     long v = palette_[index];
     uint32_t red = eight_bit(v & 0x3F), green = eight_bit((v >> 8) & 0x3F),

@@ -49,12 +49,19 @@ void write_all(const char* data, size_t n) {
     }
 }
 
-// Async-signal-safe: only write and tcsetattr.
+// Async-signal-safe: only sigprocmask, write and tcsetattr. Signals wait while the
+// terminal is being restored, so that one arriving meanwhile (a second Ctrl+C, a
+// SIGTERM after a SIGHUP) cannot end the program with the terminal half restored.
 void restore_terminal() {
-    if (!terminal_raw) return;
-    terminal_raw = 0;
-    write_all(leave_sequence, sizeof leave_sequence - 1);
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_termios);
+    sigset_t all, before;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &before);
+    if (terminal_raw) {
+        terminal_raw = 0;
+        write_all(leave_sequence, sizeof leave_sequence - 1);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_termios);
+    }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 bool enter_raw() {
@@ -83,11 +90,12 @@ void on_stop_signal(int sig) {
     raise(sig);  // delivered when this handler returns: the program stops
 }
 
+// The handlers that restore the terminal run with the other signals held back.
 void install_handler(int sig, void (*handler)(int)) {
     struct sigaction sa;
     std::memset(&sa, 0, sizeof sa);
     sa.sa_handler = handler;
-    sigemptyset(&sa.sa_mask);
+    sigfillset(&sa.sa_mask);
     sigaction(sig, &sa, nullptr);
 }
 
@@ -155,12 +163,9 @@ public:
 
     void sleep_ms(const Machine& m, int ms) override {
         draw(m);
-        struct timespec now;
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        const long long end = now.tv_sec * 1000LL + now.tv_nsec / 1000000 + ms;
+        const long long end = now_ms() + ms;
         for (;;) {
-            clock_gettime(CLOCK_MONOTONIC, &now);
-            const long long left = end - (now.tv_sec * 1000LL + now.tv_nsec / 1000000);
+            const long long left = end - now_ms();
             if (left <= 0) break;
             read_input(static_cast<int>(left));
             if (resized) draw(m);
@@ -209,7 +214,7 @@ private:
         if (!wait_readable(timeout_ms)) return;
         take_bytes();
         while (decoder_.pending() && !input_ended_) {
-            if (!wait_readable(escape_wait_ms)) {
+            if (!wait_for_rest()) {
                 collect(decoder_.flush());
                 break;
             }
@@ -221,6 +226,26 @@ private:
         struct pollfd p{STDIN_FILENO, POLLIN, 0};
         const int n = poll(&p, 1, timeout_ms);
         return n > 0;  // a signal (resize) also ends the wait
+    }
+
+    // The wait for the rest of a sequence: a signal (a resize) meanwhile does not cut
+    // it short, or the sequence's remaining bytes would come out as typed characters.
+    bool wait_for_rest() {
+        const long long end = now_ms() + escape_wait_ms;
+        for (;;) {
+            const long long left = end - now_ms();
+            if (left <= 0) return false;
+            struct pollfd p{STDIN_FILENO, POLLIN, 0};
+            const int n = poll(&p, 1, static_cast<int>(left));
+            if (n > 0) return true;
+            if (n == 0 || errno != EINTR) return false;
+        }
+    }
+
+    static long long now_ms() {
+        struct timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
     }
 
     void take_bytes() {

@@ -57,7 +57,13 @@ public:
     ~WindowPresenter() override { close(); }
 
     void frame(const Machine& m) override { draw(m); }
-    void present(const Machine& m) override { draw(m); }
+    // Between the pictures of an animation the window's events are handled too, so
+    // that it stays responsive and a close ends the program even without a pause.
+    void present(const Machine& m) override {
+        pump(m);
+        if (closed_) throw EndProgram{0};
+        draw(m);
+    }
 
     std::optional<Key> read_key(const Machine& m, bool wait) override {
         pump(m);
@@ -139,7 +145,7 @@ private:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) close_requested();
             else dirty_ = true;
             break;
-        case SDL_KEYDOWN: key_down(e.key.keysym, m); break;
+        case SDL_KEYDOWN: key_down(e.key.keysym, e.key.repeat != 0, m); break;
         case SDL_TEXTINPUT:
             if (SDL_GetModState() & KMOD_LALT) break;  // Alt+letter is no typing
             for (const Key& k : map_text_input(e.text.text)) typed(k);
@@ -148,15 +154,16 @@ private:
         }
     }
 
-    void key_down(const SDL_Keysym& ks, const Machine& m) {
+    // A key held down repeats as typing does; Alt+Enter and PrtSc act once a press.
+    void key_down(const SDL_Keysym& ks, bool repeat, const Machine& m) {
         if (is_fullscreen_toggle(ks.sym, ks.mod)) {
-            toggle_fullscreen();
+            if (!repeat) toggle_fullscreen();
             return;
         }
         auto k = map_sdl_key(ks.sym, ks.mod);
         if (!k) return;
         if (*k == ext_key(scan::PrintScreen)) {
-            print_screen(m);
+            if (!repeat) print_screen(m);
             return;
         }
         typed(*k);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -261,6 +262,30 @@ TEST_F(ScreenPicture, TerminalTextCellsCarryCharacterAndColours) {
     EXPECT_EQ(g.at(0, 2).bg, m.gfx.rgb(0));
 }
 
+// Back on the text screen after any graphics mode, the window and the terminal show
+// the sixteen PC colours (the two-colour mode's black and white do not stay).
+TEST_F(ScreenPicture, TextScreenAfterAGraphicsModeHasItsSixteenColours) {
+    const uint32_t blue = 0x0000AA, yellow = 0xFFFF55, grey = 0xAAAAAA;
+    for (char mode : {'C', 'E', 'V'}) {
+        SCOPED_TRACE(mode);
+        m.gfx.screen(mode);
+        m.gfx.screen(0);
+        m.text.cls();
+        m.text.color(14, 1);
+        m.text.print("A");
+        m.text.color(7, 0);
+        const TermGrid g = text_grid(m);
+        EXPECT_EQ(g.at(0, 0).fg, yellow);
+        EXPECT_EQ(g.at(0, 0).bg, blue);
+        EXPECT_EQ(g.at(0, 1).bg, 0u);
+        const ScreenImage img = screen_image(m, false);
+        EXPECT_EQ(img.rgb[0], blue);  // the top left pixel of the "A" cell
+        std::vector<uint32_t> seen(img.rgb.begin(), img.rgb.begin() + 8);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), blue), 8);
+        EXPECT_EQ(m.gfx.rgb(7), grey);
+    }
+}
+
 TEST_F(ScreenPicture, TerminalGraphicsInBrailleWithFilledAreasAsBackground) {
     m.gfx.screen('V');  // 640x480 on 80x30 cells: a cell is 8x16 pixels, a dot 4x4
     m.gfx.line(0, 5, 639, 5, 14);               // the second dot row of the top cells
@@ -310,12 +335,26 @@ protected:
         m = std::make_unique<Machine>(std::move(p));
     }
 
-    static void push_key(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+    static void push_key(SDL_Keycode sym, Uint16 mod = KMOD_NONE, bool repeat = false) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = sym;
         e.key.keysym.mod = mod;
+        e.key.repeat = repeat ? 1 : 0;
         SDL_PushEvent(&e);
+    }
+    static void push_quit() {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+    // Whether the presenter's window (the only one open) is full screen.
+    static bool fullscreen() {
+        for (Uint32 id = 1; id < 100; ++id)
+            if (SDL_Window* w = SDL_GetWindowFromID(id))
+                return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                       SDL_WINDOW_FULLSCREEN_DESKTOP;
+        return false;
     }
     static void push_text(const char* utf8) {
         SDL_Event e{};
@@ -353,11 +392,43 @@ TEST_F(WindowPresenterRun, ShowsScreensBringsKeysAndEndsOnClose) {
     presenter->sleep_ms(*m, 30);
     EXPECT_GE(SDL_GetTicks() - before, 25u);
 
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    push_quit();
     EXPECT_THROW(presenter->read_key(*m, true), EndProgram);
     EXPECT_THROW(presenter->read_key(*m, false), EndProgram);
+    m->shutdown();
+}
+
+// Held keys: the program gets every repeat of a typed key, but a held PrtSc saves one
+// file and a held Alt+Enter switches to full screen once.
+TEST_F(WindowPresenterRun, HeldKeysRepeatButPrtScAndAltEnterActOnce) {
+    m->frame();
+    push_key(SDLK_LEFT);
+    push_key(SDLK_LEFT, KMOD_NONE, true);
+    push_key(SDLK_LEFT, KMOD_NONE, true);
+    push_key(SDLK_PRINTSCREEN);
+    push_key(SDLK_PRINTSCREEN, KMOD_NONE, true);
+    push_key(SDLK_PRINTSCREEN, KMOD_NONE, true);
+    const bool before = fullscreen();
+    push_key(SDLK_RETURN, KMOD_LALT);
+    push_key(SDLK_RETURN, KMOD_LALT, true);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(presenter->read_key(*m, true), ext_key(scan::Left));
+    EXPECT_EQ(presenter->read_key(*m, false), std::nullopt);
+    EXPECT_TRUE(std::filesystem::exists("SCREEN00.PNG"));
+    EXPECT_FALSE(std::filesystem::exists("SCREEN01.PNG"));
+    EXPECT_NE(fullscreen(), before);
+    m->shutdown();
+}
+
+// Closing the window between the pictures of an animation that has no pause (delay
+// count 0) ends the program there, as a close during a pause does.
+TEST_F(WindowPresenterRun, CloseDuringAnAnimationWithoutPauseEndsTheProgram) {
+    m->gfx.screen('E');
+    m->gfx.line(0, 0, 100, 100, 14);
+    m->delay_loop(0);
+    push_quit();
+    EXPECT_THROW(m->delay_loop(0), EndProgram);
+    push_quit();
+    EXPECT_THROW(presenter->sleep_ms(*m, 10), EndProgram);
     m->shutdown();
 }
 

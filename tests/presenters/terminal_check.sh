@@ -73,10 +73,50 @@ wait_for "EXIT=0"
 [ "$(t display -p -t chk '#{alternate_on}')" = 0 ] || fail "still on the alternate screen"
 t capture-pane -p -t chk | grep -qF "You typed [q]" || fail "the last screen did not stay"
 
+# An arrow key's bytes split across reads, with a resize (SIGWINCH) in the gap: still
+# one Left key, not Escape and two typed characters.
+t send-keys -t chk "clear; $demo T; echo EXIT=\$?" Enter
+wait_for "Name?"
+t send-keys -t chk a b c
+wait_for "Name? abc"
+t send-keys -t chk Escape \; run-shell 'sleep 0.01' \; resize-window -t chk -x 101 \; \
+    run-shell 'sleep 0.01' \; send-keys -t chk -l '[D'
+t send-keys -t chk X Enter                     # overwrites the c
+wait_for "You typed [abX]"
+t send-keys -t chk x
+wait_for "EXIT=0"
+t resize-window -t chk -x 100 -y 30
+
+# Standard output a pipe while standard input is the terminal: not the terminal
+# presenter (its screen codes would go into the pipe), whether chosen or forced.
+for forced in "" terminal; do
+    t send-keys -t chk "clear; MECH_DISPLAY=$forced $demo T | cat > piped.txt; echo EXIT=\$?" Enter
+    sleep 0.5
+    t send-keys -t chk "q" Enter
+    sleep 0.3
+    t send-keys -t chk "x" Enter
+    wait_for "EXIT=0"
+    grep -qF "=== screen" "$scratch/piped.txt" || fail "no headless screens in the pipe (MECH_DISPLAY=$forced)"
+    grep -q $'\033' "$scratch/piped.txt" && fail "escape codes in the pipe (MECH_DISPLAY=$forced)"
+    shell_is_sane "after a run into a pipe"
+done
+
 # Ctrl+C while the program waits.
 t send-keys -t chk "clear; $demo V" Enter
 wait_for "Mode V: press a key"
 t send-keys -t chk C-c
 sleep 0.3
 shell_is_sane "after Ctrl+C"
+
+# The signals that end the program from outside, and a crash: the terminal comes back.
+shell_pid=$(t display -p -t chk '#{pane_pid}')
+for sig in TERM HUP QUIT SEGV; do
+    t send-keys -t chk "clear; $demo V" Enter
+    wait_for "Mode V: press a key"
+    pid=$(pgrep -P "$shell_pid" -x presenter_demo) || fail "no program to signal ($sig)"
+    kill -s "$sig" "$pid"
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && fail "SIG$sig did not end the program"
+    shell_is_sane "after SIG$sig"
+done
 echo "terminal presenter: all checks passed"
