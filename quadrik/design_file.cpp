@@ -21,7 +21,6 @@ namespace quadrik {
 
 namespace {
 
-using mech::degrees_per_radian;
 
 // Lines 14 to 35.
 struct OwnBlock {
@@ -121,8 +120,7 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock& b) {
     d.coupler_distance = f.coupler_distance;
     d.coupler_distance_text = platform::format_free_number(f.coupler_distance);
     d.coupler_angle = f.coupler_angle;
-    d.coupler_angle_text = platform::format_free_number(
-        mech::round1(static_cast<float>(f.coupler_angle * degrees_per_radian)));
+    d.coupler_angle_text = mech::degree_text(f.coupler_angle);
     mech::store_link_lengths(d.l2, d.l3, d.l4, d.l1, d.coupler_distance, m.four_bar_link_lengths);
     d.synthesis = b.synthesis;
     d.time_start = f.time_start, d.time_final = f.time_final, d.time_step = f.time_step;

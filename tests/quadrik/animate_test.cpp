@@ -19,6 +19,7 @@
 #include "quadrik/examples.h"
 #include "quadrik/menu_items.h"
 #include "quadrik/solver.h"
+#include "example_ranges.h"
 
 using quadrik::fb;
 
@@ -38,19 +39,8 @@ public:
     }
 };
 
-struct Example {
-    const char* name;
-    void (*load)();
-    double first, last;  // degrees
-};
-
-const Example examples[] = {
-    {"Testlink", quadrik::four_bar_load_example_testlink, 0, 360},
-    {"Hoeckens", quadrik::four_bar_load_example_hoeckens, 0, 360},
-    {"Roberts", quadrik::four_bar_load_example_roberts, 29, 75},
-    {"Watts", quadrik::four_bar_load_example_watts, -40, 20},
-    {"Chebyshev", quadrik::four_bar_load_example_chebyshev, 37, 90},
-};
+using test::Example;
+using test::examples;
 
 class Animate : public ::testing::Test {
 protected:
@@ -83,7 +73,7 @@ protected:
         // Keys for the solver's notes (a vertical line when it finds the centrode).
         type(std::string(20, 'k'));
         for (int i = 0; i <= steps; ++i) {
-            d.theta2_current = static_cast<float>((e.first + (e.last - e.first) * i / steps) * deg);
+            d.theta2_current = static_cast<float>((e.first_deg + (e.last_deg - e.first_deg) * i / steps) * deg);
             fb().four_bar_step_index = static_cast<float>(i);
             quadrik::four_bar_solve_step();
         }

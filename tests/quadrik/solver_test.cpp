@@ -17,6 +17,7 @@
 #include "quadrik/examples.h"
 #include "quadrik/menu_items.h"
 #include "quadrik/solver.h"
+#include "example_ranges.h"
 
 using quadrik::fb;
 using quadrik::FourBarModule;
@@ -24,19 +25,8 @@ using loop_closure::deg;
 
 namespace {
 
-struct Example {
-    const char* name;
-    void (*load)();
-    double first_deg, last_deg;
-};
-
-const Example examples[] = {
-    {"Testlink", quadrik::four_bar_load_example_testlink, 0, 360},
-    {"Hoeckens", quadrik::four_bar_load_example_hoeckens, 0, 360},
-    {"Roberts", quadrik::four_bar_load_example_roberts, 29, 75},
-    {"Watts", quadrik::four_bar_load_example_watts, -40, 20},
-    {"Chebyshev", quadrik::four_bar_load_example_chebyshev, 37, 90},
-};
+using test::Example;
+using test::examples;
 
 class Solver : public ::testing::Test {
 protected:
