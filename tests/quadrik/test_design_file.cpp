@@ -20,6 +20,7 @@
 #include "quadrik/examples.h"
 #include "quadrik/menu_items.h"
 #include "fresh_program.h"
+#include "support/crlf_lines.h"
 
 namespace {
 
@@ -85,14 +86,7 @@ void expect_same(const Snapshot& a, const Snapshot& b) {
             << a.numbers[i].first;
 }
 
-std::vector<std::string> lines_of(const std::string& bytes) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(bytes.substr(start, end - start));
-    EXPECT_EQ(start, bytes.size()) << "the last line is not ended by CR LF";
-    return lines;
-}
+using test::lines_of;
 
 std::string join(const std::vector<std::string>& lines) {
     std::string s;

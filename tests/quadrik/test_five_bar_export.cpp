@@ -24,20 +24,14 @@
 #include "quadrik/menu_items.h"
 #include "support/file_size_limit.h"
 #include "fresh_program.h"
+#include "support/crlf_lines.h"
 
 namespace {
 
 using platform::OpenMode;
 using quadrik::fb;
 
-std::vector<std::string> lines_of(const std::string& bytes) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(bytes.substr(start, end - start));
-    EXPECT_EQ(start, bytes.size()) << "the last line is not ended by CR LF";
-    return lines;
-}
+using test::lines_of;
 
 // The geared five-bar as its file gives it.
 struct GearedFiveBar {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/error_trap.h"
+#include "common/numeric.h"
 #include "common/scripted_pc.h"
 #include "common/shared.h"
 #include "linkage/linkage_trap.h"
@@ -48,6 +49,15 @@ protected:
         };
     }
     long count(int colour) const { return std::count(picture.begin(), picture.end(), colour); }
+    // Draws the diagram of the current design and keeps the picture it waits on.
+    void draw_diagram() {
+        quadrik::four_bar_refresh_cognates();
+        fb().results_valid_flag = 1;
+        picture.clear();
+        pc.type("k");
+        quadrik::draw_cayley_diagram();
+        ASSERT_FALSE(picture.empty());
+    }
 
     ScriptedPc pc;
     std::vector<uint8_t> picture;
@@ -70,12 +80,8 @@ TEST_F(PlotOutputTest, CayleyDiagramFillsOnlyTrianglesWithAnInside) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(mode) + " " + c.name);
             c.load();
-            quadrik::four_bar_refresh_cognates();
-            fb().results_valid_flag = 1;
-            picture.clear();
-            pc.type("k");
-            quadrik::draw_cayley_diagram();
-            ASSERT_FALSE(picture.empty());
+            draw_diagram();
+            if (HasFatalFailure()) return;
             EXPECT_FALSE(pc.machine().gfx.shown());  // back to the text screen
             for (int colour : mono ? std::vector<int>{1} : std::vector<int>{4, 14, 9}) {
                 if (c.filled) EXPECT_GT(count(colour), 500) << colour;  // a filled triangle
@@ -97,13 +103,9 @@ TEST_F(PlotOutputTest, CayleyDiagramOfANearlyFlatCouplerNeverFloods) {
         SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.degrees));
         fb().config.screen_mode = c.mode;
         quadrik::four_bar_load_example_hoeckens();
-        fb().design.coupler_angle = static_cast<float>(c.degrees / 57.29577951);
-        quadrik::four_bar_refresh_cognates();
-        fb().results_valid_flag = 1;
-        picture.clear();
-        pc.type("k");
-        quadrik::draw_cayley_diagram();
-        ASSERT_FALSE(picture.empty());
+        fb().design.coupler_angle = static_cast<float>(c.degrees / mech::degrees_per_radian);
+        draw_diagram();
+        if (HasFatalFailure()) return;
         EXPECT_GT(count(0), static_cast<long>(picture.size()) / 2);
     }
 }
