@@ -1,73 +1,19 @@
 #!/usr/bin/env bash
-# Drives quadrik headless through a table of key scripts full of bad answers and bad
-# files, each in a scratch folder, and fails on an exit status other than 0 or 3, a
-# sanitizer report, a run that does not end, or a file that was there before and is
-# changed or gone afterwards (unless the case saves on purpose).
-# Usage: drive.sh BIN_DIR TESTS_DIR [CASE_NAME]
+# Drives one program headless through its table of key scripts full of bad answers and bad
+# files (cases/PROGRAM.sh), each in a scratch folder, and fails on an exit status other
+# than 0 or 3, a sanitizer report, a run that does not end, or a file that was there
+# before and is changed or gone afterwards (unless the case saves on purpose).
+# A cases file sets `start` (keys before every case), `cases` ("name|files it may
+# change, - for none, * for any|keys") and `make_files` (the files of the scratch folder).
+# Usage: drive.sh PROGRAM BIN_DIR TESTS_DIR [CASE_NAME]
 set -u
-bin=$(cd "$1" && pwd)/quadrik
-tests=$(cd "$2" && pwd)
-only=${3:-}
-config=$tests/sessions/quadrik-design-file-round-trip/files/QUADRIK.CON
-design=$tests/sessions/quadrik-design-file-round-trip/expected-files/DEMO.IP4
-start='k\nBob\n7\n'
-long=$(printf 'x%.0s' $(seq 300))
-skips=$(printf '3\\n%.0s' $(seq 40))       # "go on with the next statement" to every trap
-enters=$(printf '\\n%.0s' $(seq 60))       # defaults, "continue", any key
-read_file() { printf '1\\n2\\n\\n\\n\\n%s\\n\\n' "$1"; }   # input item 2 with a file name
-save_as() { printf '2\\n2\\n\\n\\n\\n%s\\n\\n' "$1"; }     # DISPLAY/SAVE to a disk file
-calc='3\n3\n\n\n\n\n\n'                    # crank angles with every default
-
-# name | files the case may change ("-" for none) | keys after the name and design number
-cases=(
-  "main-menu-answers|-|abc\n2.5\n0\n-1\n1e39\n-1e40\n$long\n\x01\x02\x1b[A\x1b[3~\n\"a,b\"\na,b\n,\n\x1bOP\n"
-  "keyboard-input-answers|-|1\n1\nabc\n\n0\n-5\n1e39\n-1e40\n1e38\n$long\n$skips$enters"
-  "zero-lengths|-|1\n1\n0\n0\n0\n0\n0\n0\n$skips$calc$skips${enters}5\n1\n$enters${skips}6\n$enters$skips"
-  "negative-lengths|-|1\n1\n-2\n-8\n-7\n-9\n\n\n$skips$calc$skips${enters}5\n2\n$enters${skips}6\n$enters"
-  "impossible-linkage-all-steps-fail|-|1\n1\n1\n1\n1\n100\n\n\n$enters${calc}${enters}5\n1\n${enters}6\n$enters"
-  "huge-coupler-point|-|1\n1\n\n\n\n\n1e38\n1e38\n$skips$enters${calc}${skips}6\n$enters${skips}5\n1\n$enters"
-  "range-step-zero|-|3\n3\n\n0\n360\n0\n\x01\n9\n3\n$enters$skips"
-  "range-step-negative-and-equal-ends|-|3\n3\n\n0\n360\n-10\n\n${enters}3\n3\n\n5\n5\n1\n\n${enters}5\n1\n${enters}6\n$enters"
-  "range-count-overflows-then-main-menu-then-animate|-|$calc${enters}3\n3\n\n0\n1e39\n1\n1\n6\n$enters"
-  "range-refused-then-main-menu-then-print|-|$calc${enters}3\n3\n\n0\n360\n1\nx\n\n0\n1\n4\n1\n$enters"
-  "time-steps-odd|-|3\n2\n\n1e39\n-1e40\n0\n-0.1\n1e-30\n1\n\n\n\n$skips${enters}3\n2\n\n\n\n\n\n0\n0\n$skips$enters"
-  "one-position-plot-animate|-|3\n1\n\n1e39\n0\n\n$skips${enters}5\n1\n${enters}5\n2\n${enters}6\n$enters"
-  "calculation-mode-answers|-|3\n2.5\n9\n-1\nabc\n\n0\n3\n1.5\n\n\n\n\n\n$enters"
-  "plot-menu-answers|-|$calc${enters}5\n0\n99\n2.5\n-1\nabc\n$long\n$enters${skips}5\n10\n${enters}5\n9\n$enters"
-  "print-menu-answers|-|$calc${enters}4\n9\n2.5\n-1\n0\n\n1\n0\n1e39\n$enters$skips"
-  "cognate-answers|-|1\n9\n0\n4\n1e39\n-1\n2.5\n2\n${enters}${calc}${enters}5\n10\n$enters"
-  "synthesis-answers|-|1\n8\n0\n9\n2.5\n1\n$skips$enters${skips}1\n8\n3\n1e39\n0\n0\n0\n0\n0\n$skips$enters"
-  "help-topics-and-colours|QUADRIK.CON|7\n0\n99\n2.5\n-1\n1e39\n3\n4\n\n7\n9\n99\n-1\n1e39\n2.5\nabc\n\n\n\n\n\n\n\n\n\n\n\n\n${calc}${enters}5\n1\n$enters"
-  "recovery-menu-answers|-|3\n3\n\n0\n360\n0\nx\n\n5\n0\n2.5\n 1\n1e39\n$long\n\x1b\n3\n$enters"
-  "read-empty-file|-|$(read_file EMPTY)$skips$enters"
-  "read-binary-file|-|$(read_file BINARY)$skips$enters${calc}$enters"
-  "read-one-line|-|$(read_file ONELINE)$skips$enters"
-  "read-wrong-numbers|-|$(read_file WRONG)$skips$enters${calc}${skips}${enters}5\n1\n${enters}6\n$enters"
-  "read-ten-thousand-lines|-|$(read_file LONG)$skips$enters"
-  "read-print-step-zero-then-print-to-printer|-|$(read_file STEPZERO)\n\n\n\n\n\n\n\n\n4\n1\n\n1\nk\n$enters"
-  "read-truncated|-|$(read_file HALF)$skips$enters"
-  "read-missing-and-odd-names|-|$(read_file NOPE)$enters$(read_file '..\\\\UP')$enters$(read_file 'A/B')$enters$(read_file 'a:b')$enters$(read_file "$long")$enters"
-  "save-odd-names-keep-design|-|$(save_as '..\\\\UP')$skips$enters$(save_as 'A/B')$skips$enters$(save_as 'a:b')$skips$enters$(save_as DIRIP4)$skips$enters"
-  "save-long-name|*|$(save_as "$long")$skips$enters"
-  "save-read-only|-|$(save_as LOCKED)$skips$enters$(save_as '\\\\LOCKDIR\\\\X')$skips$enters"
-)
-
-make_files() {
-  cp "$config" .
-  cp "$design" DEMO.IP4
-  : > EMPTY.IP4
-  head -c 4096 "$bin" > BINARY.IP4
-  printf 'QUADRIK\r\n' > ONELINE.IP4
-  sed -e '9s/.*/abc\r/' -e '12s/.*/1e39\r/' -e '13s/.*/-1e40\r/' -e '36s/.*/99999\r/' \
-      -e '46s/.*/0\r/' "$design" > WRONG.IP4
-  head -n 20 "$design" > HALF.IP4
-  sed -e '72s/.*/0\r/' "$design" > STEPZERO.IP4
-  yes $'1\r' | head -n 10000 > LONG.IP4
-  mkdir DIRIP4.IP4
-  cp "$design" LOCKED.IP4; cp "$design" LOCKED.IP5; cp "$design" LOCKED.DT4
-  chmod a-w LOCKED.IP4 LOCKED.IP5 LOCKED.DT4
-  mkdir LOCKDIR; chmod a-w LOCKDIR
-}
+program=$1
+bin=$(cd "$2" && pwd)/$program
+tests=$(cd "$3" && pwd)
+only=${4:-}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=/dev/null
+source "$here/cases/$program.sh"
 
 fingerprint() { find . -type f ! -name 'run.*' -print0 | sort -z | xargs -0 md5sum; }
 
