@@ -17,6 +17,8 @@
 #                a full disk (SIGXFSZ is ignored), e.g. case_limit[print-full-disk]=2
 #   case_env     (associative) name -> "VAR=value ..." set for that run only, e.g.
 #                case_env[printer-full]="MECH_PRINTER=/dev/full"
+#   case_setup   (associative) name -> shell commands run in the scratch folder after
+#                make_files, e.g. case_setup[config-is-a-folder]="rm X.CON; mkdir X.CON"
 #   not_as_root  names of cases that mean nothing as root (read-only files); skipped then
 #   answers      the random mode's sensible answers, each typed followed by Enter
 #                ("1", "", "DEMO", "\x1b[A" ...); printf %b escapes are understood
@@ -41,7 +43,7 @@ bin=$(cd "$2" && pwd)/$program
 tests=$(cd "$3" && pwd)
 mode=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
-declare -A case_limit=() case_env=()
+declare -A case_limit=() case_env=() case_setup=()
 not_as_root=() answers=() bad_answers=()
 bad_share=15 random_length=80 random_may_change=- random_limits=() random_fault_share=10
 # shellcheck source=/dev/null
@@ -52,15 +54,16 @@ trap 'chmod -R u+w "$results"; rm -rf "$results"' EXIT
 
 fingerprint() { find . -type f ! -name 'run.*' -print0 | sort -z | xargs -0 md5sum; }
 
-# One run: run_one NUMBER NAME MAY_CHANGE LIMIT ENV KEYS; writes its verdict to
+# One run: run_one NUMBER NAME MAY_CHANGE LIMIT ENV SETUP KEYS; writes its verdict to
 # $results/NUMBER.
 run_one() {
-  local number=$1 name=$2 may_change=$3 limit=$4 env_settings=$5 keys=$6
+  local number=$1 name=$2 may_change=$3 limit=$4 env_settings=$5 setup=$6 keys=$7
   local work status problem="" lost
   work=$(mktemp -d)
   (
     cd "$work" || exit 1
     make_files || exit 1
+    eval "$setup" || exit 1
     fingerprint > run.before
     printf "%b" "$start$keys" > run.keys
     (
@@ -136,7 +139,7 @@ if [ "$mode" = random ]; then
   for ((run = 0; run < runs; run++)); do
     s=$((seed + run)); limit=$(random_limit "$s")
     start_run "$(printf '%06d' $count)" "random seed $s${limit:+, file-size limit ${limit} KiB}" \
-      "$random_may_change" "$limit" "" "$(random_keys "$s")"
+      "$random_may_change" "$limit" "" "" "$(random_keys "$s")"
     count=$((count + 1))
   done
 else
@@ -148,7 +151,7 @@ else
       echo "skip $name: read-only files are writable for root"; continue
     fi
     start_run "$(printf '%06d' $count)" "$name" "$may_change" "${case_limit[$name]:-}" \
-      "${case_env[$name]:-}" "$keys"
+      "${case_env[$name]:-}" "${case_setup[$name]:-}" "$keys"
     count=$((count + 1))
   done
 fi

@@ -45,6 +45,17 @@ cases=(
 )
 not_as_root=(save-read-only)
 
+# Start-up failures: whatever the answer to the recovery menu, the program that reaches
+# the main menu has its traps, start values and start-up design.
+for answer in 1 2 3; do
+  cases+=("start-up-config-empty-answer-$answer|-|$answer\n$answer\n$answer\n${calc}${enters}$(save_as NEW)$skips$enters"
+          "start-up-config-short-answer-$answer|-|$answer\n$answer\n${calc}${enters}$(read_file NOPE)$enters${calc}$enters"
+          "start-up-config-is-a-folder-answer-$answer|-|\n\n\n$answer\n$answer\n${calc}${enters}$(save_as NEW)$skips$enters")
+  case_setup[start-up-config-empty-answer-$answer]=': > QUADRIK.CON'
+  case_setup[start-up-config-short-answer-$answer]='head -n 12 "$config" > QUADRIK.CON'
+  case_setup[start-up-config-is-a-folder-answer-$answer]='rm QUADRIK.CON; mkdir QUADRIK.CON'
+done
+
 # The random runs: menu numbers, defaults and plain values mostly, some bad answers.
 answers=("" "" "" "" "1" "1" "2" "2" "3" "3" "3" "4" "5" "6" "7" "8" "9" "10" "0" "0"
          "y" "n" "Y" "N" "c" "k" "DEMO" "NEW" "10" "360" "-5" "45" "0.5" "100" "1e-3")
