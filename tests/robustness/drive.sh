@@ -19,6 +19,8 @@
 #                case_env[printer-full]="MECH_PRINTER=/dev/full"
 #   case_setup   (associative) name -> shell commands run in the scratch folder after
 #                make_files, e.g. case_setup[config-is-a-folder]="rm X.CON; mkdir X.CON"
+#   case_status  (associative) name -> the one exit status the run must end with, e.g. 0
+#                for a case that ends by quitting (proves it found its way out)
 #   not_as_root  names of cases that mean nothing as root (read-only files); skipped then
 #   answers      the random mode's sensible answers, each typed followed by Enter
 #                ("1", "", "DEMO", "\x1b[A" ...); printf %b escapes are understood
@@ -43,7 +45,7 @@ bin=$(cd "$2" && pwd)/$program
 tests=$(cd "$3" && pwd)
 mode=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
-declare -A case_limit=() case_env=() case_setup=()
+declare -A case_limit=() case_env=() case_setup=() case_status=()
 not_as_root=() answers=() bad_answers=()
 bad_share=15 random_length=80 random_may_change=- random_limits=() random_fault_share=10
 # shellcheck source=/dev/null
@@ -54,10 +56,10 @@ trap 'chmod -R u+w "$results"; rm -rf "$results"' EXIT
 
 fingerprint() { find . -type f ! -name 'run.*' -print0 | sort -z | xargs -0 md5sum; }
 
-# One run: run_one NUMBER NAME MAY_CHANGE LIMIT ENV SETUP KEYS; writes its verdict to
-# $results/NUMBER.
+# One run: run_one NUMBER NAME MAY_CHANGE LIMIT ENV SETUP STATUS KEYS; writes its
+# verdict to $results/NUMBER.
 run_one() {
-  local number=$1 name=$2 may_change=$3 limit=$4 env_settings=$5 setup=$6 keys=$7
+  local number=$1 name=$2 may_change=$3 limit=$4 env_settings=$5 setup=$6 wanted=$7 keys=$8
   local work status problem="" lost
   work=$(mktemp -d)
   (
@@ -66,20 +68,24 @@ run_one() {
     eval "$setup" || exit 1
     fingerprint > run.before
     printf "%b" "$start$keys" > run.keys
+    # The screens and messages go through pipes, so that a file-size limit holds
+    # only for the files the program writes.
     (
       trap '' XFSZ
       [ -n "$limit" ] && ulimit -f "$limit"
       # shellcheck disable=SC2086
-      env MECH_DISPLAY=headless MECH_CLOCK="01-02-2027 10:20:30" MECH_PRINTER="$work/run.printer" \
-        $env_settings timeout 20 "$bin" < run.keys > run.screens 2> run.stderr
-      echo $? > run.status
-    )
+      exec env MECH_DISPLAY=headless MECH_CLOCK="01-02-2027 10:20:30" \
+        MECH_PRINTER="$work/run.printer" $env_settings timeout 20 "$bin" < run.keys 2>&3
+    ) 3>&1 1> >(cat > run.screens) | cat > run.stderr
+    echo "${PIPESTATUS[0]}" > run.status
+    wait
     fingerprint > run.after
   )
   status=$(cat "$work/run.status" 2>/dev/null || echo "none")
   case $status in
-    0|3) ;;
     124) problem="no end within 20 seconds" ;;
+    "$wanted") ;;
+    0|3) [ -n "$wanted" ] && problem="exit status $status, expected $wanted" ;;
     *) problem="exit status $status" ;;
   esac
   if grep -qE 'Sanitizer|runtime error' "$work/run.stderr" 2>/dev/null; then
@@ -139,7 +145,7 @@ if [ "$mode" = random ]; then
   for ((run = 0; run < runs; run++)); do
     s=$((seed + run)); limit=$(random_limit "$s")
     start_run "$(printf '%06d' $count)" "random seed $s${limit:+, file-size limit ${limit} KiB}" \
-      "$random_may_change" "$limit" "" "" "$(random_keys "$s")"
+      "$random_may_change" "$limit" "" "" "" "$(random_keys "$s")"
     count=$((count + 1))
   done
 else
@@ -151,7 +157,7 @@ else
       echo "skip $name: read-only files are writable for root"; continue
     fi
     start_run "$(printf '%06d' $count)" "$name" "$may_change" "${case_limit[$name]:-}" \
-      "${case_env[$name]:-}" "${case_setup[$name]:-}" "$keys"
+      "${case_env[$name]:-}" "${case_setup[$name]:-}" "${case_status[$name]:-}" "$keys"
     count=$((count + 1))
   done
 fi

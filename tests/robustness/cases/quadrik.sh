@@ -66,6 +66,16 @@ bad_answers=("abc" "1e39" "-1e40" "-1" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1
 random_may_change='QUADRIK\.CON|DEMO\..*'
 random_limits=(1 4)
 
+# Disk faults from a file-size limit (a full disk): nothing that was there before is
+# lost, and every dialog has a way out.
+# A case that ends with "quit" ($quit) must end with status 0: it found its way out.
+quit='\nY\n'
+cases+=("help-config-full-disk-give-up|-|7\n8\n\nkk1\n\n$quit"
+        "help-config-full-disk-retry-then-give-up|-|7\n8\n\nkk2\nkk1\n\n$quit")
+for name in help-config-full-disk-give-up help-config-full-disk-retry-then-give-up; do
+  case_limit[$name]=0; case_status[$name]=0
+done
+
 make_files() {
   cp "$config" .
   cp "$design" DEMO.IP4
