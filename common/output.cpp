@@ -75,13 +75,18 @@ bool path_refused(const std::string& pc_name) {
 }
 
 // Shows the listing of the pattern; false when it failed (the trap has reported it).
+// A listing that failed only because no file matches is no reason to give up: the
+// trap has said so, and the dialog goes on to the file name (a first file can be
+// saved; a reader gets the not-found message for the name typed).
 bool show_directory(const std::string& pattern) {
+    SharedSession& s = session();
     pc::cls();
     comsub1_trap().run([&] {
         for (const std::string& line : platform::directory_listing_lines(pattern))
             pc::println(line);
     });
-    return session().disk_error_flag != 1;
+    if (s.disk_error_flag == 1 && s.last_error_code == 53) s.disk_error_flag = 0;
+    return s.disk_error_flag != 1;
 }
 
 // Step 2 of the dialog: the directory question. False when the listing failed.
