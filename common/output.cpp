@@ -37,15 +37,19 @@ void write_line(const std::string& s) {
 
 // Closes channel 1 and opens it on the device, each step guarded. When the close
 // finished a print job that the platform could only keep in a file, the user is
-// told where the printout is.
+// told where the printout is, on a screen of its own that is cleared after the key
+// (the caller draws its next screen on a clean one).
 void reopen_output(const std::string& device) {
     platform::Machine& m = platform::machine();
     bool print_job = m.printer.busy();
     comsub1_trap().run([] { channels().close(output_channel); });
     if (print_job && !m.printer.busy() && !channels().printer_notice().empty()) {
-        pc::println();
+        pc::cls();
+        pc::locate(10, 1);
+        pc::tab(15);
         pc::println(channels().printer_notice());
         press_any_key();
+        pc::cls();
     }
     comsub1_trap().run(
         [&] { channels().open(output_channel, device, platform::OpenMode::Output); });

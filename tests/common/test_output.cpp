@@ -374,11 +374,19 @@ TEST_F(OutputTest, PrintoutKeptInAFileIsNamed) {
     open_output("LPT1:");
     pc.machine().channels[1].write_line("printed");
     pc.type("x");
+    pc::println("the screen of the table");
     mech::print_to_screen(destination);
     setenv("PATH", saved.c_str(), 1);
     EXPECT_FALSE(pc.keys_left());
-    EXPECT_TRUE(shown(pc.machine().channels.printer_notice()));
-    EXPECT_NE(pc.machine().channels.printer_notice(), "");
+    const std::string notice = pc.machine().channels.printer_notice();
+    EXPECT_NE(notice, "");
+    // The notice waits for its key on a screen of its own, and the caller draws its
+    // next screen (the print menu) on a clean one.
+    ASSERT_EQ(pc.presenter().screens.size(), 1u);
+    const std::string& waited = pc.presenter().screens[0];
+    EXPECT_NE(waited.find(notice), std::string::npos) << waited;
+    EXPECT_EQ(waited.find("the screen of the table"), std::string::npos) << waited;
+    EXPECT_TRUE(pc.rows().empty());
     EXPECT_TRUE(pc.machine().channels.is_open(1));
     // Going back to the screen again says nothing more.
     mech::print_to_screen(destination);
