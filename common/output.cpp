@@ -37,15 +37,19 @@ void write_line(const std::string& s) {
 
 // Closes channel 1 and opens it on the device, each step guarded. When the close
 // finished a print job that the platform could only keep in a file, the user is
-// told where the printout is.
+// told where the printout is, on a screen of its own that is cleared after the key
+// (the caller draws its next screen on a clean one).
 void reopen_output(const std::string& device) {
     platform::Machine& m = platform::machine();
     bool print_job = m.printer.busy();
     comsub1_trap().run([] { channels().close(output_channel); });
     if (print_job && !m.printer.busy() && !channels().printer_notice().empty()) {
-        pc::println();
+        pc::cls();
+        pc::locate(10, 1);
+        pc::tab(15);
         pc::println(channels().printer_notice());
         press_any_key();
+        pc::cls();
     }
     comsub1_trap().run(
         [&] { channels().open(output_channel, device, platform::OpenMode::Output); });
@@ -75,13 +79,18 @@ bool path_refused(const std::string& pc_name) {
 }
 
 // Shows the listing of the pattern; false when it failed (the trap has reported it).
+// A listing that failed only because no file matches is no reason to give up: the
+// trap has said so, and the dialog goes on to the file name (a first file can be
+// saved; a reader gets the not-found message for the name typed).
 bool show_directory(const std::string& pattern) {
+    SharedSession& s = session();
     pc::cls();
     comsub1_trap().run([&] {
         for (const std::string& line : platform::directory_listing_lines(pattern))
             pc::println(line);
     });
-    return session().disk_error_flag != 1;
+    if (s.disk_error_flag == 1 && s.last_error_code == 53) s.disk_error_flag = 0;
+    return s.disk_error_flag != 1;
 }
 
 // Step 2 of the dialog: the directory question. False when the listing failed.

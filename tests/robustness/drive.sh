@@ -21,6 +21,7 @@
 #                make_files, e.g. case_setup[config-is-a-folder]="rm X.CON; mkdir X.CON"
 #   case_status  (associative) name -> the one exit status the run must end with, e.g. 0
 #                for a case that ends by quitting (proves it found its way out)
+#   case_writes  (associative) name -> files the run must leave behind (it saved them)
 #   not_as_root  names of cases that mean nothing as root (read-only files); skipped then
 #   answers      the random mode's sensible answers, each typed followed by Enter
 #                ("1", "", "DEMO", "\x1b[A" ...); printf %b escapes are understood
@@ -45,7 +46,7 @@ bin=$(cd "$2" && pwd)/$program
 tests=$(cd "$3" && pwd)
 mode=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
-declare -A case_limit=() case_env=() case_setup=() case_status=()
+declare -A case_limit=() case_env=() case_setup=() case_status=() case_writes=()
 not_as_root=() answers=() bad_answers=()
 bad_share=15 random_length=80 random_may_change=- random_limits=() random_fault_share=10
 # shellcheck source=/dev/null
@@ -56,10 +57,11 @@ trap 'chmod -R u+w "$results"; rm -rf "$results"' EXIT
 
 fingerprint() { find . -type f ! -name 'run.*' -print0 | sort -z | xargs -0 md5sum; }
 
-# One run: run_one NUMBER NAME MAY_CHANGE LIMIT ENV SETUP STATUS KEYS; writes its
-# verdict to $results/NUMBER.
+# One run: run_one NUMBER NAME MAY_CHANGE LIMIT ENV SETUP STATUS WRITES KEYS; writes
+# its verdict to $results/NUMBER.
 run_one() {
-  local number=$1 name=$2 may_change=$3 limit=$4 env_settings=$5 setup=$6 wanted=$7 keys=$8
+  local number=$1 name=$2 may_change=$3 limit=$4 env_settings=$5 setup=$6 wanted=$7
+  local writes=$8 keys=$9 file
   local work status problem="" lost
   work=$(mktemp -d)
   (
@@ -91,6 +93,9 @@ run_one() {
   if grep -qE 'Sanitizer|runtime error' "$work/run.stderr" 2>/dev/null; then
     problem="$problem; sanitizer report"
   fi
+  for file in $writes; do
+    [ -f "$work/$file" ] || problem="$problem; $file not written"
+  done
   if [ "$may_change" != "*" ]; then
     lost=$(diff <(grep -vE " \./($may_change)\$" "$work/run.before") "$work/run.after" |
            grep '^<' || true)
@@ -145,7 +150,7 @@ if [ "$mode" = random ]; then
   for ((run = 0; run < runs; run++)); do
     s=$((seed + run)); limit=$(random_limit "$s")
     start_run "$(printf '%06d' $count)" "random seed $s${limit:+, file-size limit ${limit} KiB}" \
-      "$random_may_change" "$limit" "" "" "" "$(random_keys "$s")"
+      "$random_may_change" "$limit" "" "" "" "" "$(random_keys "$s")"
     count=$((count + 1))
   done
 else
@@ -157,7 +162,8 @@ else
       echo "skip $name: read-only files are writable for root"; continue
     fi
     start_run "$(printf '%06d' $count)" "$name" "$may_change" "${case_limit[$name]:-}" \
-      "${case_env[$name]:-}" "${case_setup[$name]:-}" "${case_status[$name]:-}" "$keys"
+      "${case_env[$name]:-}" "${case_setup[$name]:-}" "${case_status[$name]:-}" \
+      "${case_writes[$name]:-}" "$keys"
     count=$((count + 1))
   done
 fi

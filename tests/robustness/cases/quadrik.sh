@@ -76,6 +76,15 @@ for name in help-config-full-disk-give-up help-config-full-disk-retry-then-give-
   case_limit[$name]=0; case_status[$name]=0
 done
 
+# A first save in a folder with no design files, every answer the default.
+only_config='find . -mindepth 1 ! -name QUADRIK.CON -exec rm -rf {} +'
+cases+=("save-defaults-in-empty-folder|-|2\n2\n\n\n\nx\n\nk$quit"
+        "print-defaults-in-empty-folder|-|${calc}${enters}4\n1\n\n2\n\n\n\nx\n\n\n$quit")
+case_setup[save-defaults-in-empty-folder]=$only_config
+case_setup[print-defaults-in-empty-folder]=$only_config
+case_writes[save-defaults-in-empty-folder]="Quadrik.DT4 Quadrik.IP4 Quadrik.IP5"
+case_writes[print-defaults-in-empty-folder]="Quadrik.OP4"
+
 make_files() {
   cp "$config" .
   cp "$design" DEMO.IP4
