@@ -72,9 +72,22 @@ random_limits=(1 4)
 quit='\nY\n'
 cases+=("help-config-full-disk-give-up|-|7\n8\n\nkk1\n\n$quit"
         "help-config-full-disk-retry-then-give-up|-|7\n8\n\nkk2\nkk1\n\n$quit")
+print_all_rows_to='4\n1\n1\n2\n\nn\n\n'      # PRINT item 1, every row, to a disk file named next
+cases+=("print-over-report-full-disk-give-up|-|${calc}${enters}${print_all_rows_to}OLD\n\nk1\nk\n$quit"
+        "print-over-report-full-disk-retry-then-give-up|-|${calc}${enters}${print_all_rows_to}OLD\n\nk2\nkk1\nk\n$quit")
 for name in help-config-full-disk-give-up help-config-full-disk-retry-then-give-up; do
   case_limit[$name]=0; case_status[$name]=0
 done
+for name in print-over-report-full-disk-give-up print-over-report-full-disk-retry-then-give-up; do
+  case_limit[$name]=1; case_status[$name]=0; case_setup[$name]="printf 'old\\r\\n' > OLD.OP4"
+done
+
+# A report file that cannot be opened (its folder is not there), and the user goes on:
+# one notice, not a recovery menu for every line.
+cases+=("print-to-missing-folder-go-on|-|${calc}${enters}4\n1\n\n2\n\nn\n\\\\NOSUCH\\\\\nX\n\n3\nk\n$quit"
+        "save-to-missing-folder-go-on|-|2\n2\n\nn\n\\\\NOSUCH\\\\\nX\n\n3\nk$quit")
+case_status[print-to-missing-folder-go-on]=0
+case_status[save-to-missing-folder-go-on]=0
 
 # A first save in a folder with no design files, every answer the default.
 only_config='find . -mindepth 1 ! -name QUADRIK.CON -exec rm -rf {} +'
