@@ -3,6 +3,7 @@
 // design file, the listing and the tables run their own statements through it.
 #include "hexrik/error_trap.h"
 
+#include "common/trap_variants.h"
 #include "hexrik/design.h"
 
 namespace hexrik {
@@ -13,12 +14,9 @@ platform::Trap& main_trap() {
 }
 
 const mech::TrapVariant& six_bar_trap_variant() {
-    // HEXRIK-LAYOUT: the shared trap family is getting the six-bar layout (two
-    // empty lines before "What would you like to do ? "); until then the main
-    // module form of the family serves.
-    static const mech::TrapVariant v = mech::main_module_variant(
-        "HEXRIK", &main_trap(), [] { return hx().file_name; },
-        [] { return hx().config.screen_mode; }, [] { six_bar_end_program(); });
+    static const mech::TrapVariant v = mech::six_bar_main_trap_variant(
+        {&main_trap(), [] { return hx().file_name; }, [] { return hx().config.screen_mode; },
+         [] { six_bar_end_program(); }});
     return v;
 }
 
