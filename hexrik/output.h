@@ -21,6 +21,8 @@ void six_bar_print_menu();
 void six_bar_plot_menu();
 void six_bar_choose_point();
 void six_bar_choose_link();
+// The stage question of the coupler-point items: point 2 or 5 and its title.
+void six_bar_choose_coupler_point_stage();
 void six_bar_print_scalar_heading(int stage);
 void six_bar_print_scalar_table(int stage);
 void six_bar_print_vector_heading();
