@@ -4,6 +4,7 @@
 // ("IP6") with the same drive, directory and name.
 #include <string>
 
+#include "common/design_file_io.h"
 #include "common/error_trap.h"
 #include "common/numeric.h"
 #include "common/output.h"
@@ -143,17 +144,7 @@ void save_design_file() {
     const mech::SharedSession& s = mech::session();
     m.file_path = s.drive_name + s.subdirectory_name + m.file_name + "." + "IP6";
     main_trap().run([] { channels().close_all(); });
-    if (mech::open_checked_file(main_trap(), output_channel, m.file_path,
-                                platform::OpenMode::Output, {.replace_safely = true})) {
-        const bool written = six_bar_write_design_file();
-        main_trap().run([] { channels().close_all(); });
-        if (!written || !channels().last_close_ok(output_channel)) {
-            pc::println();
-            pc::tab(15);
-            pc::println("File " + m.file_path + " was NOT written - the file on disk is unchanged");
-            mech::press_any_key();
-        }
-    }
+    mech::write_file_whole(main_trap(), output_channel, m.file_path, six_bar_write_design_file);
     mech::print_to_screen(m.output_destination);
 }
 
