@@ -146,21 +146,6 @@ void show_plot_select() {
     mech::show_result_menu_items();
 }
 
-// A menu answer 1..8, 0 after an improper one, -1 for an empty answer.
-int choose_plot_item() {
-    float value = 0, flag = 0;
-    std::string answer;
-    mech::input_choice_or_exit(value, answer);
-    if (answer.empty()) return -1;
-    mech::check_range(value, 1, 8, flag);
-    if (flag != 0) {
-        mech::show_improper_response();
-        mech::wait_for_key();
-        return 0;
-    }
-    return platform::index_of(value);
-}
-
 void prepare_item(int item) {
     SixBarModule& m = hx();
     SixBarOutputChoice& c = six_bar_output_choice();
@@ -192,7 +177,7 @@ void six_bar_plot_menu() {
             return;
         }
         show_plot_select();
-        const int item = choose_plot_item();
+        const int item = six_bar_choose_menu_item(8);
         if (item < 0) return;
         if (item == 0) continue;
         prepare_item(item);

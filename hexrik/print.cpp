@@ -75,20 +75,19 @@ void each_printed_row(F&& row) {
     }
 }
 
-// A menu answer: a number in low..high, 0 after an improper one (with its two key
-// waits), -1 for an empty answer.
-int choose_menu_item(float high) {
-    float value = 0, flag = 0;
-    std::string answer;
-    mech::input_choice_or_exit(value, answer);
-    if (answer.empty()) return -1;
-    mech::check_range(value, 1, high, flag);
-    if (flag != 0) {
-        mech::show_improper_response();
-        mech::wait_for_key();
-        return 0;
-    }
-    return platform::index_of(value);
+// A table: its heading, then each printed row with the page control (the heading
+// again on a new page), then an empty line.
+template <class H, class R>
+void print_rows(H&& heading, R&& row) {
+    heading();
+    float line_count = 5;
+    each_printed_row([&](float i) {
+        line_count += 1;
+        row(i);
+        end_line();
+        next_line(line_count, heading);
+    });
+    write_line();
 }
 
 void show_print_select() {
@@ -167,7 +166,7 @@ void six_bar_print_menu() {
             return;
         }
         show_print_select();
-        const int chosen = choose_menu_item(8);
+        const int chosen = six_bar_choose_menu_item(8);
         if (chosen < 0) return;
         if (chosen > 0) print_one_item(chosen);
     }
@@ -278,10 +277,7 @@ void six_bar_print_scalar_table(int stage) {
         end_line();
         end_line();
     };
-    heading();
-    float line_count = 5;
-    each_printed_row([&](float i) {
-        line_count += 1;
+    print_rows(heading, [&](float i) {
         const float first = k == 1 ? r.link_angles(i, 5.0 + stage) : r.link_angles(i, 0.0);
         mech::print_table_value_fixed(first, 2, 6);
         if (k >= 1 && k <= 3) {
@@ -297,10 +293,7 @@ void six_bar_print_scalar_table(int stage) {
             mech::print_table_value_fixed(r.mechanical_advantages(i, 0.0), 3, 5);
             mech::print_table_value_fixed(r.mechanical_advantages(i, 1.0), 3, 6);
         }
-        end_line();
-        next_line(line_count, heading);
     });
-    write_line();
 }
 
 void six_bar_print_vector_heading() {
@@ -324,10 +317,7 @@ void six_bar_print_vector_table() {
         six_bar_print_vector_heading();
         write_line();
     };
-    heading();
-    float line_count = 5;
-    each_printed_row([&](float i) {
-        line_count += 1;
+    print_rows(heading, [&](float i) {
         float first = 0, second = 0;
         if (k == 4 || k == 5) {
             const platform::Table2<float>& t = k == 4 ? r.point_velocities : r.point_accelerations;
@@ -339,10 +329,7 @@ void six_bar_print_vector_table() {
         mech::print_table_value(r.link_angles(i, 0.0), 7, 20);
         mech::print_table_value(first, 16, 0);
         mech::print_table_value(second, 16, 0);
-        end_line();
-        next_line(line_count, heading);
     });
-    write_line();
     table_colours(mech::colours().text_colour);
 }
 
