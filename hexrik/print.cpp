@@ -245,7 +245,7 @@ void six_bar_choose_link() {
     if (link <= 6)
         c.current_title += "  for Link  " + platform::format_free_number(static_cast<float>(link)) + "   ";
     else
-        c.current_title = std::string("Trans Angle") + " Stage " + (link == 7 ? "1" : "2");
+        c.current_title = "Trans Angle Stage " + platform::format_free_number(link == 7 ? 1.0f : 2.0f);
     d.link_or_point_choice = static_cast<float>(link - 2);
 }
 
