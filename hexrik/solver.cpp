@@ -250,9 +250,6 @@ void cannot_connect_line(const std::string& angle_text) {
     pc::println("Links Cannot CONNECT at Theta" + angle_text);
 }
 
-// theta4 of stage one, kept for the stage-two report.
-float stage_one_theta4 = 0;
-
 }  // namespace
 
 void six_bar_report_stage_one_cannot_connect() {
@@ -270,7 +267,7 @@ void six_bar_report_stage_two_cannot_connect() {
     const SixBarModule& m = hx();
     cannot_connect_line(
         "4 =  " + platform::format_free_number(
-                      mech::round2(static_cast<float>(stage_one_theta4 * degrees_per_radian))));
+                      mech::round2(static_cast<float>(m.stage_one_theta4 * degrees_per_radian))));
     zero_row(platform::index_of(m.six_bar_step_index), 4, 4, 6, 1);
     mech::press_any_key();
 }
@@ -296,7 +293,7 @@ void six_bar_solve_step() {
         }
         platform::check_arithmetic();
         store_stage_one(m.results, i, one);
-        stage_one_theta4 = one.theta4;
+        m.stage_one_theta4 = one.theta4;
         if (!solve_stage_two(d, m.derived, range, one, two)) {
             six_bar_report_stage_two_cannot_connect();
             mech::ask_continue_after_problem(m.calculation_abort_flag);
