@@ -1,10 +1,5 @@
-// The hexrik program: for now it shows its name and ends.
-#include "platform/console.h"
+// The six-bar linkage analyser: runs the shell on the machine until the program ends.
+#include "hexrik/shell.h"
+#include "platform/machine.h"
 
-static void hexrik_main() {
-    pc::cls();
-    pc::println("HEXRIK");
-    pc::println("This program is not built yet.");
-}
-
-int main() { return platform::run_program("HEXRIK", hexrik_main); }
+int main() { return platform::run_program("HEXRIK", hexrik::six_bar_main_menu); }

@@ -1,0 +1,120 @@
+// CALCULATE of the six-bar analyser: the mode and the two assembly dialogs, and
+// the three calculation modes that clear the result tables and run the two-stage
+// step for each row. Called by the main menu and the input menu.
+#include "common/numeric.h"
+#include "common/prompts.h"
+#include "hexrik/design.h"
+#include "hexrik/solver.h"
+#include "linkage/calc_dialogs.h"
+#include "platform/console.h"
+
+namespace hexrik {
+
+namespace {
+
+// Every run starts from empty tables with the abort flag clear: a cell that a
+// step leaves unwritten shows 0, and the results count only once a step of this
+// run has completed both stages.
+void begin_run() {
+    SixBarModule& m = hx();
+    six_bar_clear_results();
+    m.six_bar_results_flag = 0;
+    m.calculation_abort_flag = 0;
+    pc::cls();
+}
+
+// After each step of a range: on abort the run stops and leaves no results.
+bool run_aborted() {
+    SixBarModule& m = hx();
+    if (m.calculation_abort_flag != 1) return false;
+    m.calculation_abort_flag = 0;
+    m.six_bar_results_flag = 0;
+    return true;
+}
+
+}  // namespace
+
+void six_bar_clear_results() {
+    pc::cls();
+    pc::locate(12, 10);
+    pc::print("Zeroing all results of previous calculations - Please wait");
+    hx().results.clear();
+}
+
+void six_bar_calculate() {
+    TwoStageDesign& d = hx().design;
+    pc::cls();
+    const float old_mode = d.calculation_mode;
+    mech::choose_calculation_mode(d.calculation_mode);
+    if (d.calculation_mode == 0) {
+        d.calculation_mode = old_mode;
+        return;
+    }
+    mech::choose_assembly_mode(d.stage_one.code, d.stage_one.sign, d.stage_one.text, 0);
+    mech::choose_assembly_mode(d.stage_two.code, d.stage_two.sign, d.stage_two.text, 1);
+    if (d.calculation_mode == 1)
+        six_bar_calculate_one_position();
+    else if (d.calculation_mode == 2)
+        six_bar_calculate_time_steps();
+    else if (d.calculation_mode == 3)
+        six_bar_calculate_crank_angles();
+}
+
+void six_bar_calculate_one_position() {
+    SixBarModule& m = hx();
+    TwoStageDesign& d = m.design;
+    mech::enter_initial_crank_angle(d.theta2_at_time_zero);
+    mech::enter_crank_omega(d.omega2);
+    mech::enter_crank_alpha(d.alpha2);
+    begin_run();
+    m.six_bar_step_count = 0;
+    m.six_bar_step_index = 0;
+    d.omega2_current = d.omega2;
+    d.theta2_current = d.theta2_at_time_zero;
+    six_bar_solve_step();
+    run_aborted();
+}
+
+void six_bar_calculate_time_steps() {
+    SixBarModule& m = hx();
+    TwoStageDesign& d = m.design;
+    mech::enter_time_range(mech::shared_point_limit, d.time_start, d.time_final, d.time_step,
+                           d.range_start_text, d.range_final_text, d.range_step_text,
+                           m.six_bar_step_count);
+    mech::enter_initial_crank_angle(d.theta2_at_time_zero);
+    mech::enter_crank_omega(d.omega2);
+    mech::enter_crank_alpha(d.alpha2);
+    float t = d.time_start;
+    begin_run();
+    const float count = m.six_bar_step_count;
+    for (int i = 0; i <= count; ++i) {
+        m.six_bar_step_index = static_cast<float>(i);
+        d.omega2_current = mech::line_value(t, d.alpha2, d.omega2);
+        d.theta2_current = mech::line_integral(t, d.alpha2, d.omega2, d.theta2_at_time_zero);
+        six_bar_solve_step();
+        if (run_aborted()) return;
+        t = static_cast<float>(static_cast<double>(t) + d.time_step);
+    }
+}
+
+void six_bar_calculate_crank_angles() {
+    SixBarModule& m = hx();
+    TwoStageDesign& d = m.design;
+    mech::enter_crank_angle_range(mech::shared_point_limit, d.range_start, d.range_start_text,
+                                  d.range_final, d.range_final_text, d.range_step,
+                                  d.range_step_text, m.six_bar_step_count);
+    mech::enter_crank_omega(d.omega2);
+    d.alpha2 = 0;
+    d.omega2_current = d.omega2;
+    d.theta2_current = d.range_start;
+    begin_run();
+    const float count = m.six_bar_step_count;
+    for (int i = 0; i <= count; ++i) {
+        m.six_bar_step_index = static_cast<float>(i);
+        six_bar_solve_step();
+        if (run_aborted()) return;
+        d.theta2_current = static_cast<float>(static_cast<double>(d.theta2_current) + d.range_step);
+    }
+}
+
+}  // namespace hexrik

@@ -1,0 +1,207 @@
+// The six-bar PLOT item: the PLOT SELECT menu and the graphs of the stored
+// results: a link result or a stage's velocity ratio or mechanical advantage
+// against the step; a point's velocity, acceleration or position as a polar plot
+// in three styles with markers and an optional pause at every point. Called by
+// the main menu.
+#include <string>
+
+#include "common/numeric.h"
+#include "common/output.h"
+#include "common/plot_frame.h"
+#include "common/prompts.h"
+#include "common/shared.h"
+#include "hexrik/design.h"
+#include "hexrik/output.h"
+#include "linkage/animation_dialogs.h"
+#include "linkage/result_output.h"
+#include "platform/console.h"
+#include "platform/numfmt.h"
+
+namespace hexrik {
+
+namespace {
+
+platform::Graphics& gfx() { return platform::machine().gfx; }
+
+int chosen_item() { return platform::index_of(six_bar_output_choice().result_item); }
+
+bool is_polar(int item) { return item >= 4 && item <= 6; }
+
+void back_to_text_screen() {
+    gfx().screen(0);
+    if (hx().config.screen_mode != "C")
+        mech::set_console_colours(mech::colours().text_colour, mech::colours().background_colour);
+}
+
+// The table and column (or point) of the plotted item.
+const platform::Table2<float>& plotted_table(int item, float& index) {
+    SixBarResults& r = hx().results;
+    index = hx().design.link_or_point_choice;
+    switch (item) {
+        case 1: return r.link_angles;
+        case 2: return r.link_omegas;
+        case 3: return r.link_alphas;
+        case 4: return r.point_velocities;
+        case 5: return r.point_accelerations;
+        case 6: return r.point_positions;
+    }
+    index = six_bar_output_choice().stage;
+    return item == 7 ? r.velocity_ratios : r.mechanical_advantages;
+}
+
+float plot_maximum(int item) {
+    float index = 0, maximum = 0;
+    const platform::Table2<float>& t = plotted_table(item, index);
+    if (is_polar(item)) mech::slice_max_abs(t, index, hx().six_bar_step_count, maximum);
+    else mech::column_max_abs(t, index, hx().six_bar_step_count, maximum);
+    return maximum;
+}
+
+void draw_polar_frame(float& maximum) {
+    const std::string& mode = hx().config.screen_mode;
+    mech::set_polar_viewport(mode, mech::colours().background_colour);
+    mech::set_polar_window(maximum);
+    std::string label;
+    mech::format_round1(maximum, label);
+    six_bar_draw_plot_title();
+    six_bar_draw_plot_legend();
+    mech::draw_polar_axes(maximum, label, mode);
+    mech::draw_polar_axis_names("X", "Y", mode);
+}
+
+// False for a one-position run (nothing to draw).
+bool draw_step_frame(float& maximum) {
+    const SixBarModule& m = hx();
+    const std::string& mode = m.config.screen_mode;
+    mech::set_plot_viewport(mode, mech::colours().background_colour);
+    float one_point = 0;
+    mech::set_plot_window(m.six_bar_step_count, maximum, one_point);
+    if (one_point == 1) return false;
+    std::string label;
+    mech::format_round1(maximum, label);
+    mech::draw_y_axis_labels(label, mode);
+    mech::draw_plot_axes(m.six_bar_step_count, maximum);
+    mech::draw_tic_marks(m.six_bar_step_count, maximum, mode);
+    mech::draw_x_axis_labels(m.design.range_start_text, m.design.range_final_text, mode);
+    return true;
+}
+
+void plotted_point(int item, float i, float& x, float& y) {
+    float index = 0;
+    const platform::Table2<float>& t = plotted_table(item, index);
+    if (is_polar(item)) {
+        x = t(i, 2.0 * index);
+        y = t(i, 2.0 * index + 1);
+    } else {
+        x = i;
+        y = t(i, index);
+    }
+}
+
+void draw_curve(int item, float maximum) {
+    SixBarModule& m = hx();
+    const mech::ColourScheme& c = mech::colours();
+    const int style = platform::index_of(m.design.plot_style);
+    const int tic = platform::index_of(c.tic_colour);
+    const bool pause = mech::upper_case(m.design.pause_option) == "Y";
+    int counter = -1;
+    float last_x = 0, last_y = 0;
+    gfx().pset(0, 0, platform::index_of(c.text_colour));
+    for (float i = 0; i <= m.six_bar_step_count; ++i) {
+        ++counter;
+        float x = 0, y = 0;
+        plotted_point(item, i, x, y);
+        if (style == 1) {
+            gfx().line(0, 0, x, y, 1);
+        } else if (style == 2) {
+            if (i == 0) gfx().pset(x, y, 1);
+            else gfx().line(last_x, last_y, x, y, 1);
+        } else if (style == 3) {
+            gfx().pset(x, y, 1);
+        }
+        last_x = x;
+        last_y = y;
+        if (!is_polar(item)) continue;
+        if (counter == 5) {
+            if (i == 5) gfx().filled_circle(x, y, 0.025 * maximum, tic);
+            else gfx().circle(x, y, 0.025 * maximum, tic);
+            counter = 0;
+        }
+        if (i == 0) {
+            gfx().filled_circle(x, y, 0.04 * maximum, tic);
+            gfx().filled_circle(x, y, 0.015 * maximum, platform::index_of(c.text_colour));
+        }
+        if (pause) {
+            pc::locate(6, 63);
+            pc::print("Theta2 = ");
+            pc::print_number(mech::round0(m.results.link_angles(i, 0.0)));
+            mech::wait_for_key();
+        }
+    }
+}
+
+void show_plot_select() {
+    pc::locate(2, 20);
+    pc::println("PLOT SELECT");
+    mech::show_result_menu_items();
+}
+
+void prepare_item(int item) {
+    SixBarModule& m = hx();
+    SixBarOutputChoice& c = six_bar_output_choice();
+    c.result_item = static_cast<float>(item);
+    m.design.plot_style = 2;
+    c.current_title = m.six_bar_result_titles(item);
+    if (item <= 3) {
+        six_bar_choose_link();
+    } else if (item <= 5) {
+        six_bar_choose_point();
+        c.current_title += m.six_bar_point_titles(m.design.point_choice);
+        mech::choose_polar_plot_style(m.design.plot_style);
+        mech::ask_pause_between_plots(m.design.pause_option);
+    } else if (item == 6) {
+        six_bar_choose_coupler_point_stage();
+    } else {
+        mech::choose_stage(c.stage);
+        c.current_title += " Stage " + platform::format_free_number(static_cast<float>(c.stage + 1.0));
+    }
+}
+
+}  // namespace
+
+void six_bar_plot_menu() {
+    for (;;) {
+        pc::cls();
+        if (hx().six_bar_results_flag == 0) {
+            mech::show_no_data_message();
+            return;
+        }
+        show_plot_select();
+        const int item = six_bar_choose_menu_item(8);
+        if (item < 0) return;
+        if (item == 0) continue;
+        prepare_item(item);
+        six_bar_plot_results();
+        back_to_text_screen();
+    }
+}
+
+void six_bar_plot_results() {
+    const std::string& mode = hx().config.screen_mode;
+    const int item = chosen_item();
+    float maximum = plot_maximum(item);
+    mech::set_graphics_screen(mode, mech::colours().background_colour);
+    if (is_polar(item)) {
+        draw_polar_frame(maximum);
+    } else if (!draw_step_frame(maximum)) {
+        return;
+    }
+    draw_curve(item, maximum);
+    six_bar_draw_plot_title();
+    six_bar_draw_plot_legend();
+    mech::print_figure_title(mode);
+    mech::wait_for_key();
+    back_to_text_screen();
+}
+
+}  // namespace hexrik

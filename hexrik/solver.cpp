@@ -1,0 +1,330 @@
+// The two-stage step of the six-bar analyser. Stage one is the four-bar
+// I2,1-I2,3-I3,4-I4,1 driven by the crank; stage two is the dyad of links 5 and 6
+// driven by the arm of link 4 (Watt) or by the coupler point of link 3, the pin
+// I3,5 (Stephenson). Both positions come from the four-bar loop solution of the
+// linkage services, stage two in its local frame along the ground line to I6,1.
+// The Watt motion comes from the same solution; the Stephenson motion from the
+// two loop equations of the dyad by Cramer's rule. Also the two cannot-connect
+// reports and the Grashof report of stage one. Called by the calculation modes
+// and the input menu.
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "common/numeric.h"
+#include "common/prompts.h"
+#include "hexrik/design.h"
+#include "hexrik/error_trap.h"
+#include "hexrik/input.h"
+#include "hexrik/solver.h"
+#include "linkage/calc_dialogs.h"
+#include "linkage/four_bar_kinematics.h"
+#include "platform/console.h"
+
+namespace hexrik {
+
+namespace {
+
+using mech::degrees_per_radian;
+
+struct Vec {
+    float x = 0, y = 0;
+};
+
+Vec vec(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+Vec plus(Vec a, Vec b) { return vec(static_cast<double>(a.x) + b.x, static_cast<double>(a.y) + b.y); }
+
+// A point on a link of length r at angle th turning at w and a: its offset,
+// velocity and acceleration relative to the link's other end.
+Vec arm(double r, double th) { return vec(r * std::cos(th), r * std::sin(th)); }
+Vec arm_velocity(double r, double th, double w) {
+    return vec(-r * w * std::sin(th), r * w * std::cos(th));
+}
+Vec arm_acceleration(double r, double th, double w, double a) {
+    return vec(-r * w * w * std::cos(th) - r * a * std::sin(th),
+               -r * w * w * std::sin(th) + r * a * std::cos(th));
+}
+
+// Degrees as stored, folded by the angle range: below 0 gets 360 added once
+// (unless "abs"); with "180" one above 180 gets 360 taken off once.
+float folded_degrees(double radians, const std::string& range) {
+    float degrees = static_cast<float>(radians * degrees_per_radian);
+    if (range != "abs" && degrees < 0) degrees = static_cast<float>(degrees + 360.0);
+    if (range == "180" && degrees > 180) degrees = static_cast<float>(degrees - 360.0);
+    return degrees;
+}
+
+float transmission_angle(float from, float to) {
+    float mu = std::fabs(to - from);
+    if (mu > 90) mu = std::fabs(180 - mu);
+    return mu;
+}
+
+// What one stage stores in its row, computed before anything is written.
+struct StageResult {
+    float angle[3] = {};  // stage one: theta2..4; stage two: column 2, theta5, theta6 (deg)
+    float transmission = 0;
+    float omega[3] = {}, alpha[3] = {};  // stage two: 0 unused, then 5 and 6
+    Vec position[3], velocity[3], acceleration[3];  // points 0..2 or 3..5
+    float theta3 = 0, theta4 = 0, omega3 = 0, omega4 = 0, alpha4 = 0;  // stage one, rad
+};
+
+// Stage one; false when the links cannot connect.
+bool solve_stage_one(const TwoStageDesign& d, const std::string& range, StageResult& r) {
+    const mech::FourBarMotion m = mech::solve_four_bar(
+        {d.l1, d.l2, d.l3, d.l4}, {d.theta2_current, d.omega2_current, d.alpha2}, d.stage_one.sign);
+    if (m.status == mech::FourBarStatus::division_by_zero) platform::raise_failure(11);
+    if (m.status == mech::FourBarStatus::cannot_connect) return false;
+    const double th2 = d.theta2_current, w2 = d.omega2_current, a2 = d.alpha2;
+    const double th3 = m.theta3, th4 = m.theta4, cp = th3 + d.delta3;
+    r.theta3 = static_cast<float>(th3);
+    r.theta4 = static_cast<float>(th4);
+    r.omega3 = static_cast<float>(m.omega3);
+    r.omega4 = static_cast<float>(m.omega4);
+    r.alpha4 = static_cast<float>(m.alpha4);
+
+    r.position[0] = arm(d.l2, th2);
+    r.position[1] = plus({d.l1, 0}, arm(d.l4, th4));
+    r.position[2] = plus(r.position[0], arm(d.p3, cp));
+    r.velocity[0] = arm_velocity(d.l2, th2, w2);
+    r.velocity[1] = arm_velocity(d.l4, th4, m.omega4);
+    r.velocity[2] = plus(r.velocity[0], arm_velocity(d.p3, cp, m.omega3));
+    r.acceleration[0] = arm_acceleration(d.l2, th2, w2, a2);
+    r.acceleration[1] = arm_acceleration(d.l4, th4, m.omega4, m.alpha4);
+    r.acceleration[2] = plus(r.acceleration[0], arm_acceleration(d.p3, cp, m.omega3, m.alpha3));
+
+    r.angle[0] = folded_degrees(th2, range);
+    r.angle[1] = folded_degrees(th3, range);
+    r.angle[2] = folded_degrees(th4, range);
+    r.transmission = transmission_angle(r.angle[1], r.angle[2]);
+    r.omega[0] = static_cast<float>(w2);
+    r.omega[1] = r.omega3;
+    r.omega[2] = r.omega4;
+    r.alpha[0] = static_cast<float>(a2);
+    r.alpha[1] = static_cast<float>(m.alpha3);
+    r.alpha[2] = r.alpha4;
+    return true;
+}
+
+// The Stephenson dyad's speeds from the loop CP3 + L5 e5 = I6,1 + L6 e6:
+//   -L5 sin(th5) w5 + L6 sin(th6) w6 = -vx,   L5 cos(th5) w5 - L6 cos(th6) w6 = -vy,
+// with det = L5 L6 sin(th5 - th6); false when links 5 and 6 are in line.
+bool stephenson_rates(double l5, double l6, double th5, double th6, double vx, double vy,
+                      float& w5, float& w6) {
+    const double m11 = -l5 * std::sin(th5), m12 = l6 * std::sin(th6);
+    const double m21 = l5 * std::cos(th5), m22 = -l6 * std::cos(th6);
+    const double det = static_cast<float>(m11 * m22 - m12 * m21);
+    if (det == 0) return false;
+    w5 = static_cast<float>((-vx * m22 + vy * m12) / det);
+    w6 = static_cast<float>((-vy * m11 + vx * m21) / det);
+    return true;
+}
+
+// Stage two from stage one's result; false when it cannot connect.
+bool solve_stage_two(const TwoStageDesign& d, const DerivedData& g, const std::string& range,
+                     const StageResult& one, StageResult& r) {
+    const bool watt = d.six_bar_type == "W";
+    double crank = 0, phi = 0, ground = 0, gamma = 0;
+    if (watt) {
+        phi = static_cast<float>(static_cast<double>(one.theta4) + d.delta4);
+        crank = d.l4_prime;
+        ground = g.ground46_length;
+        gamma = g.ground46_angle;
+        r.position[0] = plus({d.l1, 0}, arm(d.l4_prime, phi));
+        r.velocity[0] = arm_velocity(d.l4_prime, phi, one.omega4);
+        r.acceleration[0] = arm_acceleration(d.l4_prime, phi, one.omega4, one.alpha4);
+    } else {
+        float length = 0, degrees = 0;
+        mech::rect_to_polar(one.position[2].x, one.position[2].y, length, degrees);
+        crank = length;
+        phi = static_cast<float>(degrees / degrees_per_radian);
+        ground = g.ground26_length;
+        gamma = g.ground26_angle;
+        r.position[0] = one.position[2];
+        r.velocity[0] = one.velocity[2];
+        r.acceleration[0] = one.acceleration[2];
+    }
+    const double q = static_cast<float>(phi - gamma);
+    const mech::FourBarCrank drive = watt ? mech::FourBarCrank{q, one.omega4, one.alpha4}
+                                          : mech::FourBarCrank{q, 0, 0};
+    const mech::FourBarMotion m =
+        mech::solve_four_bar({ground, crank, d.l5, d.l6}, drive, d.stage_two.sign);
+    if (m.status == mech::FourBarStatus::division_by_zero) platform::raise_failure(11);
+    if (m.status == mech::FourBarStatus::cannot_connect) return false;
+    const double th6 = static_cast<float>(m.theta4 + gamma);
+    const double th5 = static_cast<float>(m.theta3 + gamma);
+
+    float w5 = 0, w6 = 0, a5 = 0, a6 = 0;
+    if (watt) {
+        w5 = static_cast<float>(m.omega3), w6 = static_cast<float>(m.omega4);
+        a5 = static_cast<float>(m.alpha3), a6 = static_cast<float>(m.alpha4);
+    } else {
+        const Vec v = one.velocity[2], a = one.acceleration[2];
+        if (!stephenson_rates(d.l5, d.l6, th5, th6, v.x, v.y, w5, w6)) return false;
+        const double ax = a.x - d.l5 * w5 * w5 * std::cos(th5) + d.l6 * w6 * w6 * std::cos(th6);
+        const double ay = a.y - d.l5 * w5 * w5 * std::sin(th5) + d.l6 * w6 * w6 * std::sin(th6);
+        if (!stephenson_rates(d.l5, d.l6, th5, th6, static_cast<float>(ax), static_cast<float>(ay), a5, a6))
+            return false;
+    }
+    const double cp = th5 + d.delta5;
+    r.position[1] = plus({d.x6, d.y6}, arm(d.l6, th6));
+    r.position[2] = plus(r.position[0], arm(d.p5, cp));
+    r.velocity[1] = arm_velocity(d.l6, th6, w6);
+    r.velocity[2] = plus(r.velocity[0], arm_velocity(d.p5, cp, w5));
+    r.acceleration[1] = arm_acceleration(d.l6, th6, w6, a6);
+    r.acceleration[2] = plus(r.acceleration[0], arm_acceleration(d.p5, cp, w5, a5));
+
+    r.angle[0] = watt ? folded_degrees(phi, range) : one.angle[2];
+    r.angle[1] = folded_degrees(th5, range);
+    r.angle[2] = folded_degrees(th6, range);
+    r.transmission = transmission_angle(r.angle[1], r.angle[2]);
+    r.omega[1] = w5, r.omega[2] = w6;
+    r.alpha[1] = a5, r.alpha[2] = a6;
+    return true;
+}
+
+void store_point(platform::Table2<float>& t, int i, int point, Vec p) {
+    t(i, mech::point_column(point, 0)) = p.x;
+    t(i, mech::point_column(point, 1)) = p.y;
+}
+
+float ratio(float over, float under) {
+    return static_cast<float>(static_cast<double>(over) / under);
+}
+
+void store_stage_one(SixBarResults& t, int i, const StageResult& r) {
+    for (int k = 0; k < 3; ++k) {
+        t.link_angles(i, k) = r.angle[k];
+        t.link_omegas(i, k) = r.omega[k];
+        t.link_alphas(i, k) = r.alpha[k];
+        store_point(t.point_positions, i, k, r.position[k]);
+        store_point(t.point_velocities, i, k, r.velocity[k]);
+        store_point(t.point_accelerations, i, k, r.acceleration[k]);
+    }
+    t.link_angles(i, 5) = r.transmission;
+    const float w2 = r.omega[0], w4 = r.omega[2];
+    if (w2 != 0) t.velocity_ratios(i, 0) = ratio(w4, w2);
+    if (w4 != 0) t.mechanical_advantages(i, 0) = ratio(w2, w4);
+}
+
+void store_stage_two(SixBarResults& t, int i, const StageResult& r, float w2) {
+    t.link_angles(i, 2) = r.angle[0];
+    for (int k = 1; k < 3; ++k) {
+        t.link_angles(i, 2 + k) = r.angle[k];
+        t.link_omegas(i, 2 + k) = r.omega[k];
+        t.link_alphas(i, 2 + k) = r.alpha[k];
+    }
+    for (int k = 0; k < 3; ++k) {
+        store_point(t.point_positions, i, 3 + k, r.position[k]);
+        store_point(t.point_velocities, i, 3 + k, r.velocity[k]);
+        store_point(t.point_accelerations, i, 3 + k, r.acceleration[k]);
+    }
+    t.link_angles(i, 6) = r.transmission;
+    const float w6 = r.omega[2];
+    if (w2 != 0) t.velocity_ratios(i, 1) = ratio(w6, w2);
+    if (w6 != 0) t.mechanical_advantages(i, 1) = ratio(w2, w6);
+}
+
+// Zeroes row i: link columns 0..last_link, points 0..last_point, and the given
+// transmission and ratio columns.
+void zero_row(int i, int last_link, int last_point, int transmission, int ratio_column) {
+    SixBarResults& t = hx().results;
+    for (int k = 0; k <= last_link; ++k) {
+        t.link_angles(i, k) = 0;
+        t.link_omegas(i, k) = 0;
+        t.link_alphas(i, k) = 0;
+    }
+    for (int p = 0; p <= last_point; ++p) {
+        store_point(t.point_positions, i, p, {});
+        store_point(t.point_velocities, i, p, {});
+        store_point(t.point_accelerations, i, p, {});
+    }
+    t.link_angles(i, transmission) = 0;
+    t.velocity_ratios(i, ratio_column) = 0;
+    t.mechanical_advantages(i, ratio_column) = 0;
+}
+
+void cannot_connect_line(const std::string& angle_text) {
+    pc::cls();
+    pc::locate(10, 12);
+    pc::println("Links Cannot CONNECT at Theta" + angle_text);
+}
+
+}  // namespace
+
+void six_bar_report_stage_one_cannot_connect() {
+    const SixBarModule& m = hx();
+    cannot_connect_line("2 =  " + platform::format_free_number_double(
+                                      m.design.theta2_current * degrees_per_radian));
+    const int i = platform::index_of(m.six_bar_step_index);
+    zero_row(i, 2, 2, 5, 0);
+    SixBarResults& t = hx().results;
+    store_point(t.point_accelerations, i, 3, {});
+    mech::press_any_key();
+}
+
+void six_bar_report_stage_two_cannot_connect() {
+    const SixBarModule& m = hx();
+    cannot_connect_line(
+        "4 =  " + platform::format_free_number(
+                      mech::round2(static_cast<float>(m.stage_one_theta4 * degrees_per_radian))));
+    zero_row(platform::index_of(m.six_bar_step_index), 4, 4, 6, 1);
+    mech::press_any_key();
+}
+
+void six_bar_solve_step() {
+    SixBarModule& m = hx();
+    const TwoStageDesign& d = m.design;
+    pc::locate(12, 12);
+    pc::print("Calculating Position, Velocity and Acceleration");
+    pc::locate(14, 25);
+    pc::print(" For Step ");
+    pc::print_number(m.six_bar_step_index);
+    pc::print("   ");
+
+    main_trap().run([&] {
+        const int i = platform::index_of(m.six_bar_step_index);
+        const std::string& range = m.config.angle_range;
+        StageResult one, two;
+        if (!solve_stage_one(d, range, one)) {
+            six_bar_report_stage_one_cannot_connect();
+            mech::ask_continue_after_problem(m.calculation_abort_flag);
+            return;
+        }
+        platform::check_arithmetic();
+        store_stage_one(m.results, i, one);
+        m.stage_one_theta4 = one.theta4;
+        if (!solve_stage_two(d, m.derived, range, one, two)) {
+            six_bar_report_stage_two_cannot_connect();
+            mech::ask_continue_after_problem(m.calculation_abort_flag);
+            return;
+        }
+        platform::check_arithmetic();
+        store_stage_two(m.results, i, two, one.omega[0]);
+        m.six_bar_results_flag = 1;
+    });
+}
+
+void six_bar_report_stage_one_grashof() {
+    SixBarModule& m = hx();
+    platform::Table1<float>& lengths = m.six_bar_link_lengths;
+    pc::cls();
+    pc::locate(10, 20);
+    pc::print("Stage One of the Linkage is ");
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int k = 1; k <= 3; ++k) {
+            if (!(lengths(k) < lengths(k + 1))) std::swap(lengths(k), lengths(k + 1));
+        }
+    }
+    const double extremes = static_cast<double>(lengths(1)) + lengths(4);
+    const double middle = static_cast<double>(lengths(2)) + lengths(3);
+    if (extremes > middle) pc::print("NOT");
+    else if (extremes == middle) pc::print("Special Case");
+    pc::println(" Grashof");
+    pc::println();
+    pc::println();
+    mech::press_any_key();
+    six_bar_derive_design_data();
+}
+
+}  // namespace hexrik

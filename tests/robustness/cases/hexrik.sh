@@ -1,0 +1,71 @@
+# Robustness cases of the six-bar analyser, read by drive.sh: the start keys, the table
+# of cases and the files each case starts with.
+config=$tests/sessions/hexrik-design-file-quarter-degree/files/HEXRIK.CON
+design=$tests/sessions/hexrik-design-file-quarter-degree/expected-files/QUARTER.IP6
+start='k\nBob\n7\n'
+long=$(printf 'x%.0s' $(seq 300))
+skips=$(printf '3\\n%.0s' $(seq 40))       # "go on with the next statement" to every trap
+enters=$(printf '\\n%.0s' $(seq 80))       # defaults, "continue", any key
+read_file() { printf '1\\n2\\n\\nN\\n\\n%s\\n\\n' "$1"; }   # input item 2 with a file name
+save_as() { printf '2\\n2\\n\\nN\\n\\n%s\\n\\n' "$1"; }     # DISPLAY/SAVE to a disk file
+calc='3\n3\n\n\n\n\n\n\n'                  # crank angles with every default
+# the keyboard dialog: type, then L2, L3, L4, L1, L4', delta4, L5, L6, p3, delta3, p5,
+# delta5, x and y of I6,1
+keyboard() { printf '1\\n1\\n%s\\n' "$@"; }
+
+# name | files the case may change ("-" for none) | keys after the name and design number
+cases=(
+  "main-menu-answers|-|abc\n2.5\n0\n-1\n1e39\n-1e40\n$long\n\x01\x02\x1b[A\x1b[3~\n\"a,b\"\na,b\n,\n\x1bOP\n"
+  "keyboard-input-answers|-|1\n1\nx\nabc\n\nW\nabc\n\n0\n-5\n1e39\n-1e40\n1e38\n$long\n$skips$enters"
+  "zero-lengths-watt|-|$(keyboard w 0 0 0 0 0 0 0 0 0 0 0 0 0 0)$skips$enters$calc$skips${enters}5\n1\n$enters${skips}6\n$enters$skips"
+  "zero-lengths-stephenson|-|$(keyboard s 0 0 0 0 0 0 0 0 0 0 0 0)$skips$enters$calc$skips${enters}5\n4\n$enters${skips}6\n$enters$skips"
+  "negative-lengths|-|$(keyboard w -2 -8 -7 -9 -8 30 -7 -8 -6 45 -6 80 -14 -2)$skips$calc$skips${enters}5\n2\n$enters${skips}6\n$enters"
+  "stage-two-never-connects|-|$(keyboard w 2 8.625 7 9.375 8 -30 1 1 6 45 6 80 100 100)$enters${calc}${enters}5\n1\n${enters}6\n$enters"
+  "stage-one-never-connects|-|$(keyboard s 1 1 1 100 '' '' '' '' '' '' '' '')$enters${calc}${enters}4\n1\n${enters}6\n$enters"
+  "coupler-point-of-link-3-on-its-pin|-|$(keyboard s 25 62.5 62.5 50 112 30 0 0 112 0 80 11)$enters$calc$skips${enters}5\n6\n$enters"
+  "huge-coordinates|-|$(keyboard w 1e38 1e38 1e38 1e38 1e38 1e38 1e38 1e38 1e38 1e38 1e38 1e38 1e38 1e38)$skips$enters${calc}${skips}${enters}6\n$enters${skips}5\n1\n$enters"
+  "examples-in-turn|-|1\n3\n${enters}1\n4\n${enters}1\n5\n${enters}1\n6\n${enters}1\n7\n$enters"
+  "range-step-zero|-|3\n3\n\n\n0\n360\n0\n\x01\n9\n3\n$enters$skips"
+  "range-step-negative-and-equal-ends|-|3\n3\n\n\n0\n360\n-10\n\n${enters}3\n3\n\n\n5\n5\n1\n\n${enters}5\n1\n${enters}6\n$enters"
+  "range-too-many-points-then-animate|-|3\n3\n\n\n0\n360\n0.1\n0\n360\n1\n\n${enters}6\n$enters"
+  "range-count-overflows-then-main-menu-then-animate|-|$calc${enters}3\n3\n\n\n0\n1e39\n1\n1\n6\n$enters"
+  "time-steps-odd|-|3\n2\n\n\n1e39\n-1e40\n0\n-0.1\n1e-30\n1\n\n\n\n$skips${enters}3\n2\n\n\n\n\n\n\n0\n0\n$skips$enters"
+  "one-position-plot-animate|-|3\n1\n\n\n1e39\n0\n\n$skips${enters}5\n1\n${enters}5\n2\n${enters}6\n$enters"
+  "calculation-mode-answers|-|3\n2.5\n9\n-1\nabc\n\n0\n3\n1.5\n7\n\n\n\n\n\n$enters"
+  "plot-menu-answers|-|$calc${enters}5\n0\n99\n2.5\n-1\nabc\n$long\n$enters${skips}5\n1\n9\n0\n-1\n\n${enters}5\n4\n7\n0\n$enters"
+  "print-menu-answers|-|$calc${enters}4\n9\n2.5\n-1\n0\n\n1\n0\n1e39\n$enters${skips}4\n6\n5\n-1\n$enters"
+  "help-topics-and-colours|HEXRIK.CON|7\n0\n99\n2.5\n-1\n1e39\n3\n4\n\n7\n9\n99\n-1\n1e39\n2.5\nabc\n\n\n\n\n\n\n\n\n\n\n\n\n${calc}${enters}5\n1\n$enters"
+  "recovery-menu-answers|-|3\n3\n\n\n0\n360\n0\nx\n\n5\n0\n2.5\n 1\n1e39\n$long\n\x1b\n3\n$enters"
+  "read-empty-file|-|$(read_file EMPTY)$skips$enters"
+  "read-binary-file|-|$(read_file BINARY)$skips$enters${calc}$enters"
+  "read-one-line|-|$(read_file ONELINE)$skips$enters"
+  "read-wrong-numbers|-|$(read_file WRONG)$skips$enters${calc}${skips}${enters}5\n1\n${enters}6\n$enters"
+  "read-ten-thousand-lines|-|$(read_file LONG)$skips$enters"
+  "read-print-step-zero-then-print-to-printer|-|$(read_file STEPZERO)$enters\n4\n1\n\n1\nk\n$enters"
+  "read-mode-seven-then-plot|-|$(read_file MODESEVEN)$enters${calc}${enters}5\n1\n$enters"
+  "read-truncated|-|$(read_file HALF)$skips$enters"
+  "read-four-bar-file|-|$(read_file FOURBAR)$enters$skips$enters"
+  "read-missing-and-odd-names|-|$(read_file NOPE)$enters$(read_file '..\\\\UP')$enters$(read_file 'A/B')$enters$(read_file 'a:b')$enters$(read_file "$long")$enters"
+  "save-odd-names-keep-design|-|$(save_as '..\\\\UP')$skips$enters$(save_as 'A/B')$skips$enters$(save_as 'a:b')$skips$enters$(save_as DIRIP6)$skips$enters"
+  "save-long-name|*|$(save_as "$long")$skips$enters"
+  "save-read-only|-|$(save_as LOCKED)$skips$enters$(save_as '\\\\LOCKDIR\\\\X')$skips$enters"
+)
+
+make_files() {
+  cp "$config" .
+  cp "$design" DEMO.IP6
+  : > EMPTY.IP6
+  head -c 4096 "$bin" > BINARY.IP6
+  printf 'HEXRIK\r\n' > ONELINE.IP6
+  sed -e '9s/.*/abc\r/' -e '12s/.*/1e39\r/' -e '13s/.*/-1e40\r/' -e '24s/.*/1e39\r/' \
+      -e '26s/.*/-7\r/' -e '36s/.*/99999\r/' -e '46s/.*/0\r/' "$design" > WRONG.IP6
+  head -n 20 "$design" > HALF.IP6
+  sed -e '72s/.*/0\r/' "$design" > STEPZERO.IP6
+  sed -e '46s/.*/7\r/' -e '71s/.*/7\r/' "$design" > MODESEVEN.IP6
+  cp "$tests/sessions/quadrik-design-file-round-trip/expected-files/DEMO.IP4" FOURBAR.IP6
+  yes $'1\r' | head -n 10000 > LONG.IP6
+  mkdir DIRIP6.IP6
+  cp "$design" LOCKED.IP6; cp "$design" LOCKED.DT6
+  chmod a-w LOCKED.IP6 LOCKED.DT6
+  mkdir LOCKDIR; chmod a-w LOCKDIR
+}
