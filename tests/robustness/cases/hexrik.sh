@@ -14,6 +14,8 @@ calc='3\n3\n\n\n\n\n\n\n'                  # crank angles with every default
 keyboard() { printf '1\\n1\\n%s\\n' "$@"; }
 
 # name | files the case may change ("-" for none) | keys after the name and design number
+not_as_root=(save-read-only)   # read-only files are writable for root
+
 cases=(
   "main-menu-answers|-|abc\n2.5\n0\n-1\n1e39\n-1e40\n$long\n\x01\x02\x1b[A\x1b[3~\n\"a,b\"\na,b\n,\n\x1bOP\n"
   "keyboard-input-answers|-|1\n1\nx\nabc\n\nW\nabc\n\n0\n-5\n1e39\n-1e40\n1e38\n$long\n$skips$enters"
