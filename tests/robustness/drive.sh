@@ -17,6 +17,7 @@
 #                a full disk (SIGXFSZ is ignored), e.g. case_limit[print-full-disk]=2
 #   case_env     (associative) name -> "VAR=value ..." set for that run only, e.g.
 #                case_env[printer-full]="MECH_PRINTER=/dev/full"
+#   case_start   (associative) name -> keys typed instead of $start (a first start)
 #   case_setup   (associative) name -> shell commands run in the scratch folder after
 #                make_files, e.g. case_setup[config-is-a-folder]="rm X.CON; mkdir X.CON"
 #   case_status  (associative) name -> the one exit status the run must end with, e.g. 0
@@ -46,7 +47,7 @@ bin=$(cd "$2" && pwd)/$program
 tests=$(cd "$3" && pwd)
 mode=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
-declare -A case_limit=() case_env=() case_setup=() case_status=() case_writes=()
+declare -A case_limit=() case_env=() case_setup=() case_status=() case_writes=() case_start=()
 not_as_root=() answers=() bad_answers=()
 bad_share=15 random_length=80 random_may_change=- random_limits=() random_fault_share=10
 # shellcheck source=/dev/null
@@ -69,7 +70,7 @@ run_one() {
     make_files || exit 1
     eval "$setup" || exit 1
     fingerprint > run.before
-    printf "%b" "$start$keys" > run.keys
+    printf "%b" "$keys" > run.keys
     # The screens and messages go through pipes, so that a file-size limit holds
     # only for the files the program writes.
     (
@@ -150,7 +151,7 @@ if [ "$mode" = random ]; then
   for ((run = 0; run < runs; run++)); do
     s=$((seed + run)); limit=$(random_limit "$s")
     start_run "$(printf '%06d' $count)" "random seed $s${limit:+, file-size limit ${limit} KiB}" \
-      "$random_may_change" "$limit" "" "" "" "" "$(random_keys "$s")"
+      "$random_may_change" "$limit" "" "" "" "" "$start$(random_keys "$s")"
     count=$((count + 1))
   done
 else
@@ -163,7 +164,7 @@ else
     fi
     start_run "$(printf '%06d' $count)" "$name" "$may_change" "${case_limit[$name]:-}" \
       "${case_env[$name]:-}" "${case_setup[$name]:-}" "${case_status[$name]:-}" \
-      "${case_writes[$name]:-}" "$keys"
+      "${case_writes[$name]:-}" "${case_start[$name]-$start}$keys"
     count=$((count + 1))
   done
 fi
