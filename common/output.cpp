@@ -1,7 +1,8 @@
-// The output channel and its destinations, the disk-file dialog, table paging,
-// the heading and title lines, the table step question and two number-to-text
-// routines. Channel writes and opens run through the COMSUB1 trap, so that a full
-// disk is retried after the user has changed disks.
+// The output channel and its destinations with the output job (a report file
+// written through a temporary file, a full disk given up or retried), the
+// disk-file dialog, table paging, the heading and title lines, the table step
+// question and two number-to-text routines. This module's writes and opens run
+// through the COMSUB1 trap.
 #include "common/output.h"
 
 #include <cctype>
@@ -80,12 +81,13 @@ void write_line(const std::string& s) {
     write_output(comsub1_variant(), [&](platform::Channel& c) { c.put(s + "\r\n"); });
 }
 
-// A report file that did not go out whole: said once, at the end of its job.
-void show_not_written(const std::string& path) {
+// A notice at the end of an output job, on a screen of its own that is cleared
+// after the key (the caller draws its next screen on a clean one).
+void show_job_notice(const std::string& notice) {
     pc::cls();
     pc::locate(10, 1);
     pc::tab(15);
-    pc::println("File " + path + " was NOT written - the file on disk is unchanged");
+    pc::println(notice);
     press_any_key();
     pc::cls();
 }
@@ -224,18 +226,12 @@ bool close_output_job() {
     job() = OutputJob{};
     bool print_job = m.printer.busy();
     comsub1_trap().run([] { channels().close(output_channel); });
-    if (print_job && !m.printer.busy() && !channels().printer_notice().empty()) {
-        // The printout the platform could only keep in a file: where it is, on a
-        // screen of its own that is cleared after the key.
-        pc::cls();
-        pc::locate(10, 1);
-        pc::tab(15);
-        pc::println(channels().printer_notice());
-        press_any_key();
-        pc::cls();
-    }
+    // The printout the platform could only keep in a file: where it is.
+    if (print_job && !m.printer.busy() && !channels().printer_notice().empty())
+        show_job_notice(channels().printer_notice());
+    // A report file that did not go out whole: said once, at the end of its job.
     if (ended.report_file && (ended.dropped || !channels().last_close_ok(output_channel)))
-        show_not_written(ended.path);
+        show_job_notice("File " + ended.path + " was NOT written - the file on disk is unchanged");
     return !ended.dropped;
 }
 
