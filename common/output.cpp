@@ -225,7 +225,15 @@ bool close_output_job() {
     const OutputJob ended = job();
     job() = OutputJob{};
     bool print_job = m.printer.busy();
-    comsub1_trap().run([] { channels().close(output_channel); });
+    auto close = [] { channels().close(output_channel); };
+    if (ended.dropped) {
+        // The user gave up the job (or its open failed): what the close finds wrong
+        // (the rest of a line that could not go out) needs no second message.
+        platform::Trap quiet([](int) { return platform::TrapAction::Next; });
+        quiet.run(close);
+    } else {
+        comsub1_trap().run(close);
+    }
     // The printout the platform could only keep in a file: where it is.
     if (print_job && !m.printer.busy() && !channels().printer_notice().empty())
         show_job_notice(channels().printer_notice());
