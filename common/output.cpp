@@ -5,6 +5,7 @@
 // through the COMSUB1 trap.
 #include "common/output.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -82,11 +83,13 @@ void write_line(const std::string& s) {
 }
 
 // A notice at the end of an output job, on a screen of its own that is cleared
-// after the key (the caller draws its next screen on a clean one).
+// after the key (the caller draws its next screen on a clean one); at column 15,
+// or further left when a long name would not fit on the line.
 void show_job_notice(const std::string& notice) {
+    const int room = 80 - static_cast<int>(notice.size());
     pc::cls();
     pc::locate(10, 1);
-    pc::tab(15);
+    pc::tab(std::clamp(room, 1, 15));
     pc::println(notice);
     press_any_key();
     pc::cls();
