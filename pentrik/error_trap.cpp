@@ -3,6 +3,7 @@
 // the solver, the design file and the listing run their own statements through it.
 #include "pentrik/error_trap.h"
 
+#include "common/trap_variants.h"
 #include "pentrik/design.h"
 
 namespace pentrik {
@@ -13,14 +14,9 @@ platform::Trap& main_trap() {
 }
 
 const mech::TrapVariant& five_bar_trap_variant() {
-    static const mech::TrapVariant v = [] {
-        // The shared main-module layout with this module's heading (four blanks).
-        mech::TrapVariant t = mech::main_module_variant(
-            "PENTRIK", &main_trap(), [] { return gm().file_name; },
-            [] { return gm().config.screen_mode; }, [] { five_bar_end_program(); });
-        t.module_line = "    Error encountered in main module PENTRIK";
-        return t;
-    }();
+    static const mech::TrapVariant v = mech::five_bar_main_trap_variant(
+        {&main_trap(), [] { return gm().file_name; }, [] { return gm().config.screen_mode; },
+         [] { five_bar_end_program(); }});
     return v;
 }
 
