@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/design_file_io.h"
 #include "common/numeric.h"
 #include "common/prompts.h"
 #include "common/shared.h"
@@ -116,16 +117,15 @@ void five_bar_read_design_file(float& failure_flag) {
     mech::FiveBarDesignFile f;
     f.unit_labels.resize(label_count);
     // SHARED PIECE: the five-bar design-file reader of the linkage services
-    // (beside write_five_bar_design_file) reads the file here.
-    const bool whole = false;
-    if (whole && (f.program_name != "PENTRIK" || f.version != m.version)) {
+    // (beside write_five_bar_design_file) reads lines 1 and 2, then the rest, here.
+    mech::DesignFileReader in(main_trap(), 2);
+    if (in.ok() && (f.program_name != "PENTRIK" || f.version != m.version)) {
         refuse("This data file is not compatible with this version of " + s.program_name,
                failure_flag);
         return;
     }
-    if (!whole) {
-        refuse("File " + m.file_path + " could not be read whole - the design is unchanged",
-               failure_flag);
+    if (!mech::read_whole_or_refuse(in, m.file_path)) {
+        failure_flag = 1;
         return;
     }
     five_bar_take_over(f);

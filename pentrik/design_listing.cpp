@@ -3,7 +3,7 @@
 // writes the design file ("IP5") with the same drive, directory and name.
 #include <string>
 
-#include "common/error_trap.h"
+#include "common/design_file_io.h"
 #include "common/numeric.h"
 #include "common/output.h"
 #include "common/prompts.h"
@@ -120,20 +120,10 @@ void save_beside_report() {
     const mech::SharedSession& s = mech::session();
     m.file_path = s.drive_name + s.subdirectory_name + m.file_name + ".IP5";
     main_trap().run([] { channels().close_all(); });
-    // SHARED PIECE: the whole-or-nothing design-file writer of the shared services
-    // (a temporary file renamed over the old one, "was NOT written") goes here.
-    if (!mech::open_checked_file(main_trap(), output_channel, m.file_path,
-                                 platform::OpenMode::Output, {.replace_safely = true}))
-        return;
-    bool written = five_bar_save_design_file();
-    main_trap().run([] { channels().close_all(); });
-    written = written && channels().last_close_ok(output_channel);
-    pc::println();
-    pc::println();
-    pc::tab(15);
-    if (written) pc::println("File " + m.file_path + " successfully written");
-    else pc::println("File " + m.file_path + " was NOT written - the file on disk is unchanged");
-    mech::press_any_key();
+    const mech::WriteOutcome outcome =
+        mech::write_file_whole(main_trap(), output_channel, m.file_path, five_bar_save_design_file);
+    if (outcome == mech::WriteOutcome::Aborted) return;
+    if (outcome == mech::WriteOutcome::Written) mech::press_any_key();
     mech::print_to_screen(m.output_destination);
 }
 
