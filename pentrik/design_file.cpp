@@ -69,7 +69,10 @@ mech::FiveBarDesignFile five_bar_file_items() {
 void five_bar_take_over(const mech::FiveBarDesignFile& f) {
     FiveBarModule& m = gm();
     GearedDesign& d = m.design;
-    m.file_name = f.file_name;
+    const mech::SharedSession& s = mech::session();
+    // A name that would lead out of the drive's folder is not taken; the one in use stays.
+    if (mech::stays_on_its_drive(s.drive_name, s.subdirectory_name, f.file_name, "IP5"))
+        m.file_name = f.file_name;
     m.user_name = f.user_name;
     m.design_number = f.design_number;
     m.current_date = f.date;
@@ -116,14 +119,14 @@ void five_bar_read_design_file(float& failure_flag) {
 
     mech::FiveBarDesignFile f;
     f.unit_labels.resize(label_count);
-    // SHARED PIECE: the five-bar design-file reader of the linkage services
-    // (beside write_five_bar_design_file) reads lines 1 and 2, then the rest, here.
     mech::DesignFileReader in(main_trap(), 2);
+    mech::read_five_bar_file_identity(in, f);
     if (in.ok() && (f.program_name != "PENTRIK" || f.version != m.version)) {
         refuse("This data file is not compatible with this version of " + s.program_name,
                failure_flag);
         return;
     }
+    mech::read_five_bar_file_body(in, f);
     if (!mech::read_whole_or_refuse(in, m.file_path)) {
         failure_flag = 1;
         return;
