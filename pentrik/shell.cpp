@@ -47,7 +47,10 @@ void read_configuration() {
     mech::read_config_file(mech::session().program_name, cfg.screen_mode, cfg.monitor_type,
                            cfg.angle_range, cfg.unit_labels, unit_label_count,
                            cfg.program_parameter);
-    mech::set_default_colours(cfg.monitor_type);
+}
+
+void set_colours() {
+    mech::set_default_colours(gm().config.monitor_type);
     if (colour_screen_mode()) text_colour_on_background();
 }
 
@@ -113,6 +116,7 @@ void start_up() {
     machine.gfx.screen(0);
     mech::print_to_screen(m.output_destination);
     start_up_stage(read_configuration);
+    set_colours();
     install_traps();
     start_up_stage(show_banner);
     start_up_stage(ask_user);
