@@ -1,0 +1,65 @@
+# Robustness cases of the geared five-bar analyser, read by drive.sh: the start keys, the
+# table of cases and the files each case starts with.
+config=$tests/sessions/pentrik-design-file-round-trip/files/PENTRIK.CON
+design=$tests/sessions/pentrik-design-file-round-trip/expected-files/DEMO.IP5
+start='k\nBob\n7\n'
+long=$(printf 'x%.0s' $(seq 300))
+skips=$(printf '3\\n%.0s' $(seq 40))       # "go on with the next statement" to every trap
+enters=$(printf '\\n%.0s' $(seq 60))       # defaults, "continue", any key
+read_file() { printf '1\\n2\\n\\n\\n\\n%s\\n\\n' "$1"; }   # input item 2 with a file name
+save_as() { printf '2\\n2\\n\\n\\n\\n%s\\n\\n' "$1"; }     # DISPLAY/SAVE to a disk file
+calc='3\n3\n\n\n\n\n\n'                    # crank angles with every default
+keyboard() { printf '1\\n1\\n%s\\n' "$(echo "$@" | tr ' ' '\n' | sed 's/$/\\n/' | tr -d '\n' | sed 's/\\n$//')"; }
+
+# name | files the case may change ("-" for none) | keys after the name and design number
+cases=(
+  "main-menu-answers|-|abc\n2.5\n0\n-1\n1e39\n-1e40\n$long\n\x01\x02\x1b[A\x1b[3~\n\"a,b\"\na,b\n,\n\x1bOP\n"
+  "input-menu-answers|-|1\n0\n5\n2.5\n-1\nabc\n1e39\n$long\n$enters"
+  "keyboard-input-answers|-|1\n1\nabc\n\n0\n-5\n1e39\n-1e40\n1e38\n$long\nx\n,\n$skips$enters"
+  "zero-lengths|-|$(keyboard 0 0 0 0 0 0 0 0 0)$enters$skips$calc$skips${enters}5\n1\n$enters${skips}6\n$enters$skips"
+  "negative-lengths|-|$(keyboard -1 -5 -5 -1 -6.4 -6 -45 -3 -60)$enters$skips$calc$skips${enters}5\n2\n$enters${skips}6\n$enters"
+  "impossible-linkage-all-steps-fail|-|$(keyboard 1 1 1 1 100 1 1 1 1)$enters${calc}${enters}${enters}5\n1\n${enters}6\n${enters}3\n$enters"
+  "huge-gear-ratio|-|$(keyboard 1 5 5 1 6.4 6 45 1e38 1e38)$enters${calc}${skips}${enters}5\n1\n$enters${skips}6\n$enters$skips"
+  "huge-coupler-point|-|$(keyboard 1 5 5 1 6.4 1e38 1e38 3 60)$enters${calc}${skips}${enters}6\n$enters${skips}5\n6\n$enters$skips"
+  "range-step-zero|-|3\n3\n\n0\n360\n0\n\x01\n9\n3\n$enters$skips"
+  "range-step-negative-and-equal-ends|-|3\n3\n\n0\n360\n-10\n\n${enters}3\n3\n\n5\n5\n1\n\n${enters}5\n1\n${enters}6\n$enters"
+  "range-count-overflows-then-animate|-|$calc${enters}3\n3\n\n0\n1e39\n1\n1\n6\n$enters"
+  "time-steps-odd|-|3\n2\n\n1e39\n-1e40\n0\n-0.1\n1e-30\n1\n\n\n\n$skips${enters}3\n2\n\n\n\n\n\n0\n0\n$skips$enters"
+  "one-position-plot-animate|-|3\n1\n\n1e39\n0\n\n$skips${enters}5\n1\n${enters}5\n4\n${enters}6\n$enters"
+  "calculation-mode-answers|-|3\n2.5\n9\n-1\nabc\n\n0\n3\n1.5\n\n\n\n\n\n$enters"
+  "plot-menu-answers|-|$calc${enters}5\n0\n99\n2.5\n-1\nabc\n$long\n${enters}5\n1\n9\n-3\n6\n${enters}5\n4\n7\n0\n4\n9\nY\n$enters$enters"
+  "print-menu-answers|-|$calc${enters}4\n9\n2.5\n-1\n0\n\n1\n0\n1e39\n${enters}4\n5\n0\n9\n1\n0\n$enters$skips"
+  "animation-answers|-|$calc${enters}6\nyes\nQ\ny\n$long\n${enters}6\nY\nY\nN\n\n$enters$enters"
+  "help-topics-and-colours|PENTRIK.CON|7\n0\n99\n2.5\n-1\n1e39\n3\n4\n\n7\n9\n99\n-1\n1e39\n2.5\nabc\n\n\n\n\n\n\n\n\n\n\n\n\n${calc}${enters}5\n1\n$enters"
+  "recovery-menu-answers|-|3\n3\n\n0\n360\n0\nx\n\n5\n0\n2.5\n 1\n1e39\n$long\n\x1b\n3\n$enters"
+  "read-empty-file|-|$(read_file EMPTY)$skips$enters"
+  "read-binary-file|-|$(read_file BINARY)$skips$enters${calc}$enters"
+  "read-one-line|-|$(read_file ONELINE)$skips$enters"
+  "read-wrong-numbers|-|$(read_file WRONG)$skips$enters${calc}${skips}${enters}5\n1\n${enters}6\n$enters"
+  "read-ten-thousand-lines|-|$(read_file LONG)$skips$enters"
+  "read-truncated|-|$(read_file HALF)$skips$enters"
+  "read-four-bar-file|-|$(read_file FOURBAR)$skips$enters"
+  "read-name-leaving-its-folder-then-save|ODDNAME.IP5|$(read_file ODDNAME)k\n\n\n\n$(save_as '')$skips$enters"
+  "read-missing-and-odd-names|-|$(read_file NOPE)$enters$(read_file '..\\\\UP')$enters$(read_file 'A/B')$enters$(read_file 'a:b')$enters$(read_file "$long")$enters"
+  "save-odd-names-keep-design|-|$(save_as '..\\\\UP')$skips$enters$(save_as 'A/B')$skips$enters$(save_as 'a:b')$skips$enters$(save_as DIRIP5)$skips$enters"
+  "save-long-name|*|$(save_as "$long")$skips$enters"
+  "save-read-only|-|$(save_as LOCKED)$skips$enters$(save_as '\\\\LOCKDIR\\\\X')$skips$enters"
+)
+
+make_files() {
+  cp "$config" .
+  cp "$design" DEMO.IP5
+  : > EMPTY.IP5
+  head -c 4096 "$bin" > BINARY.IP5
+  printf 'PENTRIK\r\n' > ONELINE.IP5
+  sed -e '9s/.*/abc\r/' -e '12s/.*/1e39\r/' -e '13s/.*/-1e40\r/' -e '15s/.*/1e38\r/' \
+      -e '26s/.*/99999\r/' -e '27s/.*/0\r/' "$design" > WRONG.IP5
+  sed -e '3s/.*/..\\UP\r/' "$design" > ODDNAME.IP5
+  head -n 20 "$design" > HALF.IP5
+  cp "$tests/sessions/quadrik-design-file-round-trip/expected-files/DEMO.IP4" FOURBAR.IP5
+  yes $'1\r' | head -n 10000 > LONG.IP5
+  mkdir DIRIP5.IP5
+  cp "$design" LOCKED.IP5; cp "$design" LOCKED.DT5
+  chmod a-w LOCKED.IP5 LOCKED.DT5
+  mkdir LOCKDIR; chmod a-w LOCKDIR
+}
