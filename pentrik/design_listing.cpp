@@ -2,6 +2,7 @@
 // the screen, the printer or a report file ("DT5"). Beside a report file it also
 // writes the design file ("IP5") with the same drive, directory and name.
 #include <string>
+#include <type_traits>
 
 #include "common/design_file_io.h"
 #include "common/numeric.h"

@@ -152,20 +152,6 @@ void draw_curve(int item) {
     }
 }
 
-// Asks which item to plot: 1..8, 0 after an improper answer, -1 to leave.
-int choose_plot_item() {
-    float value = 0, flag = 0;
-    std::string answer;
-    mech::input_choice_or_exit(value, answer);
-    if (answer.empty()) return -1;
-    mech::check_range(value, 1, 8, flag);
-    if (flag != 0) {
-        mech::show_improper_response();
-        return 0;
-    }
-    return platform::index_of(value);
-}
-
 // Steps 3 and 4 of the menu: the style, the title and the point or link of the item.
 void prepare_item(int item) {
     FiveBarModule& m = gm();
@@ -197,7 +183,7 @@ void five_bar_plot_menu() {
         pc::locate(2, 20);
         pc::println("PLOT SELECT");
         mech::show_result_menu_items();
-        const int item = choose_plot_item();
+        const int item = five_bar_choose_result_item();
         if (item < 0) return;
         if (item == 0) continue;
         prepare_item(item);

@@ -40,19 +40,6 @@ std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 int item() { return platform::index_of(gm().output.result_item); }
 
-// A menu answer in low..high; false after an empty answer. An answer outside gets
-// "Improper Response" and refused := true.
-bool choose_number(float low, float high, float& value, bool& refused) {
-    float flag = 0;
-    std::string answer;
-    mech::input_choice_or_exit(value, answer);
-    if (answer.empty()) return false;
-    mech::check_range(value, low, high, flag);
-    refused = flag != 0;
-    if (refused) mech::show_improper_response();
-    return true;
-}
-
 // Step 1 of both headings: a clear screen, the heading line and the table colours.
 void start_heading() {
     FiveBarModule& m = gm();
@@ -156,11 +143,23 @@ void five_bar_print_menu() {
         pc::spaces(20);
         pc::println("PRINT SELECT");
         mech::show_result_menu_items();
-        float chosen = 0;
-        bool refused = false;
-        if (!choose_number(1, 8, chosen, refused)) return;
-        if (!refused) print_one_table(platform::index_of(chosen));
+        const int chosen = five_bar_choose_result_item();
+        if (chosen < 0) return;
+        if (chosen > 0) print_one_table(chosen);
     }
+}
+
+int five_bar_choose_result_item() {
+    float value = 0, flag = 0;
+    std::string answer;
+    mech::input_choice_or_exit(value, answer);
+    if (answer.empty()) return -1;
+    mech::check_range(value, 1, 8, flag);
+    if (flag != 0) {
+        mech::show_improper_response();
+        return 0;
+    }
+    return platform::index_of(value);
 }
 
 void five_bar_choose_point(bool from_plot) {

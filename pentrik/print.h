@@ -8,6 +8,9 @@ namespace pentrik {
 
 // five_bar_print_menu is declared in menu_items.h.
 
+// The answer to PRINT SELECT or PLOT SELECT: the item 1..8, 0 after an answer
+// outside (with "Improper Response"), -1 for an empty answer.
+int five_bar_choose_result_item();
 // Which point (items 4 and 5); from the plot menu also the polar plot style.
 void five_bar_choose_point(bool from_plot);
 // Which link (items 1 to 3; item 1 also the transmission angle).
