@@ -30,7 +30,7 @@ cases=(
   "plot-menu-answers|-|$calc${enters}5\n0\n99\n2.5\n-1\nabc\n$long\n${enters}5\n1\n9\n-3\n6\n${enters}5\n4\n7\n0\n4\n9\nY\n$enters$enters"
   "print-menu-answers|-|$calc${enters}4\n9\n2.5\n-1\n0\n\n1\n0\n1e39\n${enters}4\n5\n0\n9\n1\n0\n$enters$skips"
   "animation-answers|-|$calc${enters}6\nyes\nQ\ny\n$long\n${enters}6\nY\nY\nN\n\n$enters$enters"
-  "help-topics-and-colours|PENTRIK.CON|7\n0\n99\n2.5\n-1\n1e39\n3\n4\n\n7\n9\n99\n-1\n1e39\n2.5\nabc\n\n\n\n\n\n\n\n\n\n\n\n\n${calc}${enters}5\n1\n$enters"
+  "help-topics-and-colours|PENTRIK\.CON|7\n0\n99\n2.5\n-1\n1e39\n3\n4\n\n7\n9\n99\n-1\n1e39\n2.5\nabc\n\n\n\n\n\n\n\n\n\n\n\n\n${calc}${enters}5\n1\n$enters"
   "recovery-menu-answers|-|3\n3\n\n0\n360\n0\nx\n\n5\n0\n2.5\n 1\n1e39\n$long\n\x1b\n3\n$enters"
   "read-empty-file|-|$(read_file EMPTY)$skips$enters"
   "read-binary-file|-|$(read_file BINARY)$skips$enters${calc}$enters"
@@ -39,12 +39,32 @@ cases=(
   "read-ten-thousand-lines|-|$(read_file LONG)$skips$enters"
   "read-truncated|-|$(read_file HALF)$skips$enters"
   "read-four-bar-file|-|$(read_file FOURBAR)$skips$enters"
-  "read-name-leaving-its-folder-then-save|ODDNAME.IP5|$(read_file ODDNAME)k\n\n\n\n$(save_as '')$skips$enters"
+  "read-name-leaving-its-folder-then-save|ODDNAME\.IP5|$(read_file ODDNAME)k\n\n\n\n$(save_as '')$skips$enters"
   "read-missing-and-odd-names|-|$(read_file NOPE)$enters$(read_file '..\\\\UP')$enters$(read_file 'A/B')$enters$(read_file 'a:b')$enters$(read_file "$long")$enters"
   "save-odd-names-keep-design|-|$(save_as '..\\\\UP')$skips$enters$(save_as 'A/B')$skips$enters$(save_as 'a:b')$skips$enters$(save_as DIRIP5)$skips$enters"
   "save-long-name|*|$(save_as "$long")$skips$enters"
   "save-read-only|-|$(save_as LOCKED)$skips$enters$(save_as '\\\\LOCKDIR\\\\X')$skips$enters"
 )
+not_as_root=(save-read-only)
+
+# Start-up failures: whatever the answer to the recovery menu, the program that reaches
+# the main menu has its traps, start values and start-up design.
+for answer in 1 2 3; do
+  cases+=("start-up-config-empty-answer-$answer|-|$answer\n$answer\n$answer\n${calc}${enters}$(save_as NEW)$skips$enters"
+          "start-up-config-short-answer-$answer|-|$answer\n$answer\n${calc}${enters}$(read_file NOPE)$enters${calc}$enters")
+  case_setup[start-up-config-empty-answer-$answer]=': > PENTRIK.CON'
+  case_setup[start-up-config-short-answer-$answer]='head -n 12 "$config" > PENTRIK.CON'
+done
+
+# The random runs: menu numbers, defaults and plain values mostly, some bad answers.
+answers=("" "" "" "" "1" "1" "2" "2" "3" "3" "3" "4" "4" "5" "6" "7" "8" "0" "0"
+         "y" "n" "Y" "N" "k" "DEMO" "NEW" "10" "360" "-5" "45" "0.5" "1.4" "-1" "3" "1e-3")
+bad_answers=("abc" "1e39" "-1e40" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1b[A" "\x1bOP"
+             "\"a,b\"" "a,b" "," "..\\\\UP" "A/B" "a:b" "LOCKED" "BINARY" "EMPTY" "HALF"
+             "WRONG" "LONG" "ONELINE" "ODDNAME" "FOURBAR" "DIRIP5" "\\\\LOCKDIR\\\\"
+             "\\\\NOSUCH\\\\" "none" "1e-30" "0")
+random_may_change='PENTRIK\.CON|DEMO\..*|NEW\..*'
+random_limits=(1 4)
 
 make_files() {
   cp "$config" .
