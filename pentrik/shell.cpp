@@ -10,6 +10,7 @@
 #include "common/output.h"
 #include "common/prompts.h"
 #include "common/shared.h"
+#include "common/start_up.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
 #include "linkage/quit_prompt.h"
@@ -93,35 +94,41 @@ void ask_user() {
     main_trap().assign(m.design_number, [&] { return answer == 0 ? 1.0 : answer; });
 }
 
-// One stage of the start-up: a trap's "return to main menu" abandons the stage
-// only, so that the program that reaches the menu has its traps, its name and
-// design number and its whole start-up design whatever failed before.
-void start_up_stage(void (*stage)()) {
-    try {
-        stage();
-    } catch (const platform::ReturnToMainMenu&) {
-    }
-}
-
-void start_up() {
+void set_program_identity() {
     FiveBarModule& m = gm();
-    platform::Machine& machine = platform::machine();
     five_bar_dimension_result_arrays();
     mech::session().program_name = "PENTRIK";
     m.version = "5.1";
     m.version_date = "11/15/93";
     m.revision = "14";
-    show_title();
+}
+
+void open_text_screen() {
+    platform::Machine& machine = platform::machine();
     machine.text.set_key_row(false);
     machine.gfx.screen(0);
-    mech::print_to_screen(m.output_destination);
-    start_up_stage(read_configuration);
+    mech::print_to_screen(gm().output_destination);
+}
+
+void set_colours_and_traps() {
     set_colours();
     install_traps();
-    start_up_stage(show_banner);
-    start_up_stage(ask_user);
-    if (m.design_number == 0) m.design_number = 1;
-    five_bar_set_start_values();
+}
+
+// A trap's "return to main menu" during start-up leaves out the title and the
+// configuration that are still to come; the screen, colours, traps, the banner with
+// the name and design number and the start-up design are set up in any case.
+void start_up() {
+    using mech::StartUpStep;
+    mech::run_start_up({{StartUpStep::Always, set_program_identity},
+                        {StartUpStep::Dialog, show_title},
+                        {StartUpStep::Always, open_text_screen},
+                        {StartUpStep::Dialog, read_configuration},
+                        {StartUpStep::Always, set_colours_and_traps},
+                        {StartUpStep::Always, show_banner},
+                        {StartUpStep::Always, ask_user},
+                        {StartUpStep::Always, five_bar_set_start_values}});
+    if (gm().design_number == 0) gm().design_number = 1;
 }
 
 void show_main_menu() {
