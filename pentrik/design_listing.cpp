@@ -23,11 +23,10 @@ constexpr int output_channel = 1;
 
 platform::Channels& channels() { return platform::machine().channels; }
 
-// One line of the listing on the output channel, as one guarded statement.
+// One line of the listing, as one write of the output job through the main trap.
 template <class F>
 void listing_line(F&& write) {
-    main_trap().run([&] {
-        platform::Channel& c = channels()[output_channel];
+    mech::write_output(five_bar_trap_variant(), [&](platform::Channel& c) {
         write(c);
         c.newline();
     });
@@ -115,9 +114,14 @@ void list_motion() {
     }
 }
 
-// The design file beside the report file: same drive, directory and name.
+// The design file beside the report file: same drive, directory and name; not
+// when the user gave up the listing (a full disk) or its file could not be opened.
 void save_beside_report() {
     FiveBarModule& m = gm();
+    if (!mech::close_output_job()) {
+        mech::print_to_screen(m.output_destination);
+        return;
+    }
     const mech::SharedSession& s = mech::session();
     m.file_path = s.drive_name + s.subdirectory_name + m.file_name + ".IP5";
     main_trap().run([] { channels().close_all(); });
