@@ -66,6 +66,48 @@ bad_answers=("abc" "1e39" "-1e40" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1b[A" 
 random_may_change='PENTRIK\.CON|DEMO\..*|NEW\..*'
 random_limits=(1 4)
 
+# Disk faults from a file-size limit (a full disk): nothing that was there before is
+# lost, and every dialog has a way out.
+# A case that ends with "quit" ($quit) must end with status 0: it found its way out.
+quit='\nY\n'
+cases+=("help-config-full-disk-give-up|-|7\n8\n\nkk1\n\n$quit")
+case_limit[help-config-full-disk-give-up]=0
+case_status[help-config-full-disk-give-up]=0
+# A first start on a full disk: the configuration cannot be stored; after Abort the
+# start-up goes on to a program that works.
+cases+=("first-start-full-disk-give-up|-|k\n\n\nkk1\nBob\n7\n${calc}${enters}$quit")
+case_start[first-start-full-disk-give-up]=''
+case_setup[first-start-full-disk-give-up]='rm PENTRIK.CON'
+case_limit[first-start-full-disk-give-up]=0
+case_status[first-start-full-disk-give-up]=0
+
+print_all_rows_to='4\n1\n1\n2\n\nn\n\n'      # PRINT item 1, every row, to a disk file named next
+cases+=("print-over-report-full-disk-give-up|-|${calc}${print_all_rows_to}OLD\n\nk1\nk\n$quit"
+        "save-over-listing-full-disk-give-up|-|2\n2\n\nn\n\nOLD\n\nk1\nk$quit")
+# (the report of every row needs more than 1 KiB, the listing and design file less)
+case_limit[print-over-report-full-disk-give-up]=1
+case_limit[save-over-listing-full-disk-give-up]=0
+for name in print-over-report-full-disk-give-up save-over-listing-full-disk-give-up; do
+  case_status[$name]=0
+  case_setup[$name]="printf 'old\\r\\n' > OLD.OT5; printf 'old\\r\\n' > OLD.DT5"
+done
+
+# A report file that cannot be opened (its folder is not there), and the user goes on:
+# one notice, not a recovery menu for every line.
+cases+=("print-to-missing-folder-go-on|-|${calc}4\n1\n\n2\n\nn\n\\\\NOSUCH\\\\\nX\n\n3\nk\n$quit"
+        "save-to-missing-folder-go-on|-|2\n2\n\nn\n\\\\NOSUCH\\\\\nX\n\n3\nk$quit")
+case_status[print-to-missing-folder-go-on]=0
+case_status[save-to-missing-folder-go-on]=0
+
+# A first save in a folder with no design files, every answer the default.
+only_config='find . -mindepth 1 ! -name PENTRIK.CON -exec rm -rf {} +'
+cases+=("save-defaults-in-empty-folder|-|2\n2\n\n\n\nx\n\nk$quit"
+        "print-defaults-in-empty-folder|-|${calc}4\n1\n\n2\n\n\n\nx\n\n\n$quit")
+case_setup[save-defaults-in-empty-folder]=$only_config
+case_setup[print-defaults-in-empty-folder]=$only_config
+case_writes[save-defaults-in-empty-folder]="Pentrik.DT5 Pentrik.IP5"
+case_writes[print-defaults-in-empty-folder]="Pentrik.OT5"
+
 make_files() {
   cp "$config" .
   cp "$design" DEMO.IP5
