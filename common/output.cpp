@@ -5,6 +5,7 @@
 // through the COMSUB1 trap.
 #include "common/output.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -82,11 +83,13 @@ void write_line(const std::string& s) {
 }
 
 // A notice at the end of an output job, on a screen of its own that is cleared
-// after the key (the caller draws its next screen on a clean one).
+// after the key (the caller draws its next screen on a clean one); at column 15,
+// or further left when a long name would not fit on the line.
 void show_job_notice(const std::string& notice) {
+    const int room = 80 - static_cast<int>(notice.size());
     pc::cls();
     pc::locate(10, 1);
-    pc::tab(15);
+    pc::tab(std::clamp(room, 1, 15));
     pc::println(notice);
     press_any_key();
     pc::cls();
@@ -225,7 +228,15 @@ bool close_output_job() {
     const OutputJob ended = job();
     job() = OutputJob{};
     bool print_job = m.printer.busy();
-    comsub1_trap().run([] { channels().close(output_channel); });
+    auto close = [] { channels().close(output_channel); };
+    if (ended.dropped) {
+        // The user gave up the job (or its open failed): what the close finds wrong
+        // (the rest of a line that could not go out) needs no second message.
+        platform::Trap quiet([](int) { return platform::TrapAction::Next; });
+        quiet.run(close);
+    } else {
+        comsub1_trap().run(close);
+    }
     // The printout the platform could only keep in a file: where it is.
     if (print_job && !m.printer.busy() && !channels().printer_notice().empty())
         show_job_notice(channels().printer_notice());
