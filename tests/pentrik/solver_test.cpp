@@ -214,6 +214,17 @@ TEST_F(FiveBarSolver, AHorizontalSecondCouplerIsARegularPosition) {
     EXPECT_EQ(pc.screen().find("INFINITY"), std::string::npos) << pc.screen();
 }
 
+TEST_F(FiveBarSolver, AWholeTurnInOneDegreeStepsFillsRowsZeroTo360) {
+    pc.type("\n\n1\n\n");
+    pentrik::five_bar_calculate_crank_angles();
+    ASSERT_FALSE(pc.keys_left());
+    EXPECT_EQ(gm().last_step_index, 360);
+    EXPECT_EQ(gm().results_valid_flag, 1);
+    // The crank angle is a single-precision running sum of the step.
+    EXPECT_NEAR(gm().results.link_angles(360, 0), 360, 0.01);
+    EXPECT_NEAR(gm().results.link_angles(359, 0), 359, 0.01);
+}
+
 TEST_F(FiveBarSolver, OnePositionRunGivesOneRowAndItsRangeTexts) {
     auto& d = gm().design;
     pc.type("100\n\n\n");
