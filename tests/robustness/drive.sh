@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Drives one program headless through key scripts full of bad answers and bad files, each
-# run in a scratch folder, and fails on an exit status other than 0 or 3, a sanitizer
-# report, a run that does not end, or a file that was there before and is changed or gone
-# afterwards (unless the run may write it).
+# run in a scratch folder, and fails on an exit status other than 0 or 3 (or than the one
+# a case names), a sanitizer report, a run that does not end, a file that was there before
+# and is changed or gone afterwards (unless the run may write it), or a file a case must
+# write that is not there.
 #
 # Usage: drive.sh PROGRAM BIN_DIR TESTS_DIR [CASE_NAME]          the table of cases
 #        drive.sh PROGRAM BIN_DIR TESTS_DIR random [RUNS [SEED]]  random answers
