@@ -1,0 +1,427 @@
+// The input-method menu (main-menu item 1), the keyboard dialog, the reading of an
+// INP design file and the derived design data. Called by the main menu.
+#include "engine/input.h"
+
+#include <cmath>
+
+#include "common/numeric.h"
+#include "common/output.h"
+#include "common/prompts.h"
+#include "common/units.h"
+#include "engine/design.h"
+#include "engine/design_file.h"
+#include "engine/error_trap.h"
+#include "engine/examples.h"
+#include "engine/listing.h"
+#include "platform/console.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double pi = 3.141592654;
+constexpr int unit_label_count = 20;
+
+const std::string& length_unit() { return em().config.unit_labels(1); }
+const std::string& mass_unit() { return em().config.unit_labels(20); }
+
+// The value prompt of the keyboard dialog: the accepted value, an empty line and
+// the prompt; a non-empty answer replaces the value.
+void ask_value(const std::string& prompt, float& value) {
+    mech::accepts_number(value);
+    pc::println();
+    const std::string answer = pc::input_text(prompt);
+    if (!answer.empty()) value = static_cast<float>(platform::text_to_number(answer));
+}
+
+// The same with the unit after the accepted value.
+void ask_value_with_unit(const std::string& prompt, float& value, const std::string& unit) {
+    mech::prompt_return_accepts();
+    pc::print_number(value);
+    pc::println("  " + unit);
+    pc::println();
+    const std::string answer = pc::input_text(prompt);
+    if (!answer.empty()) value = static_cast<float>(platform::text_to_number(answer));
+}
+
+// A menu answer 1..high into value; an empty answer keeps it.
+void ask_menu_value(float& value, float high) {
+    for (;;) {
+        mech::accepts_number(value);
+        float answer = 0, flag = 0;
+        std::string text;
+        mech::input_choice(answer, text);
+        if (text.empty()) return;
+        mech::check_range(answer, 1, high, flag);
+        if (flag == 0) {
+            value = answer;
+            return;
+        }
+        mech::show_improper_response();
+    }
+}
+
+void ask_engine_kind() {
+    EngineDesign& d = em().design;
+    pc::cls();
+    pc::locate(5, 1);
+    pc::println("Please choose an IC Engine or an Air Compressor for analysis");
+    pc::locate(8, 14);
+    pc::print(" 1 - IC Engine");
+    pc::locate(10, 14);
+    pc::println(" 2 - Air Compressor");
+    pc::println();
+    pc::println();
+    ask_menu_value(d.engine_kind, 2);
+    if (d.engine_kind == 2) {
+        d.stroke_cycle = 2;
+        d.kind_text = "Pump";
+    } else {
+        choose_stroke_cycle(d.stroke_cycle);
+        d.kind_text = "Engine";
+    }
+}
+
+void ask_engine_type() {
+    EngineDesign& d = em().design;
+    pc::cls();
+    pc::locate(5, 1);
+    pc::println("Select Type of Engine");
+    const char* lines[] = {" 1 - In - line cylinders", " 2 - Vee - type cylinders",
+                           " 3 - Opposed cylinders", " 4 - W - type cylinders"};
+    for (int k = 0; k < 4; ++k) {
+        pc::locate(8 + 2 * k, 14);
+        pc::print(lines[k]);
+    }
+    pc::println();
+    pc::println();
+    pc::println();
+    ask_menu_value(d.engine_type, 4);
+    if (d.engine_type == 1) {
+        d.vee_angle = 0;
+        update_bank_angles();
+    }
+    d.rods_per_crankpin = 1;
+}
+
+// The vee-angle dialog of the vee, opposed and W engines.
+void ask_vee_angle() {
+    EngineDesign& d = em().design;
+    for (;;) {
+        pc::println();
+        pc::println("Vee angle is between 0 and 179 deg - Opposed angle is 180 deg.");
+        ask_value("Vee angle for VEE or Opposed Engine  ", d.vee_angle);
+        if (d.vee_angle < 1 || d.vee_angle > 180) {
+            pc::cls();
+            pc::println();
+            pc::println("Vee angle must be between 0 and 180 degrees - please reenter");
+            mech::press_any_key();
+        } else if (std::floor(d.vee_angle / 3) != d.vee_angle / 3) {
+            pc::cls();
+            pc::println();
+            pc::println(" WARNING: If your Vee Angle is not evenly divisible by" +
+                        platform::printed_number(3) + "then");
+            pc::println(" this program's data may be subject to distortion due to aliasing.");
+            mech::press_any_key();
+        } else if (d.engine_type == 3 && d.vee_angle != 180) {
+            pc::println();
+            pc::println("An Opposed Engine has a Vee angle of 180 degrees - please reenter");
+            mech::press_any_key();
+        } else {
+            assign_vee_banks();
+            return;
+        }
+    }
+}
+
+void ask_cylinders() {
+    EngineModule& m = em();
+    EngineDesign& d = m.design;
+    for (;;) {
+        ask_value("Number of Cylinders ", d.cylinders);
+        if (!cylinder_count_valid(d.cylinders)) {
+            pc::println();
+            pc::println("The number of cylinders must be a whole number from 1 to 12");
+            continue;
+        }
+        if (d.engine_type == 1) {
+            d.vee_angle = 0;
+            for (int c = 1; c <= platform::index_of(d.cylinders); ++c) {
+                m.cylinder.bank_number(c) = 1;
+                m.cylinder.bank_offset(c) = 0;
+            }
+            return;
+        }
+        if (std::fmod(d.cylinders, 2.0f) == 0 || d.engine_type == 4) {
+            ask_vee_angle();
+            return;
+        }
+        pc::println();
+        pc::println("You must have an even number of cylinders for this Engine");
+        pc::println();
+    }
+}
+
+void ask_size() {
+    EngineDesign& d = em().design;
+    for (;;) {
+        pc::cls();
+        pc::locate(8, 10);
+        pc::print("  You may input any ONE of the following variables");
+        pc::locate(10, 10);
+        pc::println("  The program will calculate the remainder");
+        pc::println();
+        mech::accepts_text(d.size_choice);
+        pc::println();
+        std::string answer =
+            pc::input_text("  Enter <b> for bore, <s> for stroke, or <r> for crank radius ");
+        if (!answer.empty()) d.size_choice = answer;
+        for (char& ch : d.size_choice) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (d.size_choice == "b" || d.size_choice == "s" || d.size_choice == "r") break;
+    }
+    pc::cls();
+    pc::locate(8, 1);
+    if (d.size_choice == "b") {
+        ask_value("Cylinder Bore in " + length_unit(), d.bore);
+    } else if (d.size_choice == "s") {
+        ask_value("Cylinder Stroke in " + length_unit(), d.stroke);
+        d.crank_radius = d.stroke / 2;
+    } else {
+        ask_value("Crank Radius in " + length_unit(), d.crank_radius);
+        d.stroke = 2 * d.crank_radius;
+    }
+}
+
+void ask_masses_and_speeds() {
+    EngineDesign& d = em().design;
+    pc::cls();
+    pc::locate(6, 1);
+    pc::println();
+    pc::println(" MASS UNITS must be " + mass_unit() + " ");
+    ask_value_with_unit("MASS of ONE Piston  ", d.piston_mass, mass_unit());
+    ask_value_with_unit("MASS of ONE Connecting Rod ", d.rod_mass, mass_unit());
+    ask_value_with_unit("MASS of ONE Crank Throw (two flanges) ", d.crank_mass, mass_unit());
+    pc::cls();
+    pc::locate(8, 1);
+    ask_value("Percentage of length of crank from big end to CG ( 0 < 1 ) ", d.crank_cg_fraction);
+    ask_value("Percentage of length of con rod from big end to CG ( 0 < 1 ) ", d.rod_cg_fraction);
+    pc::cls();
+    pc::locate(8, 1);
+    ask_value("Engine Idle Speed in RPM  ", d.idle_rpm);
+    ask_value("Engine REDLINE Speed in RPM ", d.redline_rpm);
+    pc::cls();
+    pc::locate(8, 1);
+    ask_value("Bearing Coefficient of Friction ", d.friction_coefficient);
+    ask_value_with_unit("Diameter of Main Bearing Journal ", d.main_journal_diameter, length_unit());
+    ask_value_with_unit("Diameter of Crankpin Bearing Journal ", d.crankpin_journal_diameter,
+                        length_unit());
+}
+
+// Input item 2: the file dialog, the open and the reader. True when a design
+// was read whole and taken over.
+bool read_design_from_file() {
+    EngineModule& m = em();
+    mech::SharedSession& s = mech::session();
+    platform::Channels& channels = platform::machine().channels;
+    s.file_extension = "INP";
+    mech::choose_file_name(m.file_name, s.file_extension, s.drive_name, s.subdirectory_name);
+    main_trap().run([&] { channels.close_all(); });
+    if (s.disk_error_flag == 1) {
+        s.disk_error_flag = 0;
+        return false;
+    }
+    m.file_path = s.drive_name + s.subdirectory_name + m.file_name + ".INP";
+    if (!mech::open_checked_file(main_trap(), 2, m.file_path, platform::OpenMode::Input))
+        return false;
+    engine_read_design_file();
+    main_trap().run([&] { channels.close_all(); });
+    mech::print_to_screen(m.output_destination);
+    return m.design_file_incompatible == 0;
+}
+
+const char* const method_lines[] = {" 1 - TYPE data from KEYBOARD", " 2 - READ data from DISKFILE"};
+
+// The menu; 0 for an empty answer or 0.
+int choose_input_method() {
+    for (;;) {
+        const bool hidden = hidden_mode();
+        const int highest = hidden ? 13 : 9;
+        pc::cls();
+        const mech::ColourScheme& c = mech::colours();
+        const std::string& mode = em().config.screen_mode;
+        if (mode != "C") mech::set_console_colours(c.sidebar_colour, c.background_colour);
+        pc::locate(1, 1);
+        pc::print("                    Select Input Method");
+        if (mode != "C") mech::set_console_colours(c.text_colour, c.background_colour);
+        for (int item = 1; item <= 9; ++item) {
+            pc::locate(1 + 2 * item, 14);
+            pc::print(item <= 2 ? method_lines[item - 1] : engine_example_menu_text(item));
+        }
+        for (int item = 10; hidden && item <= 13; ++item) {
+            pc::locate(10 + item, 14);
+            pc::print(engine_example_menu_text(item));
+        }
+        float value = 0, flag = 0;
+        std::string answer;
+        mech::input_choice_or_exit(value, answer);
+        if (answer.empty() || value == 0) return 0;
+        mech::check_range(value, 1, static_cast<float>(highest), flag);
+        if (flag == 0 && value == std::floor(value)) return static_cast<int>(value);
+        mech::show_improper_response();
+    }
+}
+
+void reset_bank_numbers() {
+    for (int c = 1; c <= max_cylinders; ++c) em().cylinder.bank_number(c) = 1;
+}
+
+}  // namespace
+
+bool cylinder_count_valid(float count) {
+    return count >= 1 && count <= max_cylinders && count == std::floor(count);
+}
+
+void engine_input_menu() {
+    EngineModule& m = em();
+    const int choice = choose_input_method();
+    if (choice == 0) return;
+    if (choice == 1) {
+        reset_bank_numbers();
+        engine_enter_design_data();
+    } else if (choice == 2) {
+        if (!read_design_from_file()) return;
+    } else {
+        reset_bank_numbers();
+        engine_load_example(choice);
+        mech::set_engine_unit_labels(m.config.unit_labels, unit_label_count,
+                                     m.config.program_parameter, 1);
+        m.design.engine_kind = 1;
+        m.design.kind_text = "Engine";
+    }
+    m.last_input_method = static_cast<float>(choice);
+    main_trap().run([] { engine_derive_design_data(); });
+    update_bank_angles();
+    m.flags.data_entered = 1;
+    m.flags.calculated = m.flags.balanced = m.flags.assembled = m.flags.flywheel_done = 0;
+    if (choice != 2) set_counterweight_defaults();
+    mech::print_to_screen(m.output_destination);
+    engine_show_design_data();
+}
+
+void engine_enter_design_data() {
+    EngineModule& m = em();
+    EngineDesign& d = m.design;
+    ask_engine_kind();
+    ask_engine_type();
+    pc::cls();
+    pc::locate(5, 15);
+    pc::print("Data Input");
+    pc::locate(8, 1);
+    ask_value("Total Displacement in Cubic " + length_unit() + " ", d.total_displacement);
+    ask_cylinders();
+    update_bank_angles();
+    ask_size();
+    ask_value("Conrod-Crank Ratio ( > 2 ) ", d.rod_crank_ratio);
+    ask_masses_and_speeds();
+    m.design_number += 1;
+}
+
+void choose_stroke_cycle(float& stroke_cycle) {
+    for (;;) {
+        pc::cls();
+        pc::locate(10, 10);
+        pc::print("Select type of Stroke-Cycle for this engine");
+        pc::locate(13, 10);
+        pc::print(" 2 - Clerk Two Stroke Cycle");
+        pc::locate(15, 10);
+        pc::println(" 4 - Otto Four Stroke Cycle");
+        pc::println();
+        mech::accepts_number(stroke_cycle);
+        float value = 0;
+        std::string answer;
+        mech::input_choice(value, answer);
+        if (answer.empty()) return;
+        if (value == 2 || value == 4) {
+            stroke_cycle = value;
+            return;
+        }
+        mech::show_improper_response();
+    }
+}
+
+void set_counterweight_defaults() {
+    EngineDesign& d = em().design;
+    d.counterweight_mass = d.masses.crankpin_mass;
+    d.counterweight_radius = d.crank_radius;
+    d.counterweight_angle = 180;
+}
+
+void assign_vee_banks() {
+    EngineModule& m = em();
+    const float n = m.design.cylinders;
+    const float half = m.design.vee_angle / 2;
+    for (float c = 1; c <= n / 2; c += 1) {
+        m.cylinder.bank_number(c) = 1;
+        m.cylinder.bank_offset(c) = -half;
+    }
+    for (float c = n / 2 + 1; c <= n; c += 1) {
+        m.cylinder.bank_number(c) = 2;
+        m.cylinder.bank_offset(c) = half;
+    }
+}
+
+void update_bank_angles() {
+    EngineModule& m = em();
+    compute_bank_angles(m.design.engine_type, m.design.vee_angle, m.banks.angle, m.banks.cosine,
+                        m.banks.sine);
+}
+
+void compute_bank_angles(float type, float vee, platform::Table1<float>& angles,
+                         platform::Table1<float>& cosines, platform::Table1<float>& sines) {
+    auto set = [&](int bank, double radians) {
+        angles(bank) = static_cast<float>(radians);
+        cosines(bank) = static_cast<float>(std::cos(radians));
+        sines(bank) = static_cast<float>(std::sin(radians));
+    };
+    if (type == 1) {
+        set(1, 0);
+        set(2, 0);
+        return;
+    }
+    set(1, -vee / 2 / mech::degrees_per_radian);
+    set(2, vee / 2 / mech::degrees_per_radian);
+    set(3, 0);
+}
+
+void engine_derive_design_data() {
+    EngineModule& m = em();
+    EngineDesign& d = m.design;
+    d.cylinder_displacement = d.total_displacement / d.cylinders;
+    if (d.size_choice == "b") {
+        d.piston_area = static_cast<float>(d.bore * static_cast<double>(d.bore) * pi / 4);
+        d.stroke = d.cylinder_displacement / d.piston_area;
+        d.crank_radius = d.stroke / 2;
+    } else {
+        d.piston_area = d.cylinder_displacement / d.stroke;
+        d.bore = static_cast<float>(std::sqrt(d.piston_area * 4 / pi));
+    }
+    d.bore_stroke_ratio = d.bore / d.stroke;
+    d.rod_length = d.crank_radius * d.rod_crank_ratio;
+    d.engine_omega_table(1) = static_cast<float>(d.idle_rpm * 2 * pi / 60);
+    d.engine_omega_table(2) = static_cast<float>(pi * (double(d.idle_rpm) + d.redline_rpm) / 60);
+    d.engine_omega_table(3) = static_cast<float>(pi * (2.0 * d.redline_rpm) / 60);
+    LumpedMasses& lm = d.masses;
+    lm.rod_mass_at_wristpin = d.rod_mass * d.rod_cg_fraction;
+    lm.single_rod_mass_at_crankpin = d.rod_mass * (1 - d.rod_cg_fraction);
+    lm.rod_mass_at_crankpin = lm.single_rod_mass_at_crankpin;
+    lm.crank_mass_at_crankpin = d.crank_mass * d.crank_cg_fraction;
+    lm.crankpin_mass = lm.rod_mass_at_crankpin + lm.crank_mass_at_crankpin;
+    lm.wristpin_mass = lm.rod_mass_at_wristpin + d.piston_mass;
+    m.result_cylinders = 1;
+    static const char* const type_texts[] = {" Inline ", " Vee ", " Opposed ", " W "};
+    const int type = platform::index_of(d.engine_type);
+    if (type >= 1 && type <= 4) d.type_text = type_texts[type - 1];
+    if (type >= 2 && type <= 4) d.vee_text = platform::format_free_number(d.vee_angle) + " deg";
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// The result menu of twenty results that PRINT and PLOT share, the selection of a
+// result into the work curves, and the PRINT tables (one column, or magnitude and
+// angle of an x-y pair) on the screen, the printer or an "ENG" report file.
+// Called by the main menu (PRINT) and the plot menu.
+#pragma once
+#include <string>
+
+#include "platform/table.h"
+
+namespace engine {
+
+// True when the result menu shows the line of result n (1..20).
+bool result_line_shown(int n, float assembled, float flywheel_done);
+void engine_result_menu(float assembled, float flywheel_done, float& choice);
+void engine_select_result();
+void choose_shaking_component(const std::string& name, float& shaking_component);
+void choose_shaking_plane(const std::string& name, float& shaking_plane,
+                          std::string& axis_letter);
+void engine_choose_joint(float& joint_choice);
+
+void engine_print_menu();
+void engine_print_result_table();
+void engine_print_scalar_table();
+void engine_print_vector_table();
+void engine_print_scalar_heading(float& line_count, const std::string& caption);
+void engine_print_vector_heading(const std::string& caption);
+void engine_print_table_value(int code, float value);
+
+void array_max_and_mean(const platform::Table1<float>& curve, int last, float& max, float& mean);
+void xy_max_and_mean(const platform::Table1<float>& x, const platform::Table1<float>& y, int last,
+                     float& overall_max, float& max_x, float& max_y, float& mean_x,
+                     float& mean_y);
+void work_xy_max_and_mean();
+void work_y_max_and_mean();
+
+}  // namespace engine
