@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "linkage/design_file_io.h"
+#include "common/design_file_io.h"
 
 namespace mech {
 

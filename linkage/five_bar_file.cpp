@@ -2,7 +2,7 @@
 // the four-bar program's five-bar export and the five-bar program's DISPLAY/SAVE.
 #include "linkage/five_bar_file.h"
 
-#include "linkage/design_file_io.h"
+#include "common/design_file_io.h"
 #include "linkage/linkage_trap.h"
 
 namespace mech {
