@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "common/design_file_io.h"
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "engine/design.h"
 #include "engine/error_trap.h"
 #include "engine/input.h"
 #include "platform/console.h"
-#include "platform/files.h"
 
 namespace engine {
 
@@ -52,60 +52,7 @@ float* numbers_12_to_28(EngineFile& f, int k) {
 }
 constexpr int numbers_12_to_28_count = 17;
 
-// Line-by-line reading through the main module's trap: a line the trap skipped
-// ends the reading. The shared design-file reader plugs in here once common/
-// holds it.
-class LineReader {
-public:
-    void text(std::string& item) {
-        if (!ok_) return;
-        bool done = false;
-        std::string value;
-        main_trap().run([&] {
-            value = platform::machine().channels[2].read_item();
-            done = true;
-        });
-        if (done) item = value;
-        ok_ = done;
-    }
-    void number(float& item) {
-        if (!ok_) return;
-        bool done = false;
-        float value = 0;
-        main_trap().run([&] {
-            value = static_cast<float>(platform::machine().channels[2].read_number());
-            done = true;
-        });
-        if (done) item = value;
-        ok_ = done;
-    }
-    bool ok() const { return ok_; }
-
-private:
-    bool ok_ = true;
-};
-
-// The same for writing on channel 1 (the shared writer plugs in here).
-class LineWriter {
-public:
-    template <class T>
-    void line(const T& item) {
-        if (!ok_) return;
-        bool done = false;
-        main_trap().run([&] {
-            platform::Channel& c = platform::machine().channels[1];
-            c.write_line(item);
-            done = c.written_whole();
-        });
-        ok_ = done;
-    }
-    bool ok() const { return ok_; }
-
-private:
-    bool ok_ = true;
-};
-
-void read_body(LineReader& in, EngineFile& f, const std::string& version) {
+void read_body(mech::DesignFileReader& in, EngineFile& f, const std::string& version) {
     in.text(f.file_name);
     in.text(f.user_name);
     in.number(f.design_number);
@@ -150,22 +97,11 @@ std::string invalid_reason(const EngineFile& f) {
     return "";
 }
 
-// True when drive + subdirectory + name stay inside the drive's folder (the
-// shared check plugs in here).
-bool stays_on_its_drive(const EngineFile& f) {
-    try {
-        platform::resolve_pc_path(f.drive_name + f.subdirectory_name + f.file_name + ".INP");
-        return true;
-    } catch (const platform::Failure&) {
-        return false;
-    }
-}
-
 void take_over(const EngineFile& f) {
     EngineModule& m = em();
     EngineDesign& d = m.design;
     mech::SharedSession& s = mech::session();
-    if (stays_on_its_drive(f)) {
+    if (mech::stays_on_its_drive(f.drive_name, f.subdirectory_name, f.file_name, "INP")) {
         m.file_name = f.file_name;
         s.drive_name = f.drive_name;
         s.subdirectory_name = f.subdirectory_name;
@@ -206,10 +142,8 @@ void take_over(const EngineFile& f) {
 }
 
 void refuse(const std::string& message) {
-    pc::cls();
-    pc::locate(10, 5);
-    pc::println(message);
     em().design_file_incompatible = 1;
+    mech::refuse_design_file(message);
 }
 
 }  // namespace
@@ -232,24 +166,29 @@ void engine_read_design_file() {
     pc::println("Reading file  " + m.file_path);
     m.design_file_incompatible = 0;
 
-    LineReader in;
+    mech::DesignFileReader in(main_trap(), 2);
     EngineFile f;
     in.text(f.program_name);
     in.text(f.version);
-    if (in.ok() && (f.program_name != s.program_name || f.version.substr(0, 3) != m.version.substr(0, 3))) {
+    if (in.ok() && (f.program_name != s.program_name ||
+                    f.version.substr(0, 3) != m.version.substr(0, 3))) {
         refuse("This data file is not compatible with this version of " + s.program_name);
-    } else {
-        read_body(in, f, m.version);
-        const std::string reason = in.ok() ? invalid_reason(f) : "could not be read whole";
-        if (reason.empty()) {
-            take_over(f);
-            pc::println();
-            pc::tab(15);
-            pc::println("The file " + m.file_path + " was successfully read");
-        } else {
-            refuse("The file " + m.file_path + " " + reason + " - the design is unchanged");
-        }
+        return;
     }
+    read_body(in, f, m.version);
+    if (!mech::read_whole_or_refuse(in, m.file_path)) {
+        m.design_file_incompatible = 1;
+        return;
+    }
+    const std::string reason = invalid_reason(f);
+    if (!reason.empty()) {
+        refuse("File " + m.file_path + " " + reason + " - the design is unchanged");
+        return;
+    }
+    take_over(f);
+    pc::println();
+    pc::tab(15);
+    pc::println("The file " + m.file_path + " was successfully read");
     mech::press_any_key();
 }
 
@@ -259,7 +198,7 @@ bool engine_write_design_file() {
     const mech::SharedSession& s = mech::session();
     pc::locate(18, 15);
     pc::println("Writing " + m.file_path);
-    LineWriter out;
+    mech::DesignFileWriter out(main_trap(), 1);
     out.line(s.program_name);
     out.line(m.version);
     out.line(m.file_name);

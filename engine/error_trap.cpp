@@ -1,14 +1,16 @@
 // The engine analyser's traps as members of the shared trap family: the main
-// module's and ENGISUB2's variants, their installation and program ends. Called
-// by the shell at start-up and by every guarded statement of the program.
+// module's (ENGINE) and ENGISUB2's (ENGISUBS) variants, their installation and
+// program ends. Called by the shell at start-up and by every guarded statement.
 #include "engine/error_trap.h"
 
+#include "common/shared.h"
+#include "common/trap_variants.h"
 #include "engine/design.h"
 
 namespace engine {
 
 namespace {
-std::string screen_mode() { return em().config.screen_mode; }
+std::string screen_mode() { return mech::session().shared_screen_mode; }
 }  // namespace
 
 platform::Trap& main_trap() {
@@ -21,29 +23,15 @@ platform::Trap& sub_trap() {
     return t;
 }
 
-// The main module's layout; the shared ENGINE layout plugs in here once the trap
-// family holds it.
 const mech::TrapVariant& engine_trap_variant() {
-    static const mech::TrapVariant v = mech::main_module_variant(
-        "ENGINE", &main_trap(), [] { return em().file_name; }, screen_mode,
-        [] { engine_end_program(); });
+    static const mech::TrapVariant v = mech::engine_main_trap_variant(
+        {&main_trap(), [] { return em().file_name; }, screen_mode, [] { engine_end_program(); }});
     return v;
 }
 
-// ENGISUB2's layout; the shared ENGISUBS layout plugs in here once the trap
-// family holds it.
 const mech::TrapVariant& engine_sub_trap_variant() {
     static const mech::TrapVariant v = [] {
-        mech::TrapVariant t;
-        t.trap = &sub_trap();
-        t.module_line = "              Trapped in module ENGISUBS";
-        t.not_found_message = mech::files_with_extension_message;
-        t.retry_disk_full = true;
-        t.retry_disk_not_ready = true;
-        t.raise_disk_flag = false;
-        t.report = mech::TrapReport::NumberThenModuleShort;
-        t.spacing = mech::PromptSpacing::BlankBeforeEvery;
-        t.colour_mode = screen_mode;
+        mech::TrapVariant t = mech::engine_sub_trap_variant(&sub_trap());
         t.bail_out = [] { engine_sub_bail_out(); };
         return t;
     }();

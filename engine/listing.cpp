@@ -3,6 +3,7 @@
 // and name. Called by the main menu and the input menu.
 #include "engine/listing.h"
 
+#include "common/design_file_io.h"
 #include "common/numeric.h"
 #include "common/output.h"
 #include "common/prompts.h"
@@ -106,30 +107,12 @@ void list_cylinder_tables() {
     empty_line();
 }
 
-// Closes the design file on channel 1 and says whether it was written whole.
-void finish_design_file(bool written) {
-    const std::string& path = em().file_path;
-    main_trap().run([] { channels().close_all(); });
-    written = written && channels().last_close_ok(output_channel);
-    pc::println();
-    pc::tab(15);
-    if (written) {
-        pc::println("The file " + path + " was successfully written");
-        return;
-    }
-    pc::println("File " + path + " was NOT written - the file on disk is unchanged");
-    mech::press_any_key();
-}
-
 void save_design_file() {
     EngineModule& m = em();
     const mech::SharedSession& s = mech::session();
     main_trap().run([] { channels().close_all(); });
     m.file_path = s.drive_name + s.subdirectory_name + m.file_name + ".INP";
-    if (!mech::open_checked_file(main_trap(), output_channel, m.file_path,
-                                 platform::OpenMode::Output, {.replace_safely = true}))
-        return;
-    finish_design_file(engine_write_design_file());
+    mech::write_file_whole(main_trap(), output_channel, m.file_path, engine_write_design_file);
     mech::print_to_screen(m.output_destination);
 }
 

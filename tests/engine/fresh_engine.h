@@ -1,0 +1,28 @@
+// For the engine tests: the program's data as at start with the start-up design
+// derived, the shared-services and main-module traps installed.
+#pragma once
+#include "common/error_trap.h"
+#include "common/shared.h"
+#include "common/units.h"
+#include "engine/design.h"
+#include "engine/error_trap.h"
+#include "engine/input.h"
+#include "engine/shell.h"
+
+namespace test {
+
+inline void fresh_engine_program() {
+    engine::set_engine_start_values();
+    mech::session() = mech::SharedSession{};
+    mech::session().program_name = "ENGINE";
+    engine::EngineModule& m = engine::em();
+    mech::fill_engine_unit_labels(1, m.config.unit_labels, 20);
+    m.config.program_parameter = 1;
+    m.user_name = "Tester";
+    mech::install_error_trap();
+    engine::install_engine_error_trap();
+    engine::install_engine_sub_error_trap();
+    engine::engine_load_start_up_design();
+}
+
+}  // namespace test
