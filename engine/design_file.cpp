@@ -90,10 +90,10 @@ void read_body(mech::DesignFileReader& in, EngineFile& f, const std::string& ver
 // Why a file read whole cannot be taken over; "" when it can.
 std::string invalid_reason(const EngineFile& f) {
     if (!cylinder_count_valid(f.cylinders))
-        return "holds a cylinder count outside 1 to 12";
+        return "- cylinder count not 1 to 12";
     for (float c : f.firing_order)
         if (c < 1 || c > f.cylinders || c != static_cast<float>(platform::index_of(c)))
-            return "holds a firing order outside 1 to " + platform::format_free_number(f.cylinders).substr(1);
+            return "- firing order not 1 to" + platform::format_free_number(f.cylinders);
     return "";
 }
 
@@ -182,7 +182,7 @@ void engine_read_design_file() {
     }
     const std::string reason = invalid_reason(f);
     if (!reason.empty()) {
-        refuse("File " + m.file_path + " " + reason + " - the design is unchanged");
+        refuse("File " + m.file_path + " " + reason + " - design unchanged");
         return;
     }
     take_over(f);
