@@ -138,8 +138,10 @@ void ask_cylinders() {
     EngineModule& m = em();
     EngineDesign& d = m.design;
     for (;;) {
+        const float before = d.cylinders;
         ask_value("Number of Cylinders ", d.cylinders);
         if (!cylinder_count_valid(d.cylinders)) {
+            d.cylinders = before;
             pc::println();
             pc::println("The number of cylinders must be a whole number from 1 to 12");
             continue;
