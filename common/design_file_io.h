@@ -45,6 +45,10 @@ public:
     // written whole nothing more is written.
     void line(const std::string& item);
     void line(float item);
+    // The same under the reader's names, so that one layout routine can both read
+    // and write a file: layout(reader, record) or layout(writer, const record).
+    void text(const std::string& item) { line(item); }
+    void number(float item) { line(item); }
     // True while every line so far has been written whole.
     bool ok() const { return ok_; }
 
