@@ -4,6 +4,7 @@
 #include "engine/print.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/numeric.h"
 #include "common/output.h"
@@ -252,53 +253,48 @@ void engine_select_result() {
     }
 }
 
-void choose_shaking_component(const std::string& name, float& shaking_component) {
+namespace {
+
+// The sub-choice menus of the shaking results: the title at row 10, the items at
+// column 20, the accepted value and the choice; an answer outside 1..item count
+// becomes 1 and the menu comes again, without a message.
+void choose_sub_item(const std::string& title, const std::vector<std::string>& items,
+                     float& value) {
+    const float high = static_cast<float>(items.size());
     for (;;) {
         pc::cls();
         pc::locate(10, 10);
-        pc::println("You may choose the total shaking " + name + " or its components");
-        pc::println();
-        pc::tab(20);
-        pc::println(" 1 - Primary Shaking " + name);
-        pc::println();
-        pc::tab(20);
-        pc::println(" 2 - Secondary Shaking " + name);
-        pc::println();
-        pc::tab(20);
-        pc::println(" 3 - Total Shaking " + name + " (primary + secondary)");
-        mech::accepts_number(shaking_component);
-        float value = 0, flag = 0;
-        std::string answer;
-        mech::input_choice(value, answer);
-        if (!answer.empty()) shaking_component = value;
-        mech::check_range(shaking_component, 1, 3, flag);
-        if (flag == 0 && shaking_component == std::floor(shaking_component)) return;
-        shaking_component = 1;
+        pc::println(title);
+        for (const std::string& item : items) {
+            pc::println();
+            pc::tab(20);
+            pc::println(item);
+        }
+        mech::accepts_number(value);
+        float answer = 0, flag = 0;
+        std::string text;
+        mech::input_choice(answer, text);
+        if (!text.empty()) value = answer;
+        mech::check_range(value, 1, high, flag);
+        if (flag == 0 && value == std::floor(value)) return;
+        value = 1;
     }
+}
+
+}  // namespace
+
+void choose_shaking_component(const std::string& name, float& shaking_component) {
+    choose_sub_item("You may choose the total shaking " + name + " or its components",
+                    {" 1 - Primary Shaking " + name, " 2 - Secondary Shaking " + name,
+                     " 3 - Total Shaking " + name + " (primary + secondary)"},
+                    shaking_component);
 }
 
 void choose_shaking_plane(const std::string& name, float& shaking_plane,
                           std::string& axis_letter) {
-    for (;;) {
-        pc::cls();
-        pc::locate(10, 10);
-        pc::println("You may choose the X or Y component of the shaking " + name);
-        pc::println();
-        pc::tab(20);
-        pc::println(" 1 - XZ Plane Shaking " + name);
-        pc::println();
-        pc::tab(20);
-        pc::println(" 2 - YZ Plane Shaking " + name);
-        pc::println();
-        mech::accepts_number(shaking_plane);
-        float value = 0, flag = 0;
-        std::string answer;
-        mech::input_choice(value, answer);
-        if (!answer.empty()) shaking_plane = value;
-        mech::check_range(shaking_plane, 1, 2, flag);
-        if (flag == 0 && shaking_plane == std::floor(shaking_plane)) break;
-        shaking_plane = 1;
-    }
+    choose_sub_item("You may choose the X or Y component of the shaking " + name,
+                    {" 1 - XZ Plane Shaking " + name, " 2 - YZ Plane Shaking " + name},
+                    shaking_plane);
     axis_letter = shaking_plane == 2 ? "Y" : "X";
 }
 

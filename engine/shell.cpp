@@ -117,7 +117,6 @@ void not_available_yet() {
 }
 
 void run_choice(float choice) {
-    const EngineFlags& f = em().flags;
     if (choice == 1) {
         engine_input_menu();
     } else if (choice == 2) {
@@ -133,7 +132,6 @@ void run_choice(float choice) {
     } else if (choice == 9) {
         help_item();
     }
-    (void)f;
 }
 
 void show_main_menu() {
