@@ -105,6 +105,18 @@ struct ResultSelection {
     float print_step = 6;
 };
 
+// Sums of the cylinders' phase-angle cosines and sines by order n 0..6, kind 0..1
+// (0 plain, 1 weighted by the axial position), function 0..1 (0 cosine, 1 sine)
+// and bank 0..3 (0 the whole engine).
+struct HarmonicSums : platform::Table4<double> {
+    HarmonicSums() : platform::Table4<double>(6, 1, 1, 3) {}
+};
+
+// The areas of the total torque's pulses about its mean, entries 1..20 of each sign.
+struct TorquePulseAreas {
+    platform::Table1<float> negative{0, 20}, positive{0, 20};
+};
+
 struct EngineModule {
     std::string version = "5.2.2", revision = "21", version_date = "3/5/94";
     mech::ProgramConfig config;
@@ -117,6 +129,8 @@ struct EngineModule {
     PinForces engine_pin_forces;
     WorkCurves engine_work_curves;
     ResultSelection selection;
+    HarmonicSums harmonic_sums;
+    TorquePulseAreas pulse_areas;
     platform::Table1<std::string> engine_result_names{1, 20};
     platform::Table1<std::string> engine_quantity_words{1, 20};
     platform::Table1<std::string> engine_joint_names{1, 6};

@@ -3,6 +3,7 @@
 // written from the current design. Called by the input menu and the listing.
 #include "engine/design_file.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,8 @@ void read_body(mech::DesignFileReader& in, EngineFile& f, const std::string& ver
 std::string invalid_reason(const EngineFile& f) {
     if (!cylinder_count_valid(f.cylinders))
         return "- cylinder count not 1 to 12";
+    if (f.engine_type == 4 && std::fmod(f.cylinders, 3.0f) != 0)
+        return "- W engine cylinders not in three banks";
     for (float c : f.firing_order)
         if (c < 1 || c > f.cylinders || c != static_cast<float>(platform::index_of(c)))
             return "- firing order not 1 to" + platform::format_free_number(f.cylinders);

@@ -154,6 +154,13 @@ void ask_cylinders() {
             }
             return;
         }
+        if (d.engine_type == 4 && std::fmod(d.cylinders, 3.0f) != 0) {
+            pc::println();
+            pc::println("The cylinders of a W engine must divide into its three banks");
+            pc::println();
+            d.cylinders = before;
+            continue;
+        }
         if (std::fmod(d.cylinders, 2.0f) == 0 || d.engine_type == 4) {
             ask_vee_angle();
             return;

@@ -9,6 +9,7 @@
 #include "common/numeric.h"
 #include "common/output.h"
 #include "common/prompts.h"
+#include "engine/assemble.h"
 #include "engine/design.h"
 #include "engine/error_trap.h"
 #include "platform/console.h"
@@ -247,9 +248,10 @@ void engine_select_result() {
         select_shaking_moment();
     } else if (choice == 20) {
         s.caption = s.label + " in " + m.config.unit_labels(1);
-    } else if (choice == 11 || choice == 12) {
-        // The power charts and the balance report: the assembled engine shows them.
-        s.axis_letter = choice == 11 ? "" : s.axis_letter;
+    } else if (choice == 12) {
+        show_balance_condition();
+    } else if (choice == 11) {
+        s.axis_letter = "";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "common/output.h"
 #include "common/prompts.h"
 #include "common/shared.h"
+#include "engine/assemble.h"
 #include "engine/calculate.h"
 #include "engine/design.h"
 #include "engine/error_trap.h"
@@ -125,8 +126,10 @@ void run_choice(float choice) {
         engine_calculate();
     } else if (choice == 4) {
         engine_print_menu();
-    } else if (choice == 5 || choice == 7 || choice == 8) {
+    } else if (choice == 5 || choice == 8) {
         not_available_yet();
+    } else if (choice == 7) {
+        assemble_engine();
     } else if (choice == 6) {
         engine_balance_crank();
     } else if (choice == 9) {

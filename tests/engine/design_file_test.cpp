@@ -29,6 +29,7 @@ protected:
     }
     std::string save(const std::string& name) {
         em().file_path = "C:" + name + ".INP";
+        machine().channels.close_all();
         machine().channels.open(1, em().file_path, OpenMode::Output, {.replace_safely = true});
         EXPECT_TRUE(engine::engine_write_design_file());
         machine().channels.close_all();

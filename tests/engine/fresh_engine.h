@@ -1,5 +1,6 @@
 // For the engine tests: the program's data as at start with the start-up design
-// derived, the shared-services and main-module traps installed.
+// derived, the shared-services and main-module traps installed and the output
+// channel open on the screen. Needs a running machine (a ScriptedPc).
 #pragma once
 #include "common/error_trap.h"
 #include "common/shared.h"
@@ -8,6 +9,7 @@
 #include "engine/error_trap.h"
 #include "engine/input.h"
 #include "engine/shell.h"
+#include "platform/machine.h"
 
 namespace test {
 
@@ -23,6 +25,9 @@ inline void fresh_engine_program() {
     engine::install_engine_error_trap();
     engine::install_engine_sub_error_trap();
     engine::engine_load_start_up_design();
+    platform::Channels& channels = platform::machine().channels;
+    channels.close_all();
+    channels.open(1, "SCRN:", platform::OpenMode::Output);
 }
 
 }  // namespace test
