@@ -15,6 +15,7 @@
 #include "engine/design.h"
 #include "engine/error_trap.h"
 #include "engine/examples.h"
+#include "engine/flywheel.h"
 #include "engine/input.h"
 #include "engine/listing.h"
 #include "engine/print.h"
@@ -126,8 +127,10 @@ void run_choice(float choice) {
         engine_calculate();
     } else if (choice == 4) {
         engine_print_menu();
-    } else if (choice == 5 || choice == 8) {
+    } else if (choice == 5) {
         not_available_yet();
+    } else if (choice == 8) {
+        engine_flywheel();
     } else if (choice == 7) {
         assemble_engine();
     } else if (choice == 6) {
