@@ -21,14 +21,17 @@ int cylinder_count() { return platform::index_of(em().design.cylinders); }
 float cycle_degrees() { return mech::round0(em().design.stroke_cycle * 180); }
 
 // A value dialog that asks again until the answer lies in low..high; an empty
-// answer keeps the value (which is checked too).
+// answer keeps the value (which is checked too); a refused answer is not kept.
 void ask_angle_in_range(const std::string& prompt, float& value, float low, float high) {
     for (;;) {
         mech::accepts_number(value);
         pc::println();
         const std::string answer = pc::input_text(prompt);
-        if (!answer.empty()) value = static_cast<float>(platform::text_to_number(answer));
-        if (value >= low && value <= high) return;
+        const float typed = answer.empty() ? value : static_cast<float>(platform::text_to_number(answer));
+        if (typed >= low && typed <= high) {
+            value = typed;
+            return;
+        }
         pc::println();
         pc::println("The angle must be between " + number_text(low) + "and " + number_text(high) +
                     "degrees");

@@ -12,6 +12,7 @@
 #include "engine/assemble.h"
 #include "engine/design.h"
 #include "engine/error_trap.h"
+#include "engine/plot.h"
 #include "platform/console.h"
 
 namespace engine {
@@ -252,6 +253,7 @@ void engine_select_result() {
         show_balance_condition();
     } else if (choice == 11) {
         s.axis_letter = "";
+        show_power_charts();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/flywheel.h"
 #include "engine/input.h"
 #include "engine/listing.h"
+#include "engine/plot.h"
 #include "engine/print.h"
 #include "platform/console.h"
 #include "platform/devices.h"
@@ -105,19 +106,6 @@ void help_item() {
     if (cfg.program_parameter != kept) m.flags.data_entered = 0;
 }
 
-// The items of the engine assembly, the plots and the flywheel.
-void not_available_yet() {
-    const EngineModule& m = em();
-    if (m.flags.calculated == 0) {
-        mech::show_no_data_message();
-        return;
-    }
-    pc::cls();
-    pc::locate(10, 10);
-    pc::print("This item is not available in this version of ENGINE");
-    mech::press_any_key();
-}
-
 void run_choice(float choice) {
     if (choice == 1) {
         engine_input_menu();
@@ -128,7 +116,7 @@ void run_choice(float choice) {
     } else if (choice == 4) {
         engine_print_menu();
     } else if (choice == 5) {
-        not_available_yet();
+        engine_plot_menu();
     } else if (choice == 8) {
         engine_flywheel();
     } else if (choice == 7) {
