@@ -30,7 +30,7 @@ cases=(
   "print-menu-answers|-|${example}${calc}4\n21\nx99\nx-1\nx2.5\nx1e39\nx9\n-1\n2.5\n4\n\n0\n\nx10\n-1\nx5\nx2.5\nx1\n-5\n\nx1\n1e39\n\nx${enters}"
   "print-to-printer-and-file|*|${example}${calc}4\n1\n\n1\nk9\n\n\n1\nk20\nk\n${enters}"
   "balance-answers|-|${example}${calc}6\n1e38\n1e38\n1e38\n$skips${enters}6\nabc\n-1\n1e39\n$skips${enters}4\n9\n\n\n\n${enters}"
-  "balance-repeated-then-reinput|-|${example}${calc}6\n\n\n\n6\n.1\n2\n90\n${example}6\n$keys${calc}6\n\n\n\n$enters"
+  "balance-repeated-then-reinput|-|${example}${calc}6\n\n\n\n6\n.1\n2\n90\n${example}6\n${key}${calc}6\n\n\n\n$enters"
   "recovery-menu-answers|-|1\n1\n\n\n\n\n\n\n\n0.5\n\n\n\n\n\n\n\n\n\n\nxx3\n\n5\n0\n2.5\n 2\n1e39\n$long\n\x1b\n3\n3\n$skips$enters"
   "help-topics|ENGINE.CON|9\n0\n99\n2.5\n-1\n1e39\n7\n2\n\n\n\n\n\n${calc}${key}${example}${calc}\n$enters"
   "assemble-answers|-|${example}${calc}7\nx${balance}7\nxxabc\n-1\n1e39\n400\n\n\n\n\n0\n13\n-1\n2.5\nabc\n\n\n\n\n-5\n1e39\n900\n\n\n\n\n\nx1e39\nxxx${balance}7\nx4\n15\n\n\n\n${enters}"
