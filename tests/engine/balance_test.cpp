@@ -19,12 +19,7 @@ class Balance : public ::testing::Test {
 protected:
     void SetUp() override {
         test::fresh_engine_program();
-        engine::EngineModule& m = em();
-        m.flags.data_entered = 1;
-        m.omega = m.design.engine_omega_table(3);
-        m.omega_squared = m.omega * m.omega;
-        engine::set_counterweight_defaults();
-        engine::compute_cylinder_forces();
+        test::calculate_cylinder(3);
     }
     // Runs BALANCE with the three answers (empty keeps the value).
     void balance(const std::string& mass, const std::string& radius, const std::string& angle) {

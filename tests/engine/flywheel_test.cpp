@@ -60,12 +60,7 @@ class Flywheel : public ::testing::Test {
 protected:
     void SetUp() override {
         test::fresh_engine_program();
-        engine::EngineModule& m = em();
-        m.flags.data_entered = 1;
-        m.omega = m.design.engine_omega_table(2);
-        m.omega_squared = m.omega * m.omega;
-        engine::set_counterweight_defaults();
-        engine::compute_cylinder_forces();
+        test::calculate_cylinder(2);
     }
     ScriptedPc pc;
 };
@@ -79,11 +74,7 @@ TEST_F(Flywheel, SingleCylinderPulsesFollowTheRule) {
 }
 
 TEST_F(Flywheel, AssembledEnginePulsesFollowTheRule) {
-    pc.type("\n\n\n");
-    engine::engine_balance_crank();
-    em().user_name = "kwz";
-    pc.type("xxx");
-    engine::assemble_engine();
+    test::balance_and_assemble(pc);
     pc.type("\nx");
     engine::engine_flywheel();
     expect_areas_follow_the_rule();

@@ -8,7 +8,10 @@
 #include "engine/design.h"
 #include "engine/error_trap.h"
 #include "engine/input.h"
+#include "engine/assemble.h"
+#include "engine/calculate.h"
 #include "engine/shell.h"
+#include "common/scripted_pc.h"
 #include "platform/machine.h"
 
 namespace test {
@@ -28,6 +31,27 @@ inline void fresh_engine_program() {
     platform::Channels& channels = platform::machine().channels;
     channels.close_all();
     channels.open(1, "SCRN:", platform::OpenMode::Output);
+}
+
+// The current design entered and calculated at the speed (1..3) with the default
+// counterweight.
+inline void calculate_cylinder(int speed) {
+    engine::EngineModule& m = engine::em();
+    m.flags.data_entered = 1;
+    m.omega = m.design.engine_omega_table(speed);
+    m.omega_squared = m.omega * m.omega;
+    engine::set_counterweight_defaults();
+    engine::compute_cylinder_forces();
+}
+
+// BALANCE with the counterweight as it stands and ASSEMBLE with the design's own
+// angles (the hidden mode skips the dialogs); the balance report's keys typed.
+inline void balance_and_assemble(ScriptedPc& pc) {
+    pc.type("\n\n\n");
+    engine::engine_balance_crank();
+    engine::em().user_name = "kwz";
+    pc.type("xxx");
+    engine::assemble_engine();
 }
 
 }  // namespace test

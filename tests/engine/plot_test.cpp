@@ -25,16 +25,8 @@ protected:
         engine::EngineModule& m = em();
         m.config.screen_mode = GetParam();
         mech::session().shared_screen_mode = GetParam();
-        m.flags.data_entered = 1;
-        m.omega = m.design.engine_omega_table(2);
-        m.omega_squared = m.omega * m.omega;
-        engine::set_counterweight_defaults();
-        engine::compute_cylinder_forces();
-        pc.type("\n\n\n");
-        engine::engine_balance_crank();
-        m.user_name = "kwz";
-        pc.type("xxx");
-        engine::assemble_engine();
+        test::calculate_cylinder(2);
+        test::balance_and_assemble(pc);
         pc.presenter().before_key = [this] { count_colours(); };
     }
     // Pixels of each colour right of the legend column, at every key wait.
