@@ -10,6 +10,7 @@
 #include "common/prompts.h"
 #include "engine/engine_forces.h"
 #include "engine/error_trap.h"
+#include "engine/print.h"
 #include "platform/console.h"
 
 namespace engine {
@@ -184,8 +185,12 @@ void assemble_engine() {
     pc::cls();
     pc::locate(8, 20);
     pc::print("Assembling Engine - Please wait");
-    superpose_cylinders(m.curves.gas_force);
-    superpose_cylinders(m.curves.gas_torque);
+    copy_gas_force_to_work();
+    superpose_cylinders();
+    copy_work_to_gas_force();
+    copy_gas_torque_to_work();
+    superpose_cylinders();
+    copy_work_to_gas_torque();
     m.result_cylinders = d.cylinders;
     sum_cylinder_harmonics();
     compute_engine_forces();
@@ -194,11 +199,10 @@ void assemble_engine() {
     m.flags.flywheel_done = 0;
 }
 
-void superpose_cylinders(platform::Table1<float>& curve) {
+void superpose_cylinders() {
     EngineModule& m = em();
     WorkCurves& w = m.engine_work_curves;
     for (int i = 0; i <= engine_angle_steps; ++i) {
-        w.y(i) = curve(i);
         w.doubled(i) = w.y(i);
         w.doubled(i + engine_angle_steps) = w.y(i);
     }
@@ -210,7 +214,6 @@ void superpose_cylinders(platform::Table1<float>& curve) {
         for (int i = 0; i <= engine_angle_steps; ++i)
             main_trap().run([&] { w.y(i) = w.y(i) + w.doubled(engine_angle_steps - s + i); });
     }
-    for (int i = 0; i <= engine_angle_steps; ++i) curve(i) = w.y(i);
 }
 
 void clear_harmonic_sums(HarmonicSums& sums, int last_order, int last_kind, int last_function,

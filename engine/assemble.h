@@ -18,9 +18,10 @@ void clear_harmonic_sums(HarmonicSums& sums, int last_order, int last_kind, int 
 // axial position (0 the first cylinder of its row) before the spacing.
 int harmonic_bank_of(int cylinder);
 float axial_position_of(int cylinder);
-// Adds each firing position's curve, delayed by its power-stroke angle, to the
-// reference cylinder's (firing position 1).
-void superpose_cylinders(platform::Table1<float>& curve);
+// The Y work curve of one cylinder becomes the engine's: each firing position's
+// curve, delayed by its power-stroke angle, added to the reference cylinder's
+// (firing position 1).
+void superpose_cylinders();
 
 void show_balance_condition();
 void show_balance_header();

@@ -102,7 +102,7 @@ void engine_flywheel() {
     pc::cls();
     pc::locate(10, 10);
     pc::print("Calculating Areas of Total Torque Pulses");
-    for (int i = 0; i <= engine_angle_steps; ++i) m.engine_work_curves.y(i) = m.curves.total_torque(i);
+    copy_total_torque_to_work();
     work_y_max_and_mean();
     const float mean = m.selection.mean_y;
     sub_trap().run([&] {

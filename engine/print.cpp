@@ -84,13 +84,9 @@ const platform::Table1<float>* scalar_curve(int choice) {
     }
 }
 
-void copy_curve(const platform::Table1<float>& from, platform::Table1<float>& to) {
-    for (int i = 0; i <= engine_angle_steps; ++i) to(i) = from(i);
-}
-
 void copy_shaking(const ShakingTable& from, int bank, int axis, int harmonic,
                   platform::Table1<float>& to) {
-    for (int i = 0; i <= engine_angle_steps; ++i) to(i) = from(i, bank, axis, harmonic);
+    copy_shaking_slice(0, engine_angle_steps, bank, axis, harmonic, from, to);
 }
 
 void select_shaking_force() {
@@ -194,6 +190,26 @@ void start_heading() {
 
 }  // namespace
 
+void copy_result_array(int first, int last, const platform::Table1<float>& source,
+                       platform::Table1<float>& destination) {
+    for (int i = first; i <= last; ++i) destination(i) = source(i);
+}
+
+void copy_shaking_slice(int first, int last, int bank, int axis, int harmonic,
+                        const ShakingTable& source, platform::Table1<float>& destination) {
+    for (int i = first; i <= last; ++i) destination(i) = source(i, bank, axis, harmonic);
+}
+
+namespace {
+platform::Table1<float>& work_y() { return em().engine_work_curves.y; }
+}  // namespace
+
+void copy_total_torque_to_work() { copy_result_array(0, engine_angle_steps, em().curves.total_torque, work_y()); }
+void copy_gas_torque_to_work() { copy_result_array(0, engine_angle_steps, em().curves.gas_torque, work_y()); }
+void copy_gas_force_to_work() { copy_result_array(0, engine_angle_steps, em().curves.gas_force, work_y()); }
+void copy_work_to_gas_torque() { copy_result_array(0, engine_angle_steps, work_y(), em().curves.gas_torque); }
+void copy_work_to_gas_force() { copy_result_array(0, engine_angle_steps, work_y(), em().curves.gas_force); }
+
 bool result_line_shown(int n, float assembled, float flywheel_done) {
     if ((n >= 1 && n <= 10) || n == 18 || n == 20) return true;
     if (n >= 11 && n <= 17) return assembled == 1;
@@ -236,7 +252,7 @@ void engine_select_result() {
     s.axis_letter = "X";
     if (mode != "C") mech::set_console_colours(c.text_colour, c.background_colour);
     if (const platform::Table1<float>* curve = scalar_curve(choice)) {
-        copy_curve(*curve, m.engine_work_curves.y);
+        copy_result_array(0, engine_angle_steps, *curve, m.engine_work_curves.y);
         if ((choice >= 5 && choice <= 8) || choice >= 18) s.axis_letter = "Z";
         if (choice == 18) s.caption = s.label + " in " + m.config.unit_labels(18);
     } else if (choice == 9) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "engine/design.h"
 #include "platform/table.h"
 
 namespace engine {
@@ -25,6 +26,17 @@ void engine_print_vector_table();
 void engine_print_scalar_heading(float& line_count, const std::string& caption);
 void engine_print_vector_heading(const std::string& caption);
 void engine_print_table_value(int code, float value);
+
+void copy_result_array(int first, int last, const platform::Table1<float>& source,
+                       platform::Table1<float>& destination);
+void copy_shaking_slice(int first, int last, int bank, int axis, int harmonic,
+                        const ShakingTable& source, platform::Table1<float>& destination);
+// A result curve into the Y work curve, and the Y work curve back (steps 0..240).
+void copy_total_torque_to_work();
+void copy_gas_torque_to_work();
+void copy_gas_force_to_work();
+void copy_work_to_gas_torque();
+void copy_work_to_gas_force();
 
 void array_max_and_mean(const platform::Table1<float>& curve, int last, float& max, float& mean);
 void xy_max_and_mean(const platform::Table1<float>& x, const platform::Table1<float>& y, int last,
