@@ -1,7 +1,7 @@
-// The result menu of twenty results that PRINT and PLOT share, the selection of a
-// result into the work curves, and the PRINT tables (one column, or magnitude and
-// angle of an x-y pair) on the screen, the printer or an "ENG" report file.
-// Called by the main menu (PRINT) and the plot menu.
+// The result menu of twenty results that PRINT and PLOT share with the selection
+// of a result into the work curves (result_choice.cpp), and the PRINT tables (one
+// column, or magnitude and angle of an x-y pair) on the screen, the printer or an
+// "ENG" report file (print.cpp). Called by the main menu and the plot menu.
 #pragma once
 #include <string>
 
