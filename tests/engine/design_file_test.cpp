@@ -1,7 +1,8 @@
 // The INP design file: every example written, read back over another design and
 // written again gives the same bytes; files that are short, of another program or
 // version, or hold a cylinder count or firing order the tables cannot hold are
-// refused with the design (and its banks) as it was; a version "5.2" without the
+// refused with the design (and its banks) as it was, as is a W engine whose
+// cylinders do not make three banks; a version "5.2" without the
 // point is read without its last lines; names that would leave the drive stay.
 #include <gtest/gtest.h>
 
@@ -103,6 +104,7 @@ const Damage damages[] = {
     {"FiringOrderAboveCount", 34, " 5 ", 0}, {"ForeignProgram", 1, "QUADRIK", 0},
     {"OlderVersion", 2, "5.1", 0},         {"Short", 0, "", 30},
     {"OnlyTwoLines", 0, "", 2},            {"Empty", 0, "", 0},
+    {"WEngineOfFourCylinders", 8, " 4 ", 0},
 };
 
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
