@@ -16,6 +16,8 @@ balance='6\n\n\n\n'                         # BALANCE with the default counterwe
 assemble_defaults='7\nxx\n\n\n\n\n\n\n\n\n\n\n\nx\nxxx'   # ASSEMBLE of a four, every default
 
 # name | files the case may change ("-" for none) | keys after the name and design number
+not_as_root=(save-read-only)   # read-only files are writable for root
+
 cases=(
   "main-menu-answers|-|abc\n2.5\n0\n-1\n1e39\n-1e40\n$long\n\x01\x02\x1b[A\x1b[3~\n\"a,b\"\na,b\n,\n\x1bOP\n10\n"
   "items-before-input|-|3\n${key}4\n${key}5\n${key}6\n${key}7\n${key}8\n${key}"
