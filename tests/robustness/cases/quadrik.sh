@@ -63,7 +63,11 @@ bad_answers=("abc" "1e39" "-1e40" "-1" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1
              "\"a,b\"" "a,b" "," "..\\\\UP" "A/B" "a:b" "LOCKED" "BINARY" "EMPTY" "HALF"
              "WRONG" "LONG" "STEPZERO" "ONELINE" "DIRIP4" "\\\\LOCKDIR\\\\" "\\\\NOSUCH\\\\"
              "none" "1e-30" "0.0001")
-random_may_change='QUADRIK\.CON|DEMO\..*'
+# A random run may save over any design file that an answer names (read-only files
+# stay protected, except for root, who can write them).
+saved_names='DEMO|ONELINE|EMPTY|HALF|WRONG|LONG|STEPZERO|BINARY'
+[ "$(id -u)" = 0 ] && saved_names+='|LOCKED'
+random_may_change="QUADRIK\.CON|($saved_names)\..*"
 random_limits=(1 4)
 
 # Disk faults from a file-size limit (a full disk): nothing that was there before is
