@@ -57,7 +57,7 @@ shell_is_sane "after the end"
 # The line editor's keys through the terminal.
 t send-keys -t chk "clear; $demo T; echo EXIT=\$?" Enter
 wait_for "Name?"
-t send-keys -t chk a b d Left Insert c          # abd -> abcd (inserted before d)
+t send-keys -t chk a b d Left c                 # abd -> abcd (insert is the start mode)
 t send-keys -t chk Home Delete End BSpace       # -> bc
 t send-keys -t chk ' ' x y z C-Left C-End Enter # back a word, erase to the end -> "bc "
 wait_for "You typed [bc]"
@@ -81,7 +81,7 @@ t send-keys -t chk a b c
 wait_for "Name? abc"
 t send-keys -t chk Escape \; run-shell 'sleep 0.01' \; resize-window -t chk -x 101 \; \
     run-shell 'sleep 0.01' \; send-keys -t chk -l '[D'
-t send-keys -t chk X Enter                     # overwrites the c
+t send-keys -t chk Insert X Enter              # overwrites the c
 wait_for "You typed [abX]"
 t send-keys -t chk x
 wait_for "EXIT=0"
