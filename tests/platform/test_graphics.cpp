@@ -1,5 +1,6 @@
 // The graphics screen: modes, palette, viewport and world window, the drawing
 // primitives checked pixel by pixel, text cells, and the PNG picture.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -422,6 +423,36 @@ TEST_F(GraphicsTest, FontsHaveTheBoxAndBlockCharacters) {
         for (int r = 0; r < h; ++r) EXPECT_EQ(full[r], 0xFF) << h;
         const uint8_t* blank = platform::font_glyph(h, ' ');
         for (int r = 0; r < h; ++r) EXPECT_EQ(blank[r], 0) << h;
+    }
+}
+
+// Every character of the PC's set has its own glyph in every font: only the blanks
+// (0, 32, 255) are empty, and none but '?' itself looks like the '?' that stands in
+// for a character a font lacks. Two glyphs the smaller fonts lack in the system's
+// preferred font are checked by shape: the three bars of 0xF0 and the bar of 0xA9.
+TEST_F(GraphicsTest, EveryCharacterHasAGlyphInEveryFont) {
+    auto same = [](const uint8_t* a, const uint8_t* b, int h) { return std::equal(a, a + h, b); };
+    for (int h : {8, 14, 16}) {
+        const uint8_t* question = platform::font_glyph(h, '?');
+        for (int ch = 0; ch < 256; ++ch) {
+            const uint8_t* glyph = platform::font_glyph(h, static_cast<unsigned char>(ch));
+            const bool blank = ch == 0 || ch == ' ' || ch == 255;
+            EXPECT_EQ(std::all_of(glyph, glyph + h, [](uint8_t r) { return r == 0; }), blank)
+                << h << " " << ch;
+            if (ch != '?') {
+                EXPECT_FALSE(same(glyph, question, h)) << h << " " << ch;
+            }
+        }
+        const uint8_t* bars = platform::font_glyph(h, 0xF0);
+        int runs = 0;
+        for (int r = 0; r < h; ++r) runs += bars[r] != 0 && (r == 0 || bars[r - 1] == 0);
+        EXPECT_EQ(runs, 3) << h;
+        const uint8_t* hook = platform::font_glyph(h, 0xA9);
+        EXPECT_EQ(*std::max_element(hook, hook + h, [](uint8_t a, uint8_t b) {
+                      return __builtin_popcount(a) < __builtin_popcount(b);
+                  }) & 0xC0,
+                  0xC0)
+            << h;
     }
 }
 
