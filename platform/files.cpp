@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <system_error>
 
@@ -201,6 +202,8 @@ int failure_for_errno(int err, bool for_directory) {
         default: return 57;
     }
 }
+
+void limit_file_size_as_full_disk() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool wildcard_match(const std::string& pattern, const std::string& name) {
     std::string pbase, pext, nbase, next;
