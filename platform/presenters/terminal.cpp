@@ -20,6 +20,7 @@
 #include "platform/machine.h"
 #include "platform/presenter.h"
 #include "platform/presenters/cp437.h"
+#include "platform/presenters/picture_pace.h"
 #include "platform/presenters/terminal_grid.h"
 
 namespace platform {
@@ -145,7 +146,12 @@ public:
     ~TerminalPresenter() override { restore_terminal(); }
 
     void frame(const Machine& m) override { draw(m); }
-    void present(const Machine& m) override { draw(m); }
+    // A picture follows the last one only after its time (see PicturePace).
+    void present(const Machine& m) override {
+        wait_ms(m, pace_.wait_before_next(now_ms()));
+        draw(m);
+        pace_.shown(now_ms());
+    }
 
     std::optional<Key> read_key(const Machine& m, bool wait) override {
         if (!wait) {
@@ -163,13 +169,8 @@ public:
 
     void sleep_ms(const Machine& m, int ms) override {
         draw(m);
-        const long long end = now_ms() + ms;
-        for (;;) {
-            const long long left = end - now_ms();
-            if (left <= 0) break;
-            read_input(static_cast<int>(left));
-            if (resized) draw(m);
-        }
+        wait_ms(m, ms);
+        pace_.paused(ms);
     }
 
     // The program's last text screen (its farewell, say how to restart) stays in the
@@ -199,6 +200,17 @@ public:
     std::string name() const override { return "terminal"; }
 
 private:
+    // Waits ms while keys are read (and the screen drawn again after a resize).
+    void wait_ms(const Machine& m, long long ms) {
+        const long long end = now_ms() + ms;
+        for (;;) {
+            const long long left = end - now_ms();
+            if (left <= 0) break;
+            read_input(static_cast<int>(left));
+            if (resized) draw(m);
+        }
+    }
+
     std::optional<Key> next_key() {
         if (keys_.empty()) return std::nullopt;
         Key k = keys_.front();
@@ -374,6 +386,7 @@ private:
     TermGrid shown_;
     int small_shown_ = 0;
     uint32_t pen_fg_ = 0xFFFFFFFF, pen_bg_ = 0xFFFFFFFF;
+    PicturePace pace_;
 };
 
 }  // namespace

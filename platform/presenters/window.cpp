@@ -13,6 +13,7 @@
 #include "platform/failure.h"
 #include "platform/machine.h"
 #include "platform/presenter.h"
+#include "platform/presenters/picture_pace.h"
 #include "platform/presenters/scaling.h"
 #include "platform/presenters/screen_image.h"
 #include "platform/presenters/sdl_keys.h"
@@ -59,10 +60,13 @@ public:
     void frame(const Machine& m) override { draw(m); }
     // Between the pictures of an animation the window's events are handled too, so
     // that it stays responsive and a close ends the program even without a pause.
+    // A picture follows the last one only after its time (see PicturePace).
     void present(const Machine& m) override {
         pump(m);
         if (closed_) throw EndProgram{0};
+        wait_ms(m, static_cast<Sint32>(pace_.wait_before_next(SDL_GetTicks64())));
         draw(m);
+        pace_.shown(SDL_GetTicks64());
     }
 
     std::optional<Key> read_key(const Machine& m, bool wait) override {
@@ -84,16 +88,8 @@ public:
 
     void sleep_ms(const Machine& m, int ms) override {
         draw(m);
-        const Uint32 end = SDL_GetTicks() + static_cast<Uint32>(ms > 0 ? ms : 0);
-        pump(m);
-        while (!closed_) {
-            const Sint32 left = static_cast<Sint32>(end - SDL_GetTicks());
-            if (left <= 0) break;
-            SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, left)) handle(e, m);
-            pump(m);
-        }
-        if (closed_) throw EndProgram{0};
+        wait_ms(m, ms);
+        pace_.paused(ms);
     }
 
     void finish(const Machine& m) override {
@@ -122,6 +118,20 @@ private:
         window_ = nullptr;
         if (sdl_up_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         sdl_up_ = false;
+    }
+
+    // Waits ms while the window's events are handled; a close ends the program.
+    void wait_ms(const Machine& m, Sint32 ms) {
+        const Uint32 end = SDL_GetTicks() + static_cast<Uint32>(ms > 0 ? ms : 0);
+        pump(m);
+        while (!closed_) {
+            const Sint32 left = static_cast<Sint32>(end - SDL_GetTicks());
+            if (left <= 0) break;
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, left)) handle(e, m);
+            pump(m);
+        }
+        if (closed_) throw EndProgram{0};
     }
 
     bool cursor_on() const { return ((SDL_GetTicks() - blink_start_) / blink_ms) % 2 == 0; }
@@ -240,6 +250,7 @@ private:
     Uint32 blink_start_ = 0;
     bool drawn_cursor_on_ = false;
     Uint32 note_until_ = 0;
+    PicturePace pace_;
 };
 
 }  // namespace

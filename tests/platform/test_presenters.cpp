@@ -12,6 +12,7 @@
 #include "platform/failure.h"
 #include "platform/machine.h"
 #include "platform/presenters/cp437.h"
+#include "platform/presenters/picture_pace.h"
 #include "platform/presenters/scaling.h"
 #include "platform/presenters/screen_image.h"
 #include "platform/presenters/sdl_keys.h"
@@ -417,6 +418,36 @@ TEST_F(WindowPresenterRun, HeldKeysRepeatButPrtScAndAltEnterActOnce) {
     EXPECT_FALSE(std::filesystem::exists("SCREEN01.PNG"));
     EXPECT_NE(fullscreen(), before);
     m->shutdown();
+}
+
+// Each picture of an animation stays at least about 1/30 s; the delay count's pause
+// comes on top (lower bounds only: a pause never ends early).
+TEST_F(WindowPresenterRun, AnimationPicturesStayAThirtiethOfASecondPlusTheDelay) {
+    m->gfx.screen('E');
+    struct Case {
+        double count;
+        Uint64 at_least_ms;
+    } cases[] = {{0, 9 * PicturePace::MinPictureMs}, {1000, 9 * (PicturePace::MinPictureMs + 40)}};
+    for (const Case& c : cases) {
+        m->delay_loop(c.count);
+        const Uint64 start = SDL_GetTicks64();
+        for (int i = 0; i < 9; ++i) {
+            m->gfx.line(0, i, 100, i, 14);
+            m->delay_loop(c.count);
+        }
+        EXPECT_GE(SDL_GetTicks64() - start, c.at_least_ms - 9) << c.count;
+    }
+    m->shutdown();
+}
+
+TEST(PicturePace, APictureWaitsForTheLastOnesTimeAndPausesAddToIt) {
+    PicturePace pace;
+    EXPECT_EQ(pace.wait_before_next(1000), 0);  // the first picture at once
+    pace.shown(1000);
+    EXPECT_EQ(pace.wait_before_next(1010), PicturePace::MinPictureMs - 10);
+    pace.paused(40);
+    EXPECT_EQ(pace.wait_before_next(1050), PicturePace::MinPictureMs - 10);
+    EXPECT_EQ(pace.wait_before_next(2000), 0);
 }
 
 // Closing the window between the pictures of an animation that has no pause (delay
