@@ -426,6 +426,29 @@ TEST_F(GraphicsTest, FontsHaveTheBoxAndBlockCharacters) {
     }
 }
 
+// In mode "E" the console's background colour is the screen's background: what is
+// drawn shows on it, and drawing in it erases. The other modes keep black.
+TEST_F(GraphicsTest, ModeETakesItsBackgroundFromTheConsoleColours) {
+    struct Case {
+        char mode;
+        bool follows;
+    } cases[] = {{'E', true}, {'V', false}, {'C', false}};
+    for (const Case& c : cases) {
+        g.screen(c.mode);
+        t.color(14, 7);
+        EXPECT_EQ(g.rgb(0) == g.rgb(7), c.follows) << c.mode;
+        if (!c.follows) continue;
+        g.line(0, 10, 100, 10, 1);
+        EXPECT_NE(g.rgb(g.pixel(50, 10)), g.rgb(0));
+        g.line(0, 10, 100, 10, 7);  // the erase pass
+        EXPECT_EQ(g.rgb(g.pixel(50, 10)), g.rgb(0));
+        t.color(-1, 1);
+        EXPECT_EQ(g.rgb(0), g.rgb(1));
+    }
+    g.screen(0);
+    EXPECT_EQ(g.rgb(0), 0x000000u);  // the text screen is black again
+}
+
 // Every character of the PC's set has its own glyph in every font: only the blanks
 // (0, 32, 255) are empty, and none but '?' itself looks like the '?' that stands in
 // for a character a font lacks. Two glyphs the smaller fonts lack in the system's
