@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +29,7 @@ namespace platform {
 namespace {
 
 constexpr int escape_wait_ms = 50;  // a lone ESC: how long to wait for the rest of a sequence
+constexpr int small_wait_ms = 250;  // a too-small terminal looks at its size again this often
 
 constexpr char enter_sequence[] = "\033[?1049h\033[?25l\033[0m\033[H\033[2J";
 constexpr char leave_sequence[] = "\033[0m\033[0 q\033[?25h\033[?1049l";
@@ -156,14 +158,14 @@ public:
     std::optional<Key> read_key(const Machine& m, bool wait) override {
         if (!wait) {
             read_input(0);
-            return next_key();
+            return too_small_ ? std::nullopt : next_key();
         }
         draw(m);
         for (;;) {
-            if (auto k = next_key()) return k;
+            if (auto k = too_small_ ? std::nullopt : next_key()) return k;
             if (input_ended_) return std::nullopt;
             read_input(-1);
-            if (resized) draw(m);
+            if (resized || too_small_) draw(m);
         }
     }
 
@@ -207,7 +209,7 @@ private:
             const long long left = end - now_ms();
             if (left <= 0) break;
             read_input(static_cast<int>(left));
-            if (resized) draw(m);
+            if (resized || too_small_) draw(m);
         }
     }
 
@@ -223,6 +225,15 @@ private:
     // Escape key.
     void read_input(int timeout_ms) {
         if (input_ended_) return;
+        if (too_small_) {
+            // Only a resize (a signal) or the time ends this wait.
+            poll(nullptr, 0, timeout_ms < 0 || timeout_ms > small_wait_ms ? small_wait_ms : timeout_ms);
+            return;
+        }
+        if (drop_typed_keys_) {
+            drop_typed_keys_ = false;
+            tcflush(STDIN_FILENO, TCIFLUSH);
+        }
         if (!wait_readable(timeout_ms)) return;
         take_bytes();
         while (decoder_.pending() && !input_ended_) {
@@ -288,6 +299,8 @@ private:
         return true;
     }
 
+    // A terminal one row short of the screen (80 x 24 for the 25 rows) shows the
+    // rows that hold the cursor row; a smaller one asks to be made larger.
     void draw(const Machine& m) {
         if (!terminal_raw) return;
         if (resized) {
@@ -297,20 +310,41 @@ private:
         }
         int cols = 80, rows = 25;
         terminal_size(cols, rows);
-        const int need_rows = m.text.rows();
+        const int need_rows = m.text.rows() - 1;
         std::string out;
-        if (cols < TextScreen::Columns || rows < need_rows) {
+        too_small_ = cols < TextScreen::Columns || rows < need_rows;
+        if (too_small_) {
             too_small(out, need_rows);
         } else {
             const bool graphics = m.gfx.shown();
-            const int scale = graphics ? graphics_scale(cols, rows, need_rows) : 1;
+            const int scale = graphics ? graphics_scale(cols, rows, m.text.rows()) : 1;
             TermGrid grid = graphics ? graphics_grid(m, scale) : text_grid(m);
+            const int first = grid.cols == TextScreen::Columns ? first_row_shown(m, grid, rows) : 0;
+            if (first > 0 || grid.rows > rows) grid = rows_of(grid, first, std::min(rows, grid.rows));
             write_changes(out, grid);
-            place_cursor(out, m, grid.cols == TextScreen::Columns);
+            place_cursor(out, m, grid.cols == TextScreen::Columns, first);
         }
         write_all(out.data(), out.size());
     }
 
+    // The first grid row shown when the terminal has fewer rows than the grid: the
+    // cursor row is the last one shown, or a later one when it is near the top.
+    static int first_row_shown(const Machine& m, const TermGrid& grid, int rows) {
+        if (grid.rows <= rows) return 0;
+        return std::clamp(m.text.row() - rows, 0, grid.rows - rows);
+    }
+
+    static TermGrid rows_of(const TermGrid& grid, int first, int count) {
+        TermGrid part;
+        part.cols = grid.cols;
+        part.rows = count;
+        const auto begin = grid.cells.begin() + static_cast<std::ptrdiff_t>(first) * grid.cols;
+        part.cells.assign(begin, begin + static_cast<std::ptrdiff_t>(count) * grid.cols);
+        return part;
+    }
+
+    // While the message shows, the keys typed are not taken (they would act on a
+    // screen the user cannot see); they are dropped when the screen comes back.
     void too_small(std::string& out, int need_rows) {
         if (small_shown_ == need_rows) return;
         out += "\033[0m\033[?25l\033[H\033[2J";
@@ -318,6 +352,7 @@ private:
         shown_ = TermGrid{};
         small_shown_ = need_rows;
         pen_fg_ = pen_bg_ = 0xFFFFFFFF;
+        drop_typed_keys_ = true;
     }
 
     void colours(std::string& out, uint32_t fg, uint32_t bg) {
@@ -367,9 +402,9 @@ private:
         shown_ = grid;
     }
 
-    void place_cursor(std::string& out, const Machine& m, bool one_to_one) {
-        const int row = m.text.row(), col = m.text.column();
-        if (!m.cursor_shown() || !one_to_one || row < 1 || row > m.text.rows()) {
+    void place_cursor(std::string& out, const Machine& m, bool one_to_one, int first_row) {
+        const int row = m.text.row() - first_row, col = m.text.column();
+        if (!m.cursor_shown() || !one_to_one || row < 1 || row > shown_.rows) {
             out += "\033[?25l";
             return;
         }
@@ -385,6 +420,8 @@ private:
     bool input_ended_ = false;
     TermGrid shown_;
     int small_shown_ = 0;
+    bool too_small_ = false;
+    bool drop_typed_keys_ = false;
     uint32_t pen_fg_ = 0xFFFFFFFF, pen_bg_ = 0xFFFFFFFF;
     PicturePace pace_;
 };

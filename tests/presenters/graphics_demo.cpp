@@ -1,7 +1,8 @@
 // A small program for checking the presenters: with C, E or V it draws a test
 // picture in that graphics mode (the screen's frame, both diagonals, a circle that
 // must look round, a filled box in each of the 16 colours, a caption) and waits for
-// a key; with T it asks for a line on the text screen and shows what was typed.
+// a key; with T it asks for a line on the text screen and shows what was typed; with
+// B it writes a top and a bottom line and waits for a key at the bottom row.
 // Run by the tmux and Xvfb checks in this folder, and by hand.
 #include <string>
 
@@ -36,8 +37,18 @@ static void typed_line() {
     m.keys.wait_key();
 }
 
+static void bottom_row() {
+    platform::Machine& m = platform::machine();
+    m.text.cls();
+    m.text.print("Top line");
+    m.text.locate(25, 1);
+    m.text.print("Bottom line");
+    m.keys.wait_key();
+}
+
 static void demo() {
-    if (demo_mode == 'T') typed_line();
+    if (demo_mode == 'B') bottom_row();
+    else if (demo_mode == 'T') typed_line();
     else draw_picture();
 }
 
