@@ -92,10 +92,22 @@ std::string screenshot_name(const std::string& folder) {
     return stamp;
 }
 
+ScreenImage stretched_to_4_by_3(const ScreenImage& img) {
+    if (!img.graphics || img.width <= 0 || img.height * 4 == img.width * 3) return img;
+    ScreenImage out = img;
+    out.height = img.width * 3 / 4;
+    out.rgb.resize(static_cast<size_t>(out.width) * out.height);
+    for (int y = 0; y < out.height; ++y) {
+        const int from = y * img.height / out.height;
+        std::copy_n(img.rgb.begin() + static_cast<std::ptrdiff_t>(from) * img.width, img.width,
+                    out.rgb.begin() + static_cast<std::ptrdiff_t>(y) * out.width);
+    }
+    return out;
+}
+
 bool save_screenshot(const Machine& m, std::string& name) {
     name = screenshot_name(".");
-    if (m.gfx.shown()) return m.gfx.write_png(name);
-    const ScreenImage img = screen_image(m, false);
+    const ScreenImage img = stretched_to_4_by_3(screen_image(m, false));
     return write_rgb_png(name, img.width, img.height, img.rgb);
 }
 

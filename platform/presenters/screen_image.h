@@ -24,8 +24,13 @@ ScreenImage screen_image(const Machine& m, bool cursor);
 // counts as taken); after those, a name with the date and time.
 std::string screenshot_name(const std::string& folder);
 
-// Saves the screen as a PNG file in the current directory; the name used is
-// returned in name. False when it could not be written.
+// A graphics picture in the 4:3 shape it has on the screen: modes "C" and "E"
+// stretched to 640 x 480 (rows repeated); others as they are.
+ScreenImage stretched_to_4_by_3(const ScreenImage& img);
+
+// Saves the screen as a PNG file in the current directory, a graphics screen in
+// its 4:3 shape; the name used is returned in name. False when it could not be
+// written.
 bool save_screenshot(const Machine& m, std::string& name);
 
 }  // namespace platform

@@ -198,7 +198,7 @@ private:
     void print_screen(const Machine& m) {
         std::string file;
         const bool ok = save_screenshot(m, file);
-        const std::string note = title_ + (ok ? " - saved " : " - could not save ") + file;
+        const std::string note = (ok ? "Saved " : "Could not save ") + file;
         SDL_SetWindowTitle(window_, note.c_str());
         note_until_ = SDL_GetTicks() + title_note_ms;
         if (note_until_ == 0) note_until_ = 1;

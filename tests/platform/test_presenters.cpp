@@ -220,22 +220,44 @@ TEST_F(Screenshot, TakesTheFirstFreeNameWhateverTheCase) {
     EXPECT_FALSE(std::filesystem::exists(stamped));
 }
 
-TEST_F(Screenshot, SavesTextAndGraphicsScreensAsPng) {
-    test::TestMachine tm;
-    tm.m.text.print("HELLO");
-    std::string first, second;
-    ASSERT_TRUE(save_screenshot(tm.m, first));
-    tm.m.gfx.screen('E');
-    tm.m.gfx.line(0, 0, 639, 349, 15);
-    ASSERT_TRUE(save_screenshot(tm.m, second));
-    EXPECT_EQ(first, "SCREEN00.PNG");
-    EXPECT_EQ(second, "SCREEN01.PNG");
-    for (const auto& name : {first, second}) {
-        std::ifstream f(name, std::ios::binary);
-        char sig[8] = {};
-        f.read(sig, 8);
-        EXPECT_EQ(std::string(sig + 1, 3), "PNG") << name;
+// The width and height in a PNG file's header.
+std::pair<int, int> png_size(const std::string& name) {
+    std::ifstream f(name, std::ios::binary);
+    unsigned char head[24] = {};
+    f.read(reinterpret_cast<char*>(head), sizeof head);
+    if (std::string(reinterpret_cast<char*>(head) + 1, 3) != "PNG") return {0, 0};
+    auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+    return {be32(16), be32(20)};
+}
+
+// A graphics screen is saved in the 4:3 shape it has on the screen: modes "C" and "E"
+// stretched to 640 x 480, rows repeated, so the diagonal stays a diagonal.
+TEST_F(Screenshot, SavesTextAndGraphicsScreensAsPngGraphicsAt4By3) {
+    struct Case {
+        char mode;
+        std::pair<int, int> size;
+    } cases[] = {{0, {640, 400}}, {'C', {640, 480}}, {'E', {640, 480}}, {'V', {640, 480}}};
+    int n = 0;
+    for (const Case& c : cases) {
+        test::TestMachine tm;
+        tm.m.gfx.screen(c.mode);
+        tm.m.text.print("HELLO");
+        if (c.mode) tm.m.gfx.line(0, 0, 639, tm.m.gfx.height() - 1, 15);
+        std::string name;
+        ASSERT_TRUE(save_screenshot(tm.m, name));
+        char want[16];
+        std::snprintf(want, sizeof want, "SCREEN%02d.PNG", n++);
+        EXPECT_EQ(name, want);
+        EXPECT_EQ(png_size(name), c.size) << c.mode;
     }
+    ScreenImage e;
+    e.graphics = true;
+    e.width = 4;
+    e.height = 2;
+    e.rgb = {1, 1, 1, 1, 2, 2, 2, 2};
+    const ScreenImage s = stretched_to_4_by_3(e);
+    EXPECT_EQ(s.height, 3);
+    EXPECT_EQ(s.rgb, (std::vector<uint32_t>{1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2}));
 }
 
 TEST_F(Screenshot, ReportsAFolderThatCannotBeWritten) {
@@ -357,6 +379,12 @@ protected:
                        SDL_WINDOW_FULLSCREEN_DESKTOP;
         return false;
     }
+    // The title of the presenter's window.
+    static std::string window_title() {
+        for (Uint32 id = 1; id < 100; ++id)
+            if (SDL_Window* w = SDL_GetWindowFromID(id)) return SDL_GetWindowTitle(w);
+        return "";
+    }
     static void push_text(const char* utf8) {
         SDL_Event e{};
         e.type = SDL_TEXTINPUT;
@@ -416,6 +444,7 @@ TEST_F(WindowPresenterRun, HeldKeysRepeatButPrtScAndAltEnterActOnce) {
     EXPECT_EQ(presenter->read_key(*m, false), std::nullopt);
     EXPECT_TRUE(std::filesystem::exists("SCREEN00.PNG"));
     EXPECT_FALSE(std::filesystem::exists("SCREEN01.PNG"));
+    EXPECT_EQ(window_title(), "Saved SCREEN00.PNG");
     EXPECT_NE(fullscreen(), before);
     m->shutdown();
 }
