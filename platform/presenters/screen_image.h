@@ -16,6 +16,14 @@ struct ScreenImage {
     std::vector<uint32_t> rgb;  // 0xRRGGBB, row by row
 };
 
+// The cursor's mark in the picture: the lowest two lines of its cell, or the lower
+// half in insert mode, in the colour of the character there. w = 0: none.
+struct CursorMark {
+    int x = 0, y = 0, w = 0, h = 0;
+    uint32_t colour = 0;
+};
+CursorMark cursor_mark(const Machine& m, int picture_height);
+
 // The picture of the screen. With cursor true, the cursor is drawn in as well (an
 // underline, or the lower half of the cell in insert mode).
 ScreenImage screen_image(const Machine& m, bool cursor);

@@ -16,6 +16,7 @@
 #include "platform/presenters/scaling.h"
 #include "platform/presenters/screen_image.h"
 #include "platform/presenters/sdl_keys.h"
+#include "platform/presenters/sdl_library.h"
 #include "platform/presenters/terminal_grid.h"
 #include "scratch_folder.h"
 #include "test_presenter.h"
@@ -23,6 +24,9 @@
 using namespace platform;
 
 namespace {
+
+// The window's video library as the presenter loads it.
+const SdlLibrary& sdl() { return *sdl_library(); }
 
 struct KeyCase {
     SDL_Keycode sym;
@@ -67,7 +71,7 @@ TEST(WindowKeys, KeyPressesBecomePcKeys) {
         {SDLK_LSHIFT, KMOD_LSHIFT, std::nullopt},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(SDL_GetKeyName(c.sym) + std::string(" mod ") + std::to_string(c.mod));
+        SCOPED_TRACE(std::to_string(c.sym) + " mod " + std::to_string(c.mod));
         EXPECT_EQ(map_sdl_key(c.sym, c.mod), c.want);
     }
 }
@@ -117,36 +121,60 @@ TEST(CodePage, EveryShownCharacterMapsBackToItself) {
 
 struct FitCase {
     const char* what;
-    int src_w, src_h, shape_w, shape_h, win_w, win_h;
-    Placement want;
+    int src_w, src_h, win_w, win_h;
+    Placement want;  // x, y, w, h, then the whole-number scales
 };
 
-TEST(WindowScaling, WholeFactorsNearestTheScreensShape) {
+// Every screen fills the window at 4:3: the largest whole-number scale of each axis,
+// then one smooth step for the rest.
+TEST(WindowScaling, TheLargest4By3ThatFitsReachedByWholeNumbersThenOneStep) {
     const std::vector<FitCase> cases = {
-        {"text in 1280x960", 640, 400, 640, 400, 1280, 960, {2, 2, 0, 80, 1280, 800}},
-        {"text in 640x480", 640, 400, 640, 400, 640, 480, {1, 1, 0, 40, 640, 400}},
-        {"text in a tall, wide window stays undistorted", 640, 400, 640, 400, 1900, 1250,
-         {2, 2, 310, 225, 1280, 800}},
-        {"mode V in 1280x960", 640, 480, 4, 3, 1280, 960, {2, 2, 0, 0, 1280, 960}},
-        {"mode V in 1920x1080", 640, 480, 4, 3, 1920, 1080, {2, 2, 320, 60, 1280, 960}},
-        {"mode C stretched in 640x480", 640, 200, 4, 3, 640, 480, {1, 2, 0, 40, 640, 400}},
-        {"mode C in 1280x960", 640, 200, 4, 3, 1280, 960, {2, 4, 0, 80, 1280, 800}},
-        {"mode C in 1280x1000", 640, 200, 4, 3, 1280, 1000, {2, 5, 0, 0, 1280, 1000}},
-        {"mode E in 1280x960", 640, 350, 4, 3, 1280, 960, {2, 2, 0, 130, 1280, 700}},
-        {"mode E in 1920x1080", 640, 350, 4, 3, 1920, 1080, {2, 3, 320, 15, 1280, 1050}},
-        {"window smaller than the picture", 640, 400, 640, 400, 600, 300, {1, 1, -20, -50, 640, 400}},
+        {"mode V in 640x480", 640, 480, 640, 480, {0, 0, 640, 480, 1, 1}},
+        {"mode V in 1280x960", 640, 480, 1280, 960, {0, 0, 1280, 960, 2, 2}},
+        {"mode V maximised on 1366x768", 640, 480, 1366, 768, {171, 0, 1024, 768, 1, 1}},
+        {"text in 1280x960", 640, 400, 1280, 960, {0, 0, 1280, 960, 2, 2}},
+        {"text in a wide window", 640, 400, 1900, 1000, {283, 0, 1333, 999, 2, 2}},
+        {"mode C in 1280x960", 640, 200, 1280, 960, {0, 0, 1280, 960, 2, 4}},
+        {"mode E in 1920x1080", 640, 350, 1920, 1080, {240, 0, 1440, 1080, 2, 3}},
+        {"mode E in a tall window", 640, 350, 800, 1000, {0, 200, 800, 600, 1, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(fit_screen(c.src_w, c.src_h, c.shape_w, c.shape_h, c.win_w, c.win_h), c.want);
+        EXPECT_EQ(fit_4_by_3(c.src_w, c.src_h, c.win_w, c.win_h), c.want);
     }
 }
 
-TEST(WindowScaling, GraphicsAreSeenAtFourToThreeAndTextWithSquarePixels) {
-    const Shape g = screen_shape(true, 640, 350);
-    EXPECT_EQ(g.w * 3, g.h * 4);
-    const Shape t = screen_shape(false, 640, 480);
-    EXPECT_EQ(t.w * 480, t.h * 640);
+TEST(WindowScaling, TheWindowOpensAsLargeAsFitsTheDisplay) {
+    struct Case {
+        int area_w, area_h, w, h;
+    } cases[] = {{1366, 768, 938, 704}, {1280, 1024, 1280, 960}, {1920, 1080, 1354, 1016}, {640, 480, 640, 480}};
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        largest_window(c.area_w, c.area_h, w, h);
+        EXPECT_EQ(w, c.w) << c.area_w << "x" << c.area_h;
+        EXPECT_EQ(h, c.h) << c.area_w << "x" << c.area_h;
+    }
+}
+
+// Whole-number scales only repeat pixels; the smooth step blends only where two
+// picture pixels meet.
+TEST(WindowScaling, TheSmoothStepBlendsOnlyTheEdgesBetweenPixels) {
+    const uint32_t A = 0x000000, B = 0xFFFFFF;
+    struct Case {
+        Placement p;
+        std::vector<uint32_t> want;  // the first output row
+    } cases[] = {
+        {{0, 0, 4, 1, 2, 1}, {A, A, B, B}},
+        {{0, 0, 5, 1, 2, 1}, {A, A, 0x7F7F7F, B, B}},
+        {{0, 0, 3, 1, 1, 1}, {A, 0x7F7F7F, B}},
+    };
+    for (const Case& c : cases) {
+        SmoothScaler scaler;
+        scaler.prepare(c.p, 2, 1);
+        std::vector<uint32_t> out(c.want.size(), 0x123456);
+        scaler.scale({A, B}, 0, 0, c.p.w, 1, out.data(), c.p.w);
+        EXPECT_EQ(out, c.want) << c.p.w;
+    }
 }
 
 // A machine on the test presenter, for the picture and cell tests.
@@ -364,32 +392,32 @@ protected:
         e.key.keysym.sym = sym;
         e.key.keysym.mod = mod;
         e.key.repeat = repeat ? 1 : 0;
-        SDL_PushEvent(&e);
+        sdl().PushEvent(&e);
     }
     static void push_quit() {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
+        sdl().PushEvent(&quit);
     }
     // Whether the presenter's window (the only one open) is full screen.
     static bool fullscreen() {
         for (Uint32 id = 1; id < 100; ++id)
-            if (SDL_Window* w = SDL_GetWindowFromID(id))
-                return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+            if (SDL_Window* w = sdl().GetWindowFromID(id))
+                return (sdl().GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
                        SDL_WINDOW_FULLSCREEN_DESKTOP;
         return false;
     }
     // The title of the presenter's window.
     static std::string window_title() {
         for (Uint32 id = 1; id < 100; ++id)
-            if (SDL_Window* w = SDL_GetWindowFromID(id)) return SDL_GetWindowTitle(w);
+            if (SDL_Window* w = sdl().GetWindowFromID(id)) return sdl().GetWindowTitle(w);
         return "";
     }
     static void push_text(const char* utf8) {
         SDL_Event e{};
         e.type = SDL_TEXTINPUT;
         std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8);
-        SDL_PushEvent(&e);
+        sdl().PushEvent(&e);
     }
 
     Presenter* presenter = nullptr;
@@ -417,9 +445,9 @@ TEST_F(WindowPresenterRun, ShowsScreensBringsKeysAndEndsOnClose) {
     push_key(SDLK_PRINTSCREEN, KMOD_LSHIFT);  // saves the screen; no key for the program
     EXPECT_EQ(presenter->read_key(*m, false), std::nullopt);
     EXPECT_TRUE(std::filesystem::exists("SCREEN00.PNG"));
-    const Uint32 before = SDL_GetTicks();
+    const Uint64 before = sdl().GetTicks64();
     presenter->sleep_ms(*m, 30);
-    EXPECT_GE(SDL_GetTicks() - before, 25u);
+    EXPECT_GE(sdl().GetTicks64() - before, 25u);
 
     push_quit();
     EXPECT_THROW(presenter->read_key(*m, true), EndProgram);
@@ -459,12 +487,12 @@ TEST_F(WindowPresenterRun, AnimationPicturesStayAThirtiethOfASecondPlusTheDelay)
     } cases[] = {{0, 9 * PicturePace::MinPictureMs}, {1000, 9 * (PicturePace::MinPictureMs + 40)}};
     for (const Case& c : cases) {
         m->delay_loop(c.count);
-        const Uint64 start = SDL_GetTicks64();
+        const Uint64 start = sdl().GetTicks64();
         for (int i = 0; i < 9; ++i) {
             m->gfx.line(0, i, 100, i, 14);
             m->delay_loop(c.count);
         }
-        EXPECT_GE(SDL_GetTicks64() - start, c.at_least_ms - 9) << c.count;
+        EXPECT_GE(sdl().GetTicks64() - start, c.at_least_ms - 9) << c.count;
     }
     m->shutdown();
 }
