@@ -126,25 +126,9 @@ bool truecolour() {
     return ct && (std::strstr(ct, "truecolor") || std::strstr(ct, "24bit"));
 }
 
-// The nearest colour of the 256-colour palette (its 6x6x6 cube or grey ramp).
-int colour_256(uint32_t rgb) {
-    const int r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
-    auto level = [](int v) { return v < 48 ? 0 : v < 115 ? 1 : (v - 35) / 40; };
-    const int lr = level(r), lg = level(g), lb = level(b);
-    auto value = [](int l) { return l == 0 ? 0 : 55 + 40 * l; };
-    const int cube_err = (value(lr) - r) * (value(lr) - r) + (value(lg) - g) * (value(lg) - g) +
-                         (value(lb) - b) * (value(lb) - b);
-    const int avg = (r + g + b) / 3;
-    const int grey = avg > 238 ? 23 : (avg - 3) / 10 < 0 ? 0 : (avg - 3) / 10;
-    const int gv = 8 + 10 * grey;
-    const int grey_err = (gv - r) * (gv - r) + (gv - g) * (gv - g) + (gv - b) * (gv - b);
-    if (grey_err < cube_err) return 232 + grey;
-    return 16 + 36 * lr + 6 * lg + lb;
-}
-
 class TerminalPresenter : public Presenter {
 public:
-    TerminalPresenter() : truecolour_(truecolour()) {}
+    TerminalPresenter() : writer_(truecolour()) {}
     ~TerminalPresenter() override { restore_terminal(); }
 
     void frame(const Machine& m) override { draw(m); }
@@ -351,54 +335,14 @@ private:
         out += "Please make the terminal at least 80 x " + std::to_string(need_rows);
         shown_ = TermGrid{};
         small_shown_ = need_rows;
-        pen_fg_ = pen_bg_ = 0xFFFFFFFF;
+        writer_.forget_pen();
         drop_typed_keys_ = true;
-    }
-
-    void colours(std::string& out, uint32_t fg, uint32_t bg) {
-        if (fg == pen_fg_ && bg == pen_bg_) return;
-        auto part = [&](int base, uint32_t c) {
-            if (truecolour_)
-                return "\033[" + std::to_string(base) + ";2;" + std::to_string((c >> 16) & 255) + ";" +
-                       std::to_string((c >> 8) & 255) + ";" + std::to_string(c & 255) + "m";
-            return "\033[" + std::to_string(base) + ";5;" + std::to_string(colour_256(c)) + "m";
-        };
-        if (fg != pen_fg_) out += part(38, fg);
-        if (bg != pen_bg_) out += part(48, bg);
-        pen_fg_ = fg;
-        pen_bg_ = bg;
-    }
-
-    static void move_to(std::string& out, int row, int col) {
-        out += "\033[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
     }
 
     // Writes the cells that differ from what the terminal shows (all of them after a
     // resize or a change of grid size).
     void write_changes(std::string& out, const TermGrid& grid) {
-        const bool full = shown_.cols != grid.cols || shown_.rows != grid.rows ||
-                          shown_.cells.size() != grid.cells.size();
-        if (full) {
-            out += "\033[0m\033[H\033[2J";
-            pen_fg_ = pen_bg_ = 0xFFFFFFFF;
-            small_shown_ = 0;
-        }
-        for (int r = 0; r < grid.rows; ++r) {
-            bool in_place = false;  // the terminal's cursor is where the next cell goes
-            for (int c = 0; c < grid.cols; ++c) {
-                const TermCell& cell = grid.at(r, c);
-                if (!full && cell == shown_.at(r, c)) {
-                    in_place = false;
-                    continue;
-                }
-                if (!in_place) move_to(out, r, c);
-                colours(out, cell.fg, cell.bg);
-                out += cell.glyph;
-                // After a character outside ASCII the next position is set again, in
-                // case the terminal draws it wider.
-                in_place = cell.glyph.size() == 1 && c + 1 < grid.cols;
-            }
-        }
+        if (writer_.changes(out, shown_, grid)) small_shown_ = 0;
         shown_ = grid;
     }
 
@@ -410,11 +354,11 @@ private:
         }
         // The cursor shape tells overwrite (underline) from insert (block), as on the PC.
         out += m.keys.insert_mode() ? "\033[1 q" : "\033[3 q";
-        move_to(out, row - 1, col - 1);
+        CellWriter::move_to(out, row - 1, col - 1);
         out += "\033[?25h";
     }
 
-    bool truecolour_;
+    CellWriter writer_;
     KeyDecoder decoder_;
     std::deque<Key> keys_;
     bool input_ended_ = false;
@@ -422,7 +366,6 @@ private:
     int small_shown_ = 0;
     bool too_small_ = false;
     bool drop_typed_keys_ = false;
-    uint32_t pen_fg_ = 0xFFFFFFFF, pen_bg_ = 0xFFFFFFFF;
     PicturePace pace_;
 };
 

@@ -232,6 +232,45 @@ TEST_F(ScreenPicture, GraphicsModesArePixelForPixelThroughThePalette) {
     }
 }
 
+// The cells that changed go out as runs, one cursor move each, braille included;
+// only after a symbol some terminals draw two columns wide is the position set again.
+TEST(TerminalCells, ChangedCellsGoOutAsRunsWithOneCursorMoveEach) {
+    auto moves = [](const std::string& out) {
+        int n = 0;
+        for (size_t i = out.find("\033["); i != std::string::npos; i = out.find("\033[", i + 1)) {
+            const size_t end = out.find_first_not_of("0123456789;", i + 2);
+            n += end != std::string::npos && out[end] == 'H' && end > i + 2;
+        }
+        return n;
+    };
+    auto row = [](const std::vector<std::string>& glyphs) {
+        TermGrid g;
+        g.cols = static_cast<int>(glyphs.size());
+        g.rows = 1;
+        for (const auto& glyph : glyphs) g.cells.push_back(TermCell{glyph});
+        return g;
+    };
+    const std::string dots = "\u28FF", face = "\u263A";
+    struct Case {
+        const char* what;
+        std::vector<std::string> now;
+        int moves;
+    } cases[] = {
+        {"a row of braille", std::vector<std::string>(80, dots), 1},
+        {"two runs", {dots, dots, " ", " ", dots, dots, " ", " "}, 2},
+        {"after a face", {dots, face, dots, dots, " ", " ", " ", " "}, 2},
+    };
+    for (const Case& c : cases) {
+        const TermGrid shown = row(std::vector<std::string>(c.now.size(), " "));
+        CellWriter writer(true);
+        std::string out;
+        writer.changes(out, shown, shown);  // the same size: nothing to do
+        EXPECT_EQ(out, "") << c.what;
+        EXPECT_FALSE(writer.changes(out, shown, row(c.now)));
+        EXPECT_EQ(moves(out), c.moves) << c.what;
+    }
+}
+
 class Screenshot : public ScratchFolder {};
 
 TEST_F(Screenshot, TakesTheFirstFreeNameWhateverTheCase) {
