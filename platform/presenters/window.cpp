@@ -315,7 +315,12 @@ struct SystemLibraryAllocations {
 std::unique_ptr<Presenter> make_window_presenter() {
     [[maybe_unused]] SystemLibraryAllocations system_libraries;
     const SdlLibrary* sdl = sdl_library();
-    if (!sdl || sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    if (!sdl) return nullptr;
+    // The window surface is the display's own memory, not a texture of a 3D
+    // renderer (which, where OpenGL is a software implementation, costs several
+    // times the time and memory).
+    sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     int w = 640, h = 480;
     SDL_Rect usable;
     if (sdl->GetDisplayUsableBounds(0, &usable) == 0) largest_window(usable.w, usable.h, w, h);
