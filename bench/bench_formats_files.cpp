@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -79,37 +81,71 @@ std::string scratch_file() {
     return "MECHBNCH.OUT";
 }
 
-void BM_TableToFile(benchmark::State& state) {
+// The table through channel 1, as PRINT writes it: each item, a line end after six.
+void table_through_channel(platform::Machine& m, const std::vector<std::string>& items,
+                           const std::string& path) {
+    m.channels.open(1, path, platform::OpenMode::Output);
+    for (size_t i = 0; i < items.size(); ++i) {
+        m.channels[1].text(items[i]);
+        if (i % 6 == 5) m.channels[1].newline();
+    }
+    m.channels.close(1);
+}
+
+// The same bytes through stdio.
+void table_through_stdio(const std::vector<std::string>& items, const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    for (size_t i = 0; i < items.size(); ++i) {
+        std::fputs(items[i].c_str(), f);
+        if (i % 6 == 5) std::fputs("\r\n", f);
+    }
+    std::fclose(f);
+}
+
+double seconds_of(const std::function<void()>& f) {
+    const auto t = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+
+// Both in turn, so that both see the same machine load; "ratio" is the channel's
+// time over stdio's.
+void BM_TableToFileBesideStdio(benchmark::State& state) {
     const auto items = table_items();
     const std::string path = scratch_file();
     platform::Machine m(platform::make_headless_presenter());
     platform::install_machine(&m);
+    double channel = 0, stdio = 0;
     for (auto _ : state) {
-        m.channels.open(1, path, platform::OpenMode::Output);
-        for (size_t i = 0; i < items.size(); ++i) {
-            m.channels[1].text(items[i]);
-            if (i % 6 == 5) m.channels[1].newline();
-        }
-        m.channels.close(1);
+        channel += seconds_of([&] { table_through_channel(m, items, path); });
+        stdio += seconds_of([&] { table_through_stdio(items, path); });
     }
     platform::install_machine(nullptr);
     std::filesystem::remove(path);
+    state.counters["ratio"] = channel / stdio;
+    state.counters["channel_us"] = 1e6 * channel / static_cast<double>(state.iterations());
+    state.counters["stdio_us"] = 1e6 * stdio / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_TableToFile);
+BENCHMARK(BM_TableToFileBesideStdio)->UseRealTime();
 
-void BM_TableToFileReferenceStdio(benchmark::State& state) {
-    const auto items = table_items();
-    const std::string path = scratch_file();
+// The picture format and snprintf in turn over the table's values; "ratio" as above.
+void BM_PictureFormatBesideSnprintf(benchmark::State& state) {
+    const auto values = table_values();
+    double ours = 0, reference = 0;
+    char text[64];
     for (auto _ : state) {
-        std::FILE* f = std::fopen(path.c_str(), "w");
-        for (size_t i = 0; i < items.size(); ++i) {
-            std::fputs(items[i].c_str(), f);
-            if (i % 6 == 5) std::fputs("\r\n", f);
-        }
-        std::fclose(f);
+        ours += seconds_of([&] {
+            for (double v : values) benchmark::DoNotOptimize(platform::format_picture_number("#######.###", v));
+        });
+        reference += seconds_of([&] {
+            for (double v : values) {
+                std::snprintf(text, sizeof text, "%11.3f", v);
+                benchmark::DoNotOptimize(std::string(text));
+            }
+        });
     }
-    std::filesystem::remove(path);
+    state.counters["ratio"] = ours / reference;
 }
-BENCHMARK(BM_TableToFileReferenceStdio);
+BENCHMARK(BM_PictureFormatBesideSnprintf)->UseRealTime();
 
 }  // namespace
