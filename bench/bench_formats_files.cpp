@@ -24,26 +24,6 @@ std::vector<double> table_values() {
     return v;
 }
 
-void BM_PictureFormat(benchmark::State& state) {
-    const auto values = table_values();
-    size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(platform::format_picture_number("#######.###", values[i++ % values.size()]));
-    }
-}
-BENCHMARK(BM_PictureFormat);
-
-void BM_PictureFormatReferenceSnprintf(benchmark::State& state) {
-    const auto values = table_values();
-    size_t i = 0;
-    char text[64];
-    for (auto _ : state) {
-        std::snprintf(text, sizeof text, "%11.3f", values[i++ % values.size()]);
-        benchmark::DoNotOptimize(std::string(text));
-    }
-}
-BENCHMARK(BM_PictureFormatReferenceSnprintf);
-
 void BM_FreeFormat(benchmark::State& state) {
     const auto values = table_values();
     size_t i = 0;

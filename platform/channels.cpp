@@ -128,19 +128,6 @@ void refuse_special_file(const fs::path& target) {
     if (::stat(target.c_str(), &st) == 0 && special_file(st)) raise_failure(75);
 }
 
-// Writes all of the text to fd; the error number of a write that failed (0: all
-// went out).
-int write_fully(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return n < 0 ? errno : ENOSPC;
-        done += size_t(n);
-    }
-    return 0;
-}
-
 // Text written to a disk file goes out a line at a time (a piece without its line
 // end waits for it or for the close). When a write fails, everything that the
 // guarded statement wrote is taken back, in the file and in what waits, so that a

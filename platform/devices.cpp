@@ -28,19 +28,6 @@ namespace {
 
 constexpr const char* FallbackPrintout = "LPT1.TXT";
 
-// Writes all of the text to fd; the error number of a write that failed (0: all
-// went out).
-int write_all(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return n < 0 ? errno : ENOSPC;
-        done += size_t(n);
-    }
-    return 0;
-}
-
 // Appends the whole job to a host file, or nothing of it: a job cut short is taken
 // back. Returns 0, or the failure: 61 for a full disk, else 57.
 int append_to_file(const std::string& path, const std::string& job) {
@@ -49,7 +36,7 @@ int append_to_file(const std::string& path, const std::string& job) {
     if (fd < 0) return 57;
     struct stat st;
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    int err = write_all(fd, job);
+    int err = write_fully(fd, job);
     if (err != 0 && regular && ::ftruncate(fd, st.st_size) != 0) err = EIO;
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err == 0) return 0;
@@ -94,7 +81,7 @@ bool spool(const std::string& program, const std::string& job) {
     struct sigaction ignore {}, old {};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &old);
-    const bool ok = write_all(pipe_fd[1], job) == 0;
+    const bool ok = write_fully(pipe_fd[1], job) == 0;
     ::close(pipe_fd[1]);
     sigaction(SIGPIPE, &old, nullptr);
     int status = 0;

@@ -4,6 +4,8 @@
 // errors. Called by the channels and by the file dialogs of the shared services.
 #include "files.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -204,6 +206,17 @@ int failure_for_errno(int err, bool for_directory) {
 }
 
 void limit_file_size_as_full_disk() { std::signal(SIGXFSZ, SIG_IGN); }
+
+int write_fully(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : ENOSPC;
+        done += size_t(n);
+    }
+    return 0;
+}
 
 bool wildcard_match(const std::string& pattern, const std::string& name) {
     std::string pbase, pext, nbase, next;
