@@ -8,7 +8,7 @@ namespace platform {
 
 // The SDL functions the window uses, each as a pointer of its own type.
 #define MECH_SDL_FUNCTIONS(F)                                                                   \
-    F(SetHint) F(InitSubSystem) F(QuitSubSystem) F(GetError) F(GetDisplayUsableBounds) F(CreateWindow)     \
+    F(SetHint) F(InitSubSystem) F(QuitSubSystem) F(GetCurrentVideoDriver) F(GetError) F(GetDisplayUsableBounds) F(CreateWindow)     \
     F(DestroyWindow) F(SetWindowMinimumSize) F(GetWindowSurface) F(UpdateWindowSurface)         \
     F(UpdateWindowSurfaceRects) F(GetTicks64) F(WaitEventTimeout) F(PollEvent) F(PushEvent)     \
     F(SetWindowTitle) F(GetWindowTitle) F(GetModState) F(StartTextInput) F(EventState)          \

@@ -312,15 +312,22 @@ struct SystemLibraryAllocations {
 #endif
 };
 
+// Where the display offers a window surface of its own (X11, and the offscreen
+// driver of the tests), the picture goes straight into it rather than through a
+// texture of SDL's 3D renderer: where OpenGL is a software implementation, that
+// costs several times the time and memory. Other displays (Wayland) get SDL's choice.
+void prefer_display_surface(const SdlLibrary& sdl) {
+    const char* driver = sdl.GetCurrentVideoDriver();
+    if (!driver) return;
+    const std::string name = driver;
+    if (name == "x11" || name == "offscreen") sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 std::unique_ptr<Presenter> make_window_presenter() {
     [[maybe_unused]] SystemLibraryAllocations system_libraries;
     const SdlLibrary* sdl = sdl_library();
-    if (!sdl) return nullptr;
-    // The window surface is the display's own memory, not a texture of a 3D
-    // renderer (which, where OpenGL is a software implementation, costs several
-    // times the time and memory).
-    sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    if (!sdl || sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    prefer_display_surface(*sdl);
     int w = 640, h = 480;
     SDL_Rect usable;
     if (sdl->GetDisplayUsableBounds(0, &usable) == 0) largest_window(usable.w, usable.h, w, h);
