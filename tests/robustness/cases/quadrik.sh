@@ -1,5 +1,5 @@
 # Robustness cases of the four-bar analyser, read by drive.sh: the start keys, the table
-# of cases and the files each case starts with.
+# of cases, the answers of the random runs and the files each run starts with.
 config=$tests/sessions/quadrik-design-file-round-trip/files/QUADRIK.CON
 design=$tests/sessions/quadrik-design-file-round-trip/expected-files/DEMO.IP4
 start='k\nBob\n7\n'
@@ -43,6 +43,28 @@ cases=(
   "save-long-name|*|$(save_as "$long")$skips$enters"
   "save-read-only|-|$(save_as LOCKED)$skips$enters$(save_as '\\\\LOCKDIR\\\\X')$skips$enters"
 )
+not_as_root=(save-read-only)
+
+# Start-up failures: whatever the answer to the recovery menu, the program that reaches
+# the main menu has its traps, start values and start-up design.
+for answer in 1 2 3; do
+  cases+=("start-up-config-empty-answer-$answer|-|$answer\n$answer\n$answer\n${calc}${enters}$(save_as NEW)$skips$enters"
+          "start-up-config-short-answer-$answer|-|$answer\n$answer\n${calc}${enters}$(read_file NOPE)$enters${calc}$enters"
+          "start-up-config-is-a-folder-answer-$answer|-|\n\n\n$answer\n$answer\n${calc}${enters}$(save_as NEW)$skips$enters")
+  case_setup[start-up-config-empty-answer-$answer]=': > QUADRIK.CON'
+  case_setup[start-up-config-short-answer-$answer]='head -n 12 "$config" > QUADRIK.CON'
+  case_setup[start-up-config-is-a-folder-answer-$answer]='rm QUADRIK.CON; mkdir QUADRIK.CON'
+done
+
+# The random runs: menu numbers, defaults and plain values mostly, some bad answers.
+answers=("" "" "" "" "1" "1" "2" "2" "3" "3" "3" "4" "5" "6" "7" "8" "9" "10" "0" "0"
+         "y" "n" "Y" "N" "c" "k" "DEMO" "NEW" "10" "360" "-5" "45" "0.5" "100" "1e-3")
+bad_answers=("abc" "1e39" "-1e40" "-1" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1b[A" "\x1bOP"
+             "\"a,b\"" "a,b" "," "..\\\\UP" "A/B" "a:b" "LOCKED" "BINARY" "EMPTY" "HALF"
+             "WRONG" "LONG" "STEPZERO" "ONELINE" "DIRIP4" "\\\\LOCKDIR\\\\" "\\\\NOSUCH\\\\"
+             "none" "1e-30" "0.0001")
+random_may_change='QUADRIK\.CON|DEMO\..*'
+random_limits=(1 4)
 
 make_files() {
   cp "$config" .
