@@ -35,7 +35,7 @@ private:
     void read(F&& f) {
         if (!ok_) return;
         bool done = false;
-        main_trap().run([&] {
+        camsubs_trap().run([&] {
             f(pc::m().channels[2]);
             done = true;
         });
@@ -55,7 +55,7 @@ private:
     void write(const T& value) {
         if (!ok_) return;
         bool done = false;
-        main_trap().run([&] {
+        camsubs_trap().run([&] {
             platform::Channel& c = pc::m().channels[1];
             c.write_line(value);
             done = c.written_whole();
@@ -172,7 +172,7 @@ void cam_write_design_file(float, float) {
     out.item(m.version);
     std::string path = m.file_path;
     design_items(out, m, path);
-    main_trap().run([] { pc::m().channels.close(1); });
+    camsubs_trap().run([] { pc::m().channels.close(1); });
     const bool written = out.ok() && pc::m().channels.last_close_ok(1);
     pc::println();
     pc::tab(15);
