@@ -17,8 +17,8 @@ constexpr int cam_result_kinds = 8;    // kinds 0..8
 constexpr int unit_label_count = 8;
 
 // Result kinds of cam_results.
-enum CamKind { kind_angle = 0, kind_s, kind_v, kind_a, kind_j, kind_pressure, kind_curvature,
-               kind_force, kind_torque };
+constexpr int kind_angle = 0, kind_s = 1, kind_v = 2, kind_a = 3, kind_j = 4, kind_pressure = 5,
+              kind_curvature = 6, kind_force = 7, kind_torque = 8;
 
 struct CamDesign {
     float omega = 1, omega_squared = 0, omega_cubed = 0;
@@ -92,6 +92,16 @@ struct GeometryExtremes {
     std::string follower_radius_text;
 };
 
+// The plot and print state of the current result kind: its extremes and scale
+// over the range, the plot choice and the no-data flag.
+struct PlotState {
+    float choice = 0, kind = 0;
+    float largest = 0, smallest = 0, largest_index = 0, smallest_index = 0;
+    float scale = 0;
+    float no_data = 0;
+    float span = 0;
+};
+
 struct CamModule {
     std::string program_name = "LOBRIKS";
     std::string version = "5.3", revision = "22", version_date = "3/5/94";
@@ -118,6 +128,9 @@ struct CamModule {
     float function_number = 0;
     float dwell_displacement = 0;
     float range_start = 0, range_end = 360;
+    float torque_mode = 1;             // 1 replace, 2 add (item 8's last run)
+    float wn = 0, wd = 0;              // undamped and damped natural frequencies
+    PlotState plot;
 
     std::string user_name;
     float design_number = 0;

@@ -278,6 +278,10 @@ void reset_for_new_input() {
     f.svaj_computed = f.curvature_computed = f.pressure_computed = f.forces_computed = 0;
     m.design.lift_span = 0;
     clear_cam_results(cam_angle_steps, cam_result_kinds);
+    // the smoothed torque belongs to the results it came from
+    m.flywheel_torque.fill(0);
+    f.flywheel_done = 0;
+    m.design.torque_kind = 1;
     m.design.mass = 0.073804f;
     m.design.spring_k = 132;
     m.design.preload = 173;

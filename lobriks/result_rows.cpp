@@ -32,4 +32,16 @@ void result_row_span(const platform::Table2<float>& table, int kind, float first
     span = largest - smallest;
 }
 
+void flywheel_torque_extremes(const platform::Table1<float>& table, float first, float last,
+                              float& largest, float& smallest) {
+    camsubs_trap().run([&] {
+        largest = smallest = table(1);
+        for (float i = first; i <= last; ++i) {
+            const float value = table(platform::index_of(i));
+            if (value > largest) largest = value;
+            if (value < smallest) smallest = value;
+        }
+    });
+}
+
 }  // namespace lobriks

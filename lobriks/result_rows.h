@@ -15,4 +15,8 @@ void result_row_extremes(const platform::Table2<float>& table, int kind, float f
 void result_row_span(const platform::Table2<float>& table, int kind, float first, float last,
                      float& span);
 
+// Largest and smallest of the smoothed torque over first..last (from index 1).
+void flywheel_torque_extremes(const platform::Table1<float>& table, float first, float last,
+                              float& largest, float& smallest);
+
 }  // namespace lobriks

@@ -270,7 +270,7 @@ void select_cam_range() {
             pc::cls();
             show_segment_table();
             select_segment();
-            m.design.range_letter = "P";
+            m.design.range_letter.assign(1, 'P');  // (GCC 12 warns wrongly on = "P" here)
         }
         if (m.design.range_letter == "P") {
             m.range_start = m.segments.start_angle(m.design.current_segment);
