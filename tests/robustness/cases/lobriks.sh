@@ -10,7 +10,10 @@ read_file() { printf '1\\n2\\n\\nn\\n\\n%s\\n\\n' "$1"; }   # input item 2 with 
 save_as() { printf '2\\n2\\n\\nn\\n\\n%s\\n\\n' "$1"; }     # DISPLAY/SAVE to a disk file
 example() { printf '1\\n%s\\nk' "$1"; }                     # an example and its listing
 geometry='\n\n\n\nk'                       # items 6 and 7 with every default, and the key
-items="3\n1\n1\n1\n${enters}6\n${geometry}7\n${geometry}9\n\nk8\nk4\nk5\nk"
+force='8\n\n\n\n\n\nk\n\n\n\nk\n'      # item 8 over the range shown, every default
+prints='4\n1\n\n1\n\nkkkkk9\n\n45\n\nkk10\n1\n\nkkk\n'
+plots='5\n1\n\nk8\n\n2\nk9\n\nk10\n\nk\n'
+items="3\n1\n1\n1\n${enters}6\n${geometry}7\n${geometry}9\n\nk${force}${enters}${prints}${enters}${plots}${enters}"
 
 # name | files the case may change ("-" for none) | keys after the name and design number
 cases=(
@@ -35,6 +38,12 @@ cases=(
   "save-odd-names-keep-design|-|$(example 3)$(save_as '..\\\\UP')$skips$enters$(save_as 'A/B')$skips$enters$(save_as DIRCAM)$skips$enters"
   "save-read-only|-|$(example 3)$(save_as LOCKED)$skips$enters$(save_as '\\\\LOCKDIR\\\\X')$skips$enters"
   "save-new|NEW\..*|$(example 5)$(save_as NEW)k$enters"
+  "forces-answers|-|$(example 3)8\nx\nE\n0\n\n\nk-1\n-5\n\nk1e39\n1e39\n1e39\n2\nk1e39\n-1\n0\n9\n\nk0\n2\n-1\n1e39\n0.5\n$skips${enters}8\nP\n0\n0\n0\n0\nk\n\n\n3\n2\n$skips${enters}"
+  "print-menu-answers|-|$(example 5)${force}${enters}4\n0\n11\n2.5\nabc\n$long\n1\n\n0\n\nkkkkkkkkkk4\n\n-5\n\nkkkkkkkkk8\n\n3\n2\n1e39\n\nkk10\n9\n2\n\nkkkk$enters"
+  "print-to-files|EX9-3\.OUT|$(example 6)${force}${enters}4\n1\n\n10\n2\n\nn\n\n\n\nk9\n\n1\n2\n\nn\n\n\n\nk10\n7\n2\n\nn\n\n\n\n$skips$enters"
+  "print-to-printer|-|$(example 4)4\n6\n\n30\n1\nkk10\n2\n1\nk$enters"
+  "plot-menu-answers|-|$(example 4)5\n0\n11\n2.5\nabc\n7\nk5\n5\n\nk6\nP\nk2\nC\n3\nk9\nx\nE\nk10\n\nk$enters"
+  "plot-after-refused-geometry|-|$(example 3)6\n\n\n\n5\nk5\n5\nk5\n10\nk9\nk$enters"
   "help-topics|LOBRIKS\.CON|10\n0\n99\n2.5\n-1\n1e39\n3\n4\n\n10\n9\n99\n-1\n$enters$(example 3)$items"
 )
 not_as_root=(save-read-only)
@@ -57,6 +66,7 @@ bad_answers=("abc" "1e39" "-1e40" "-1" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1
              "\"a,b\"" "a,b" "," "..\\\\UP" "A/B" "LOCKED" "BINARY" "EMPTY" "SHORT" "NOSEGS"
              "BETAZERO" "HUGE" "WORDS" "LONG" "DIRCAM" "\\\\LOCKDIR\\\\" "none" "1e-30")
 random_may_change='LOBRIKS\.CON|DEMO\..*|NEW\..*|EX9-3\..*'
+case_env[print-to-printer]="MECH_PRINTER=/dev/null"
 random_limits=(1 4)
 
 make_files() {
