@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/design_file_io.h"
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "lobriks/design.h"
@@ -18,83 +19,39 @@ namespace lobriks {
 
 namespace {
 
-// SHARED-DESIGN-FILE: the line reader and writer below stand in for the shared
-// whole-or-nothing reader and writer of common/ until they are there.
-class LineReader {
-public:
-    void item(std::string& s) {
-        read([&](platform::Channel& c) { s = c.read_item(); });
-    }
-    void item(float& x) {
-        read([&](platform::Channel& c) { x = static_cast<float>(c.read_number()); });
-    }
-    bool ok() const { return ok_; }
-
-private:
-    template <class F>
-    void read(F&& f) {
-        if (!ok_) return;
-        bool done = false;
-        camsubs_trap().run([&] {
-            f(pc::m().channels[2]);
-            done = true;
-        });
-        ok_ = done;
-    }
-    bool ok_ = true;
-};
-
-class LineWriter {
-public:
-    void item(const std::string& s) { write(s); }
-    void item(float x) { write(x); }
-    bool ok() const { return ok_; }
-
-private:
-    template <class T>
-    void write(const T& value) {
-        if (!ok_) return;
-        bool done = false;
-        camsubs_trap().run([&] {
-            platform::Channel& c = pc::m().channels[1];
-            c.write_line(value);
-            done = c.written_whole();
-        });
-        ok_ = done;
-    }
-    bool ok_ = true;
-};
+// One item of the layout, read into or written from the field it belongs to.
+void item(mech::DesignFileReader& io, std::string& s) { io.text(s); }
+void item(mech::DesignFileReader& io, float& x) { io.number(x); }
+void item(mech::DesignFileWriter& io, const std::string& s) { io.text(s); }
+void item(mech::DesignFileWriter& io, float x) { io.number(x); }
 
 // A line read and dropped, or written as 0.
-void spare(LineReader& io) {
-    float dropped = 0;
-    io.item(dropped);
-}
-void spare(LineWriter& io) { io.item(0.0f); }
+void spare(mech::DesignFileReader& io) { io.skip_number(); }
+void spare(mech::DesignFileWriter& io) { io.number(0); }
 
 template <class Io, class M>
 void segment_block(Io& io, M& m, int b) {
     auto& g = m.segments;
-    io.item(g.offset(b));
-    io.item(g.type_letter(b));
-    io.item(g.function_label(b));
-    io.item(g.lift(b));
-    io.item(g.start_angle(b));
-    io.item(g.end_angle(b));
-    io.item(g.beta_deg(b));
-    io.item(g.beta_rad(b));
+    item(io, g.offset(b));
+    item(io, g.type_letter(b));
+    item(io, g.function_label(b));
+    item(io, g.lift(b));
+    item(io, g.start_angle(b));
+    item(io, g.end_angle(b));
+    item(io, g.beta_deg(b));
+    item(io, g.beta_rad(b));
     auto& p = m.conditions;
     for (int r = 0; r <= max_conditions; ++r) {
-        io.item(p.theta(b, r));
-        io.item(p.value(b, r));
-        io.item(p.order(b, r));
-        io.item(p.coefficient(b, r));
-        io.item(p.exponent(b, r));
+        item(io, p.theta(b, r));
+        item(io, p.value(b, r));
+        item(io, p.order(b, r));
+        item(io, p.coefficient(b, r));
+        item(io, p.exponent(b, r));
     }
     for (int e = 0; e <= 2; ++e)
-        for (int q = 0; q <= 3; ++q) io.item(m.end_values(b, e, q));
-    for (int row = 0; row <= cam_angle_steps; ++row) io.item(m.results(b, row));
-    io.item(m.flywheel_torque(b));
+        for (int q = 0; q <= 3; ++q) item(io, m.end_values(b, e, q));
+    for (int row = 0; row <= cam_angle_steps; ++row) item(io, m.results(b, row));
+    item(io, m.flywheel_torque(b));
 }
 
 // Every item after the program name and version, in the file's order.
@@ -102,33 +59,33 @@ template <class Io, class M>
 void design_items(Io& io, M& m, std::string& path_line) {
     auto& d = m.design;
     auto& f = m.flags;
-    io.item(path_line);
-    io.item(m.user_name);
-    io.item(m.design_number);
-    io.item(m.carried_text_1);
-    io.item(m.carried_text_2);
-    io.item(d.omega);
-    io.item(d.segment_count);
+    item(io, path_line);
+    item(io, m.user_name);
+    item(io, m.design_number);
+    item(io, m.carried_text_1);
+    item(io, m.carried_text_2);
+    item(io, d.omega);
+    item(io, d.segment_count);
     for (int b = 0; b <= max_segments; ++b) segment_block(io, m, b);
     auto& ed = m.editor;
     for (int r = 0; r <= max_conditions; ++r) {
-        io.item(ed.t(r));
-        io.item(ed.k(r));
-        io.item(ed.c(r));
-        io.item(ed.e(r));
+        item(io, ed.t(r));
+        item(io, ed.k(r));
+        item(io, ed.c(r));
+        item(io, ed.e(r));
     }
-    for (int k = 0; k <= unit_label_count; ++k) io.item(m.config.unit_labels(k));
+    for (int k = 0; k <= unit_label_count; ++k) item(io, m.config.unit_labels(k));
     for (auto* x : {&d.circle_radius, &d.eccentricity, &d.follower_type, &d.lift_h, &d.lift_span,
                     &f.pressure_computed, &f.curvature_computed, &d.smallest_pressure_angle,
                     &d.smallest_positive_radius, &f.setup_entered, &f.svaj_computed,
                     &f.forces_computed})
-        io.item(*x);
+        item(io, *x);
     spare(io);
     for (auto* x : {&f.flywheel_done, &d.current_segment, &d.print_step, &d.mass, &d.spring_k,
                     &d.preload})
-        io.item(*x);
+        item(io, *x);
     spare(io);
-    io.item(d.roller_radius);
+    item(io, d.roller_radius);
 }
 
 bool whole_in(float x, float low, float high) {
@@ -136,11 +93,9 @@ bool whole_in(float x, float low, float high) {
 }
 
 void refuse(const std::string& message) {
-    pc::cls();
     pc::beep();
-    pc::locate(10, 5);
-    pc::println(message);
     cam().design_file_incompatible = 1;
+    mech::refuse_design_file(message);
 }
 
 }  // namespace
@@ -163,25 +118,16 @@ bool cam_design_values_valid(const CamModule& m) {
     return sum == 360 && d.print_step >= 1 && (d.follower_type == 1 || d.follower_type == 2);
 }
 
-void cam_write_design_file(float, float) {
+bool cam_write_design_file(float, float) {
     CamModule& m = cam();
     pc::locate(14, 20);
     pc::println("Writing " + m.file_path);
-    LineWriter out;
-    out.item(m.program_name);
-    out.item(m.version);
+    mech::DesignFileWriter out(camsubs_trap(), 1);
+    out.text(m.program_name);
+    out.text(m.version);
     std::string path = m.file_path;
     design_items(out, m, path);
-    camsubs_trap().run([] { pc::m().channels.close(1); });
-    const bool written = out.ok() && pc::m().channels.last_close_ok(1);
-    pc::println();
-    pc::tab(15);
-    if (written) {
-        pc::println("File " + m.file_path + " successfully written");
-    } else {
-        pc::println("File " + m.file_path + " was NOT written - the file on disk is unchanged");
-    }
-    mech::press_any_key();
+    return out.ok();
 }
 
 void cam_read_design_file(float, float) {
@@ -200,13 +146,12 @@ void cam_read_design_file(float, float) {
     pc::tab(15);
     pc::println("Reading file  " + m.file_path);
     m.design_file_incompatible = 0;
-    LineReader in;
+    mech::DesignFileReader in(camsubs_trap(), 2);
     std::string name, version;
-    in.item(name);
-    in.item(version);
+    in.text(name);
+    in.text(version);
     if (in.ok() && (name != m.program_name || version != m.version)) {
         refuse("This data file is not compatible with this version of " + m.program_name);
-        mech::press_any_key();
         return;
     }
     CamModule scratch = m;
@@ -214,7 +159,6 @@ void cam_read_design_file(float, float) {
     design_items(in, scratch, path);
     if (!in.ok() || !cam_design_values_valid(scratch)) {
         refuse("File " + m.file_path + " could not be read whole - the design is unchanged");
-        mech::press_any_key();
         return;
     }
     scratch.file_path = m.file_path;

@@ -3,6 +3,7 @@
 // listing that went to a disk file.
 #include "lobriks/listing.h"
 
+#include "common/design_file_io.h"
 #include "common/error_trap.h"
 #include "common/output.h"
 #include "common/prompts.h"
@@ -32,11 +33,10 @@ void save_design_file() {
     const mech::SharedSession& s = mech::session();
     m.file_path = s.drive_name + s.subdirectory_name + m.design_file_name + ".CAM";
     main_trap().run([] { pc::m().channels.close_all(); });
-    if (!mech::open_checked_file(main_trap(), 1, m.file_path, platform::OpenMode::Output,
-                                 {.replace_safely = true}))
-        return;
-    cam_write_design_file(max_conditions, cam_angle_steps);
-    main_trap().run([] { pc::m().channels.close_all(); });
+    const mech::WriteOutcome outcome = mech::write_file_whole(main_trap(), 1, m.file_path, [] {
+        return cam_write_design_file(max_conditions, cam_angle_steps);
+    });
+    if (outcome == mech::WriteOutcome::Written) mech::press_any_key();
     mech::print_to_screen(m.output_destination);
 }
 
