@@ -164,6 +164,7 @@ void cam_read_design_file(float, float) {
     scratch.file_path = m.file_path;
     // the file holds the smoothed torque at indices 0 to 8 only
     for (int i = max_segments + 1; i <= cam_angle_steps; ++i) scratch.flywheel_torque(i) = 0;
+    scratch.design.torque_kind = 1;  // as after any new input
     m = scratch;
     pc::println();
     pc::tab(15);

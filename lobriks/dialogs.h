@@ -14,6 +14,16 @@ bool ask_value(const std::string& prompt, float& value);
 // prompt_return_accepts with the value, then ask_value.
 bool ask_accepting(const std::string& prompt, float& value);
 
+// The answer to a numbered menu: empty, a number in low..high (stored in value),
+// or one outside (value then holds check_range's reset).
+enum class ChoiceAnswer { Empty, Accepted, Refused };
+// input_choice (or input_choice_or_exit with exit_line) checked against low..high.
+ChoiceAnswer read_choice(float low, float high, float& value, bool exit_line = false);
+
+// The destination menu, then channel 1 on the screen, the printer or the file
+// design_file_name + "." + extension; false when the file dialog failed.
+bool open_cam_output(const std::string& extension);
+
 // Channel 1, the output channel.
 platform::Channel& out();
 // One line on channel 1 as one guarded statement of the main module.

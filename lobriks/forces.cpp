@@ -96,12 +96,9 @@ bool ask_torque_mode() {
     mech::accepts_number(1);
     pc::println();
     float value = 0;
-    std::string answer;
-    mech::input_choice(value, answer);
-    if (answer.empty()) return true;
-    float flag = 0;
-    mech::check_range(value, 1, 2, flag);
-    if (flag != 0) {
+    const ChoiceAnswer answer = read_choice(1, 2, value);
+    if (answer == ChoiceAnswer::Empty) return true;
+    if (answer == ChoiceAnswer::Refused) {
         mech::show_improper_response();
         return false;
     }

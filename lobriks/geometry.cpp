@@ -32,11 +32,17 @@ void run_geometry_item(int row, const char* line, void (*first)(), void (*second
     summary();
 }
 
-// sqrt(Rp^2 - e^2), the distance of the follower line's foot from the centre.
+// sqrt(Rp^2 - e^2), the distance of the roller follower line's foot from the
+// centre (0 for a flat face, which does not use it).
 double foot_distance() {
     const CamDesign& d = cam().design;
-    return std::sqrt(double(d.circle_radius) * d.circle_radius -
-                     double(d.eccentricity) * d.eccentricity);
+    double d0 = 0;
+    if (d.follower_type == 1)
+        main_trap().run([&] {
+            d0 = std::sqrt(double(d.circle_radius) * d.circle_radius -
+                           double(d.eccentricity) * d.eccentricity);
+        });
+    return d0;
 }
 
 std::string radius_text(float r) { return platform::format_free_number(mech::round3(r)); }
@@ -101,12 +107,9 @@ void select_follower_type(float& follower_type) {
         pc::println();
         pc::tab(25);
         float value = 0;
-        std::string answer;
-        mech::input_choice(value, answer);
-        if (answer.empty()) return;
-        float flag = 0;
-        mech::check_range(value, 1, 2, flag);
-        if (flag == 0) {
+        const ChoiceAnswer answer = read_choice(1, 2, value);
+        if (answer == ChoiceAnswer::Empty) return;
+        if (answer == ChoiceAnswer::Accepted) {
             follower_type = value;
             return;
         }
@@ -155,8 +158,7 @@ void enter_eccentricity(float& eccentricity) {
 void compute_pressure_angles() {
     CamModule& m = cam();
     const CamDesign& d = m.design;
-    double d0 = 0;
-    if (d.follower_type == 1) main_trap().run([&] { d0 = foot_distance(); });
+    const double d0 = foot_distance();
     for (float i = m.range_start; i <= m.range_end; ++i) {
         main_trap().run([&] {
             if (d.follower_type == 1) {
@@ -197,8 +199,7 @@ void find_pressure_angle_extremes() {
 void compute_radii_of_curvature() {
     CamModule& m = cam();
     const CamDesign& d = m.design;
-    double d0 = 0;
-    if (d.follower_type == 1) main_trap().run([&] { d0 = foot_distance(); });
+    const double d0 = foot_distance();
     for (float i = m.range_start; i <= m.range_end; ++i) {
         main_trap().run([&] {
             float radius = 0;

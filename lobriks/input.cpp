@@ -41,12 +41,9 @@ float choose_input_method() {
         pc::println();
         pc::tab(20);
         float value = 0;
-        std::string answer;
-        mech::input_choice_or_exit(value, answer);
-        if (answer.empty()) return 0;
-        float flag = 0;
-        mech::check_range(value, 1, 6, flag);
-        if (flag == 0) return value;
+        const ChoiceAnswer answer = read_choice(1, 6, value, true);
+        if (answer == ChoiceAnswer::Empty) return 0;
+        if (answer == ChoiceAnswer::Accepted) return value;
         mech::show_improper_response();
     }
 }

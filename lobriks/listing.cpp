@@ -71,14 +71,7 @@ void cam_show_design_data(float clear_flag) {
 
 void cam_display_and_save() {
     CamModule& m = cam();
-    mech::SharedSession& s = mech::session();
-    s.file_extension = "MAC";
-    mech::open_print_destination(m.output_destination, m.design_file_name, "MAC", s.drive_name,
-                                 s.subdirectory_name);
-    if (s.disk_error_flag == 1) {
-        s.disk_error_flag = 0;
-        return;
-    }
+    if (!open_cam_output("MAC")) return;
     cam_show_design_data(m.output_destination != 2 ? 1 : 0);
     mech::print_to_screen(m.output_destination);
 }

@@ -236,15 +236,12 @@ void cam_plot_menu() {
     for (;;) {
         show_plot_menu();
         float choice = 0;
-        std::string answer;
-        mech::input_choice_or_exit(choice, answer);
-        if (answer.empty()) {
+        const ChoiceAnswer answer = read_choice(1, 10, choice, true);
+        if (answer == ChoiceAnswer::Empty) {
             text_colours();
             return;
         }
-        float flag = 0;
-        mech::check_range(choice, 1, 10, flag);
-        if (flag != 0) {
+        if (answer == ChoiceAnswer::Refused) {
             mech::show_improper_response();
             continue;
         }

@@ -24,15 +24,20 @@ void empty_line() {
     out_line([](platform::Channel&) {});
 }
 
-void enter_print_step() {
-    CamModule& m = cam();
-    float& step = m.design.print_step;
-    pc::cls();
-    if (m.design.range_letter == "P") {
+// The present segment's row for range "P", else every segment's.
+void show_range_segments() {
+    if (cam().design.range_letter == "P") {
         show_current_segment_row();
     } else {
         show_segment_table();
     }
+}
+
+void enter_print_step() {
+    CamModule& m = cam();
+    float& step = m.design.print_step;
+    pc::cls();
+    show_range_segments();
     pc::println();
     pc::println();
     mech::prompt_return_accepts();
@@ -46,29 +51,10 @@ void enter_print_step() {
     if (!(step >= 1)) step = 1;  // a table must move on
 }
 
-// Opens the output channel for a table; false when the file dialog failed.
-bool open_print_output() {
-    CamModule& m = cam();
-    mech::SharedSession& s = mech::session();
-    s.file_extension = "OUT";
-    mech::open_print_destination(m.output_destination, m.design_file_name, "OUT", s.drive_name,
-                                 s.subdirectory_name);
-    if (s.disk_error_flag == 1) {
-        s.disk_error_flag = 0;
-        return false;
-    }
-    return true;
-}
-
 void print_report_header() {
-    const CamModule& m = cam();
     pc::cls();
     print_cam_heading(1);
-    if (m.design.range_letter == "P") {
-        show_current_segment_row();
-    } else {
-        show_segment_table();
-    }
+    show_range_segments();
     mech::wait_for_key();
     pc::cls();
 }
@@ -363,16 +349,16 @@ void run_print_choice(float choice) {
         if (kind == kind_torque && m.flags.flywheel_done == 1) choose_torque_kind(m.design.torque_kind);
         enter_print_step();
         cam_find_plot_extremes();
-        if (open_print_output()) print_single_variable(kind);
+        if (open_cam_output("OUT")) print_single_variable(kind);
     } else if (choice == 9) {
         select_cam_range();
         enter_print_step();
-        if (open_print_output()) print_svaj_table();
+        if (open_cam_output("OUT")) print_svaj_table();
     } else {
         pc::cls();
         show_segment_table();
         select_segment();
-        if (open_print_output()) print_boundary_conditions();
+        if (open_cam_output("OUT")) print_boundary_conditions();
     }
 }
 
@@ -391,16 +377,13 @@ void cam_print_menu() {
         pc::print("Print Select Menu");
         cam_show_result_menu_items();
         float choice = 0;
-        std::string answer;
-        mech::input_choice_or_exit(choice, answer);
-        if (answer.empty()) {
+        const ChoiceAnswer answer = read_choice(1, 10, choice, true);
+        if (answer == ChoiceAnswer::Empty) {
             main_trap().run([] { pc::m().channels.close_all(); });
             mech::print_to_screen(m.output_destination);
             return;
         }
-        float flag = 0;
-        mech::check_range(choice, 1, 10, flag);
-        if (flag != 0) {
+        if (answer == ChoiceAnswer::Refused) {
             mech::show_improper_response();
             continue;
         }
@@ -434,12 +417,9 @@ void choose_torque_kind(float& torque_kind) {
         pc::print("2 - Flywheel Smoothed Torque");
         mech::accepts_number(torque_kind);
         float value = 0;
-        std::string answer;
-        mech::input_choice(value, answer);
-        if (answer.empty()) return;
-        float flag = 0;
-        mech::check_range(value, 1, 2, flag);
-        if (flag == 0) {
+        const ChoiceAnswer answer = read_choice(1, 2, value);
+        if (answer == ChoiceAnswer::Empty) return;
+        if (answer == ChoiceAnswer::Accepted) {
             torque_kind = value;
             return;
         }
