@@ -33,7 +33,8 @@ TEST(CamPrint, AStepBelowOnePrintsEveryRowOfTheRange) {
     EXPECT_EQ(lobriks::cam().design.print_step, 1);
     int rows = 0;
     for (const std::string& line : file_lines("STEP.OUT"))
-        if (line.size() == 52 && line.substr(47) == "1.000") ++rows;  // the dwell at 1
+        if (line.size() == 52 && line.substr(47) == "1.000" && line.find("Value") == std::string::npos)
+            ++rows;  // the dwell at 1
     EXPECT_EQ(rows, 41);
 }
 
