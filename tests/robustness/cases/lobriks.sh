@@ -65,7 +65,8 @@ answers=("" "" "" "" "1" "1" "2" "2" "3" "3" "3" "4" "5" "6" "7" "8" "9" "10" "0
 bad_answers=("abc" "1e39" "-1e40" "-1" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1b[A" "\x1bOP"
              "\"a,b\"" "a,b" "," "..\\\\UP" "A/B" "LOCKED" "BINARY" "EMPTY" "SHORT" "NOSEGS"
              "BETAZERO" "HUGE" "WORDS" "LONG" "DIRCAM" "\\\\LOCKDIR\\\\" "none" "1e-30")
-random_may_change='LOBRIKS\.CON|DEMO\..*|NEW\..*|EX9-3\..*'
+# a random run may save under any name it types, the files made here included
+random_may_change='LOBRIKS\.CON|.*\.(CAM|MAC|OUT)'
 case_env[print-to-printer]="MECH_PRINTER=/dev/null"
 random_limits=(1 4)
 
