@@ -2,7 +2,11 @@
 // set, whole-number scaling, the screen picture and PrtSc file, the terminal's
 // cells, and the window presenter itself on SDL's offscreen video driver.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -325,6 +329,28 @@ TEST_F(Screenshot, SavesTextAndGraphicsScreensAsPngGraphicsAt4By3) {
     const ScreenImage s = stretched_to_4_by_3(e);
     EXPECT_EQ(s.height, 3);
     EXPECT_EQ(s.rgb, (std::vector<uint32_t>{1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2}));
+}
+
+// A file-size limit makes the screenshot fail as on a full disk; the program lives
+// on (a child process, which has the signal's default action).
+TEST_F(Screenshot, AFileSizeLimitFailsTheSaveButNotTheProgram) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        test::TestMachine tm;
+        tm.m.gfx.screen('V');
+        rlimit lim{};
+        ::getrlimit(RLIMIT_FSIZE, &lim);
+        lim.rlim_cur = 100;
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        std::string name;
+        ::_exit(save_screenshot(tm.m, name) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(Screenshot, ReportsAFolderThatCannotBeWritten) {

@@ -55,6 +55,14 @@ t send-keys -t chk x
 wait_for "EXIT=0"
 shell_is_sane "after the end"
 
+# An animation at delay 0: each of its 181 pictures stays at least about 1/30 s, so
+# the full turn takes some six seconds, not a blink.
+start=$(date +%s%N)
+t send-keys -t chk "clear; $demo A; echo EXIT=\$?" Enter
+wait_for "EXIT=0"
+elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+[ "$elapsed_ms" -ge 5500 ] || fail "181 pictures at delay 0 took only $elapsed_ms ms"
+
 # 80 x 24, the common size: the 24 rows that hold the cursor show, and the program
 # works. One column less gives the message, and the keys typed at it do nothing.
 t resize-window -t chk -x 80 -y 24
