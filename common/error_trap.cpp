@@ -4,6 +4,8 @@
 // of the design-file readers and writers, and compact_memory.
 #include "common/error_trap.h"
 
+#include <vector>
+
 #include "common/numeric.h"
 #include "common/prompts.h"
 #include "common/shared.h"
@@ -19,80 +21,133 @@ bool is_disk_failure(int code) {
     return code == 53 || code == 64 || code == 61 || code == 57 || code == 71;
 }
 
-// "          Error #  11   Division by Zero"
-void show_number_line(int code, const std::string& text) {
-    pc::print("          Error # ");
-    pc::print_number(static_cast<float>(code));
-    pc::println("  " + text);
-}
+// One line of a trap's report; column 0 writes from where the cursor is.
+struct ReportLine {
+    enum Kind {
+        Blank,
+        Module,            // the variant's module line
+        Number,            // "          Error # n  text"
+        ShortNumber,       // "Error # n"
+        Note,              // the look-up note
+        FreeMemory,        // "n bytes of free memory"
+        ThereAreFree,      // "There are n bytes of free memory"
+        Headings,          // "Array Space", "Stack Space", "String Space" in zones
+        FiguresInZones,    // the three figures in the same zones
+        FiguresInLine,     // the three figures one after the other
+    } kind;
+    int column = 0;
+};
 
-void show_header(const TrapVariant& v, int code, const std::string& text) {
-    pc::println();
-    if (v.report != TrapReport::ModuleThenNumberWithMemory) {
-        show_number_line(code, text);
-        pc::println();
+struct ReportLayout {
+    std::vector<ReportLine> head;   // every failure
+    std::vector<ReportLine> other;  // a failure that is not a disk failure
+};
+
+using L = ReportLine;
+
+const ReportLayout& layout_of(TrapReport report) {
+    static const ReportLayout number_first_memory{
+        {{L::Blank}, {L::Number}, {L::Blank}, {L::Module}, {L::Blank}},
+        {{L::FreeMemory}, {L::Blank}, {L::Headings}, {L::FiguresInZones}, {L::Note}}};
+    static const ReportLayout number_first_short{
+        {{L::Blank}, {L::Number}, {L::Blank}, {L::Module}, {L::Blank}},
+        {{L::Blank}, {L::ShortNumber}, {L::Blank}, {L::Note}}};
+    static const ReportLayout module_first_memory{
+        {{L::Blank}, {L::Module}, {L::Blank}},
+        {{L::Number}, {L::Blank}, {L::FreeMemory}, {L::Blank}, {L::Headings},
+         {L::FiguresInZones}, {L::Blank}, {L::Note}}};
+    static const ReportLayout module_first_note_first{
+        {{L::Blank}, {L::Module}, {L::Blank}},
+        {{L::Number}, {L::Blank}, {L::Note, 5}, {L::Blank}, {L::ThereAreFree, 15}, {L::Blank},
+         {L::Headings, 10}, {L::Blank}, {L::FiguresInZones, 10}, {L::Blank}}};
+    static const ReportLayout module_first_note_first_in_line{
+        {{L::Blank}, {L::Module}, {L::Blank}},
+        {{L::Number}, {L::Blank}, {L::Note, 5}, {L::Blank}, {L::ThereAreFree, 15}, {L::Blank},
+         {L::Headings, 10}, {L::Blank}, {L::FiguresInLine, 10}, {L::Blank}}};
+    static const ReportLayout number_and_module_memory{
+        {{L::Blank}, {L::Number}, {L::Module}, {L::Blank}},
+        {{L::Blank}, {L::ShortNumber}, {L::Blank}, {L::Blank}, {L::FreeMemory}, {L::Blank},
+         {L::Headings}, {L::Blank}, {L::FiguresInZones}, {L::Note}}};
+    static const ReportLayout number_module_memory{
+        {{L::Blank}, {L::Number}, {L::Blank}, {L::Module}, {L::Blank}},
+        {{L::Blank}, {L::ShortNumber}, {L::Blank}, {L::Blank}, {L::FreeMemory}, {L::Blank},
+         {L::Blank}, {L::Headings}, {L::Blank}, {L::FiguresInZones}, {L::Note}}};
+    switch (report) {
+    case TrapReport::NumberThenModuleWithMemory: return number_first_memory;
+    case TrapReport::NumberThenModuleShort: return number_first_short;
+    case TrapReport::ModuleThenNumberWithMemory: return module_first_memory;
+    case TrapReport::ModuleThenNumberNoteFirst: return module_first_note_first;
+    case TrapReport::ModuleThenNumberNoteFirstFiguresInLine: return module_first_note_first_in_line;
+    case TrapReport::NumberAndModuleThenMemory: return number_and_module_memory;
+    case TrapReport::NumberThenModuleThenMemory: return number_module_memory;
     }
-    pc::println(v.module_line);
-    pc::println();
+    return number_first_memory;
 }
 
-void show_memory_figures() {
-    platform::MemoryFigures f = platform::memory_figures();
-    pc::print_number(static_cast<float>(f.free_bytes));
-    pc::println("bytes of free memory");
-    pc::println();
-    pc::print("Array Space");
-    pc::zone();
-    pc::print("Stack Space");
-    pc::zone();
-    pc::println("String Space");
-    pc::print_number(static_cast<float>(f.array_space));
-    pc::zone();
-    pc::print_number(static_cast<float>(f.stack_space));
-    pc::zone();
-    pc::print_number(static_cast<float>(f.text_space));
-    pc::println();
+void show_figures(bool in_zones) {
+    const platform::MemoryFigures f = platform::memory_figures();
+    const float figures[] = {float(f.array_space), float(f.stack_space), float(f.text_space)};
+    for (int i = 0; i < 3; ++i) {
+        if (in_zones && i > 0) pc::zone();
+        pc::print_number(figures[i]);
+    }
 }
 
-void show_failure_report(const TrapVariant& v, int code, const std::string& text) {
-    switch (v.report) {
-    case TrapReport::NumberThenModuleWithMemory:
-        show_memory_figures();
+void show_line(const ReportLine& line, const TrapVariant& v, int code, const std::string& text) {
+    if (line.column > 0) pc::tab(line.column);
+    switch (line.kind) {
+    case L::Blank: break;
+    case L::Module: pc::print(v.module_line); break;
+    case L::Number:
+        pc::print("          Error # ");
+        pc::print_number(static_cast<float>(code));
+        pc::print("  " + text);
         break;
-    case TrapReport::NumberThenModuleShort:
-        pc::println();
+    case L::ShortNumber:
         pc::print("Error # ");
         pc::print_number(static_cast<float>(code));
-        pc::println();
-        pc::println();
         break;
-    case TrapReport::ModuleThenNumberWithMemory:
-        show_number_line(code, text);
-        pc::println();
-        show_memory_figures();
-        pc::println();
+    case L::Note: pc::print(lookup_note); break;
+    case L::ThereAreFree: pc::print("There are "); [[fallthrough]];
+    case L::FreeMemory:
+        pc::print_number(static_cast<float>(platform::memory_figures().free_bytes));
+        pc::print("bytes of free memory");
         break;
+    case L::Headings:
+        pc::print("Array Space");
+        pc::zone();
+        pc::print("Stack Space");
+        pc::zone();
+        pc::print("String Space");
+        break;
+    case L::FiguresInZones: show_figures(true); break;
+    case L::FiguresInLine: show_figures(false); break;
     }
-    pc::println(lookup_note);
+    pc::println();
+}
+
+void show_lines(const std::vector<ReportLine>& lines, const TrapVariant& v, int code,
+                const std::string& text) {
+    for (const ReportLine& line : lines) show_line(line, v, code, text);
+}
+
+// The messages of 61, 57 and 71; indented variants start them with two blanks.
+std::string disk_message(const TrapVariant& v, int code) {
+    const SharedSession& s = session();
+    std::string message;
+    switch (code) {
+    case 53:
+    case 64: return v.not_found_message ? v.not_found_message() : "";
+    case 61: message = " The Disk in drive " + s.drive_name + " is full - substitute another"; break;
+    case 57: message = "Device I/O error- bad drive or disk - try another drive"; break;
+    default: message = "Disk not Ready - is drive empty or door open?"; break;
+    }
+    if (v.indented_disk_messages) message = "  " + message.substr(message.find_first_not_of(' '));
+    return message;
 }
 
 platform::TrapAction handle_disk_failure(const TrapVariant& v, int code) {
-    const SharedSession& s = session();
-    switch (code) {
-    case 53:
-    case 64:
-        pc::println(v.not_found_message ? v.not_found_message() : "");
-        break;
-    case 61:
-        pc::println(" The Disk in drive " + s.drive_name + " is full - substitute another");
-        break;
-    case 57:
-        pc::println("Device I/O error- bad drive or disk - try another drive");
-        break;
-    default:
-        pc::println("Disk not Ready - is drive empty or door open?");
-        break;
-    }
+    pc::println(disk_message(v, code));
     if (v.raise_disk_flag) session().disk_error_flag = 1;
     press_any_key();
     if (code == 61 && v.retry_disk_full) return platform::TrapAction::Retry;
@@ -114,19 +169,16 @@ platform::TrapAction recovery_menu(const TrapVariant& v) {
     pc::println();
     pc::println("  1 - Return to main menu and keep program running");
     pc::println();
-    pc::println("  2 - Resume where error occurred (ie. try again)");
+    pc::println(v.retry_line);
     pc::println();
-    pc::println("  3 - Resume at next statement (ie. ignore and proceed)");
+    pc::println(v.next_line);
     pc::println();
-    pc::println("  4 - Bail out of this program (ie. give up)");
+    pc::println(v.bail_out_line);
+    const int before_first = v.spacing == PromptSpacing::BlankBeforeEvery ? 1 : 2;
+    const int before_repeat = v.spacing == PromptSpacing::TwoBeforeFirst ? 0 : 1;
     bool first = true;
     for (;;) {
-        if (v.spacing == PromptSpacing::BlankBeforeEvery) {
-            pc::println();
-        } else if (first) {
-            pc::println();
-            pc::println();
-        }
+        for (int i = first ? before_first : before_repeat; i > 0; --i) pc::println();
         first = false;
         std::string answer = pc::input_text("  What would you like to do ? ", false);
         if (answer == "1") throw platform::ReturnToMainMenu{};
@@ -152,12 +204,17 @@ platform::TrapAction run_trap(const TrapVariant& v, int code) {
     noted = static_cast<float>(code);
     if (v.clear_disk_flag) session().disk_error_flag = 0;
     pc::cls();
-    std::string text = error_message_text(code);
-    show_header(v, code, text);
+    const std::string text = error_message_text(code);
+    const ReportLayout& layout = layout_of(v.report);
+    show_lines(layout.head, v, code, text);
     if (is_disk_failure(code)) return handle_disk_failure(v, code);
-    show_failure_report(v, code, text);
+    show_lines(layout.other, v, code, text);
     if (code == 2) end_after_fatal_failure(v);
     return recovery_menu(v);
+}
+
+void install_trap_variant(const TrapVariant& variant) {
+    variant.trap->install([variant](int code) { return run_trap(variant, code); });
 }
 
 void end_program_in_order(platform::Trap* trap, const std::function<std::string()>& colour_mode) {

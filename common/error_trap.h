@@ -1,7 +1,9 @@
 // The error-trap family: one routine, run_trap, performs the report and the
 // recovery menu for every module; each module describes its own trap as a
 // TrapVariant (module line, disk messages, which disk failures retry, whether the
-// disk-error flag is raised, the report layout, the prompt spacing, the bail-out).
+// disk-error flag is raised, the report layout, the prompt spacing, the menu
+// wording, the bail-out). The ready-made variants of the five other programs'
+// modules are in common/trap_variants.h.
 // Also the two shared-services traps (COMSUB1 and GRAPHSUB), the failure texts,
 // the abort-or-retry question of the design-file readers and writers, and the
 // memory housekeeping. Installed by every program's shell at start.
@@ -14,23 +16,44 @@
 
 namespace mech {
 
-// How the report of a failure that is not a disk failure is laid out.
+// How the report is laid out: the lines above the disk message, and the lines of
+// the report of a failure that is not a disk failure. "Error # n  text" is the
+// number line; the memory figures are the free memory, the headings "Array Space",
+// "Stack Space", "String Space" and the three figures.
 enum class TrapReport {
-    // "Error # n  text" and the module line first (for every failure); then for
-    // other failures the memory figures and the look-up note.
+    // COMSUB1: the number line and the module line first (for every failure); then
+    // for other failures the memory figures and the look-up note.
     NumberThenModuleWithMemory,
-    // "Error # n  text" and the module line first; then for other failures an
-    // empty line, "Error # n" on its own line, an empty line and the look-up note.
+    // GRAPHSUB, LINKSUBS, SYNTHSUB, Zarksub2, ENGISUBS: the number line and the
+    // module line first; then for other failures an empty line, "Error # n" on its
+    // own line, an empty line and the look-up note.
     NumberThenModuleShort,
-    // The module line first; disk failures show only their message; other failures
-    // "Error # n  text", the memory figures, an empty line and the look-up note.
+    // QUADRIK, PENTRIK, HEXRIK: the module line first; disk failures show only their
+    // message; other failures the number line, the memory figures, an empty line
+    // and the look-up note.
     ModuleThenNumberWithMemory,
+    // TORVALEX, LOBRIKS: the module line first; other failures the number line, the
+    // look-up note at column 5, "There are ... bytes of free memory" at column 15,
+    // the headings and the figures at column 10 in 14-column zones, each of these
+    // after an empty line, and an empty line.
+    ModuleThenNumberNoteFirst,
+    // ENGINE: as ModuleThenNumberNoteFirst, but the three figures one after the
+    // other on their line.
+    ModuleThenNumberNoteFirstFiguresInLine,
+    // CAMSUBS: the number line with the module line right under it; other failures
+    // an empty line, "Error # n", two empty lines, the free memory, an empty line,
+    // the headings, an empty line, the figures and the look-up note.
+    NumberAndModuleThenMemory,
+    // PORTSUBS: the number line, an empty line and the module line; other failures
+    // as NumberAndModuleThenMemory with one more empty line before the headings.
+    NumberThenModuleThenMemory,
 };
 
 // Where the empty lines of the recovery prompt go.
 enum class PromptSpacing {
-    BlankBeforeEvery,  // an empty line before every prompt
-    TwoBeforeFirst,    // two empty lines before the first prompt, none before a repeat
+    BlankBeforeEvery,               // an empty line before every prompt
+    TwoBeforeFirst,                 // two empty lines before the first prompt, none before a repeat
+    TwoBeforeFirstOneBeforeRepeat,  // two before the first prompt, one before each repeat
 };
 
 struct TrapVariant {
@@ -46,8 +69,15 @@ struct TrapVariant {
     bool retry_disk_not_ready = false;
     // True when the trap raises disk_error_flag after a disk failure.
     bool raise_disk_flag = false;
+    // True when the messages of 61, 57 and 71 start with two blanks (TORVALEX).
+    bool indented_disk_messages = false;
     TrapReport report = TrapReport::NumberThenModuleWithMemory;
     PromptSpacing spacing = PromptSpacing::BlankBeforeEvery;
+    // Menu lines 2 to 4 (ENGISUBS words them "(i.e., ...)", TORVALEX's line 4 adds
+    // "and lose data").
+    std::string retry_line = "  2 - Resume where error occurred (ie. try again)";
+    std::string next_line = "  3 - Resume at next statement (ie. ignore and proceed)";
+    std::string bail_out_line = "  4 - Bail out of this program (ie. give up)";
     // The screen mode the colours are restored with; an empty function leaves the
     // console colours as they are.
     std::function<std::string()> colour_mode;
@@ -64,6 +94,9 @@ struct TrapVariant {
 // runs the variant's bail-out and failure 2 ends the program after its report
 // (both throw platform::EndProgram).
 platform::TrapAction run_trap(const TrapVariant& variant, int code);
+
+// Makes run_trap with this variant the failure handler of variant.trap.
+void install_trap_variant(const TrapVariant& variant);
 
 // Ends the program in order: removes the trap, returns to the text screen,
 // restores the colours (when colour_mode is given), clears the screen, switches

@@ -10,9 +10,11 @@
 namespace mech {
 
 // Runs until the user leaves. argument7 is the program's own number (the four-bar
-// analyser's recalculation flag, the engine's pressure factor, ...): topic 6 sets it
-// to 1, topic 7 passes it to the engine units dialog; it is written as line 4 of the
-// configuration file whenever a topic rewrites the file.
+// analyser's recalculation flag, the engine's pressure factor, ...): topic 6 (the
+// angle range) sets it to 1 in every program but the engine analyser, whose
+// pressure factor it leaves as it was; topic 7 passes it to the engine units
+// dialog; it is written as line 4 of the configuration file whenever a topic
+// rewrites the file.
 void help_menu(const std::string& program_name, std::string& screen_mode, std::string& angle_range,
                std::string& monitor_type, UnitLabels& labels, int n, float& argument7);
 // Shows the first 23 lines of the help text file (no paging, no prompt). A name

@@ -43,10 +43,13 @@ void autoscale_animation_window(const AnimationPositions& positions,
         }
     }
     if (rule.include_pivots) {
-        if (rule.l1 > high) high = rule.l1;
-        if (rule.l1 < low) low = rule.l1;
-        if (0 > high) high = 0;
-        if (0 < low) low = 0;
+        std::vector<std::array<float, 2>> pivots = {{0, 0}, {rule.l1, 0}};
+        pivots.insert(pivots.end(), rule.extra_pivots.begin(), rule.extra_pivots.end());
+        for (const auto& pivot : pivots)
+            for (float value : pivot) {
+                if (value > high) high = value;
+                if (value < low) low = value;
+            }
     }
     window_min = static_cast<float>(static_cast<double>(low) - rule.margin);
     window_max = static_cast<float>(static_cast<double>(high) + rule.margin);

@@ -5,8 +5,10 @@
 // picture. The programs draw their own figure through a callback; nothing here
 // knows a particular linkage. Called by the ANIMATE items.
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace mech {
 
@@ -20,6 +22,9 @@ struct AnimationWindowRule {
     int last_step = 0;        // steps 0..last_step count
     bool include_pivots = false;  // the pivots (0, 0) and (l1, 0) count too
     float l1 = 0;
+    // Further fixed pivots (x, y), counted with both coordinates together with the
+    // two above when include_pivots is set (the six-bar's I 6,1).
+    std::vector<std::array<float, 2>> extra_pivots;
     float margin = 0;         // added on both sides
 };
 

@@ -1,12 +1,15 @@
-// The 74-line layout of the linkage design files, read and written by the four-bar,
-// dynamics and six-bar programs. Lines 1 to 13 and 36 to 74 are common to all
-// three and live here; lines 14 to 35 are each program's own block, which the
-// program reads or writes between the head and the tail.
+// The layout of the linkage design files, read and written by the four-bar,
+// dynamics and six-bar programs: the 74-line file of the four-bar and dynamics
+// programs and the six-bar file, whose tail ends at line 72 (no description and
+// Grashof lines). Lines 1 to 13 and the tail from line 36 are common and live
+// here; lines 14 to 35 are each program's own block, which the program reads or
+// writes between the head and the tail. The six-bar file keeps its reserved
+// number in line 45, the assembly code's line, and its results flag in line 68.
 #pragma once
 #include <array>
 #include <string>
 
-#include "linkage/design_file_io.h"
+#include "common/design_file_io.h"
 
 namespace mech {
 
@@ -49,9 +52,12 @@ void read_linkage_file_identity(DesignFileReader& in, LinkageDesignFile& f);
 void read_linkage_file_head(DesignFileReader& in, LinkageDesignFile& f);
 // Lines 36 to 74.
 void read_linkage_file_tail(DesignFileReader& in, LinkageDesignFile& f);
+// Lines 36 to 72 (the six-bar file).
+void read_linkage_file_tail_72(DesignFileReader& in, LinkageDesignFile& f);
 
-// Lines 1 to 13, and lines 36 to 74.
+// Lines 1 to 13; lines 36 to 74; lines 36 to 72 (the six-bar file).
 void write_linkage_file_head(DesignFileWriter& out, const LinkageDesignFile& f);
 void write_linkage_file_tail(DesignFileWriter& out, const LinkageDesignFile& f);
+void write_linkage_file_tail_72(DesignFileWriter& out, const LinkageDesignFile& f);
 
 }  // namespace mech

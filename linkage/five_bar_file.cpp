@@ -1,33 +1,51 @@
-// The writer of the geared five-bar design file (see five_bar_file.h). Called by
-// the four-bar program's five-bar export and the five-bar program's DISPLAY/SAVE.
+// The geared five-bar design file (see five_bar_file.h): one layout routine for
+// its lines, used by the writer (the four-bar program's five-bar export and the
+// five-bar program's DISPLAY/SAVE) and by the reader (the five-bar program's
+// input menu).
 #include "linkage/five_bar_file.h"
 
-#include "linkage/design_file_io.h"
 #include "linkage/linkage_trap.h"
 
 namespace mech {
 
+namespace {
+
+// Lines 3 to 28 + n, for the n unit labels the record holds.
+template <class Io, class File>
+void body_lines(Io& io, File& f) {
+    io.text(f.file_name);
+    io.text(f.user_name);
+    io.number(f.design_number);
+    io.text(f.date);
+    io.text(f.time);
+    for (auto* value : {&f.l1, &f.l2, &f.l3, &f.l4, &f.l5, &f.coupler_distance, &f.coupler_angle,
+                        &f.gear_ratio, &f.phase, &f.time_start, &f.time_final, &f.time_step,
+                        &f.theta2_at_time_zero, &f.omega2, &f.alpha2})
+        io.number(*value);
+    io.text(f.range_start_text);
+    io.text(f.range_final_text);
+    io.text(f.range_step_text);
+    io.number(f.assembly_code);
+    io.number(f.calculation_mode);
+    for (auto& label : f.unit_labels) io.text(label);
+    io.text(f.description);
+}
+
+}  // namespace
+
 bool write_five_bar_design_file(const FiveBarDesignFile& f) {
     DesignFileWriter out(linkage_trap(), 1);
-    out.line(f.program_name);
-    out.line(f.version);
-    out.line(f.file_name);
-    out.line(f.user_name);
-    out.line(f.design_number);
-    out.line(f.date);
-    out.line(f.time);
-    for (float value : {f.l1, f.l2, f.l3, f.l4, f.l5, f.coupler_distance, f.coupler_angle,
-                        f.gear_ratio, f.phase, f.time_start, f.time_final, f.time_step,
-                        f.theta2_at_time_zero, f.omega2, f.alpha2})
-        out.line(value);
-    out.line(f.range_start_text);
-    out.line(f.range_final_text);
-    out.line(f.range_step_text);
-    out.line(f.assembly_code);
-    out.line(f.calculation_mode);
-    for (const std::string& label : f.unit_labels) out.line(label);
-    out.line(f.description);
+    out.text(f.program_name);
+    out.text(f.version);
+    body_lines(out, f);
     return out.ok();
 }
+
+void read_five_bar_file_identity(DesignFileReader& in, FiveBarDesignFile& f) {
+    in.text(f.program_name);
+    in.text(f.version);
+}
+
+void read_five_bar_file_body(DesignFileReader& in, FiveBarDesignFile& f) { body_lines(in, f); }
 
 }  // namespace mech

@@ -1,10 +1,15 @@
-// The geared five-bar design file (extension "IP5"): its items and their writer.
-// The five-bar program writes it for DISPLAY/SAVE and the four-bar program for its
-// five-bar export; the caller opens the output channel (channel 1) on the file
-// before and closes it after.
+// The geared five-bar design file (extension "IP5"): its items, their writer and
+// their reader, on one layout. The five-bar program writes it for DISPLAY/SAVE and
+// the four-bar program for its five-bar export; the caller opens the output
+// channel (channel 1) on the file before and closes it after. The five-bar
+// program reads it for its input menu: identity first (lines 1 and 2, for the
+// version check), then the rest into a scratch record that it takes over only
+// when the reader read every item (read_whole_or_refuse).
 #pragma once
 #include <string>
 #include <vector>
+
+#include "common/design_file_io.h"
 
 namespace mech {
 
@@ -36,5 +41,11 @@ struct FiveBarDesignFile {
 // writing reaches the linkage trap, and the writing stops at the first line that
 // was not written. True when every line was written whole.
 bool write_five_bar_design_file(const FiveBarDesignFile& f);
+
+// Lines 1 and 2: the program name and the version.
+void read_five_bar_file_identity(DesignFileReader& in, FiveBarDesignFile& f);
+// Lines 3 to 28 + n, with n the size of f.unit_labels (size it first: 15 in the
+// linkage programs).
+void read_five_bar_file_body(DesignFileReader& in, FiveBarDesignFile& f);
 
 }  // namespace mech

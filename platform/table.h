@@ -1,7 +1,12 @@
-// Checked tables: arrays indexed from a lower bound, where an index out of range
-// is failure 9 ("Subscript out of range") rather than a memory fault.
+// Checked tables: arrays of one to four indices, each index counted from a lower
+// bound, where an index out of range is failure 9 ("Subscript out of range")
+// rather than a memory fault. Every module keeps its result tables in them.
 #pragma once
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "failure.h"
@@ -56,6 +61,107 @@ private:
         return static_cast<size_t>(r - lo_r_) * static_cast<size_t>(cols_) + static_cast<size_t>(c - lo_c_);
     }
     int lo_r_, lo_c_, rows_, cols_;
+    std::vector<T> data_;
+};
+
+namespace detail {
+
+// A table index of any type: whole numbers as they are (one that no int holds
+// is out of every range), reals rounded by index_of.
+template <class X>
+int to_index(X x) {
+    if constexpr (std::is_integral_v<X>) {
+        if (!std::in_range<int>(x)) raise_failure(9);
+        return static_cast<int>(x);
+    } else {
+        return index_of(static_cast<double>(x));
+    }
+}
+
+// The index ranges lo..hi of an N-index table, laid out row by row (the last
+// index varies fastest).
+template <size_t N>
+class TableShape {
+public:
+    TableShape(const std::array<int, N>& hi, const std::array<int, N>& lo) : lo_(lo) {
+        for (size_t k = 0; k < N; ++k) extent_[k] = hi[k] >= lo[k] ? hi[k] - lo[k] + 1 : 0;
+    }
+    size_t size() const {
+        size_t n = 1;
+        for (int e : extent_) n *= static_cast<size_t>(e);
+        return n;
+    }
+    // The slot of an index set; failure 9 when any index is outside its range.
+    size_t slot(const std::array<int, N>& index) const {
+        size_t s = 0;
+        for (size_t k = 0; k < N; ++k) {
+            const int i = index[k] - lo_[k];
+            if (i < 0 || i >= extent_[k]) raise_failure(9);
+            s = s * static_cast<size_t>(extent_[k]) + static_cast<size_t>(i);
+        }
+        return s;
+    }
+
+private:
+    std::array<int, N> lo_;
+    std::array<int, N> extent_{};
+};
+
+}  // namespace detail
+
+// A table of three indices a = lo_a..hi_a, b = lo_b..hi_b, c = lo_c..hi_c
+// (e.g. segment, end, quantity).
+template <class T>
+class Table3 {
+public:
+    Table3(int hi_a, int hi_b, int hi_c, int lo_a = 0, int lo_b = 0, int lo_c = 0)
+        : shape_({hi_a, hi_b, hi_c}, {lo_a, lo_b, lo_c}), data_(shape_.size()) {}
+    // Indices may be whole numbers or reals (rounded by index_of), mixed freely.
+    template <class A, class B, class C>
+    T& operator()(A a, B b, C c) {
+        return data_[slot(a, b, c)];
+    }
+    template <class A, class B, class C>
+    const T& operator()(A a, B b, C c) const {
+        return data_[slot(a, b, c)];
+    }
+    void fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
+
+private:
+    template <class A, class B, class C>
+    size_t slot(A a, B b, C c) const {
+        return shape_.slot({detail::to_index(a), detail::to_index(b), detail::to_index(c)});
+    }
+    detail::TableShape<3> shape_;
+    std::vector<T> data_;
+};
+
+// A table of four indices a, b, c, d, each from its lower bound to its upper
+// bound (e.g. step, bank, axis, harmonic).
+template <class T>
+class Table4 {
+public:
+    Table4(int hi_a, int hi_b, int hi_c, int hi_d, int lo_a = 0, int lo_b = 0, int lo_c = 0,
+           int lo_d = 0)
+        : shape_({hi_a, hi_b, hi_c, hi_d}, {lo_a, lo_b, lo_c, lo_d}), data_(shape_.size()) {}
+    // Indices may be whole numbers or reals (rounded by index_of), mixed freely.
+    template <class A, class B, class C, class D>
+    T& operator()(A a, B b, C c, D d) {
+        return data_[slot(a, b, c, d)];
+    }
+    template <class A, class B, class C, class D>
+    const T& operator()(A a, B b, C c, D d) const {
+        return data_[slot(a, b, c, d)];
+    }
+    void fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
+
+private:
+    template <class A, class B, class C, class D>
+    size_t slot(A a, B b, C c, D d) const {
+        return shape_.slot({detail::to_index(a), detail::to_index(b), detail::to_index(c),
+                            detail::to_index(d)});
+    }
+    detail::TableShape<4> shape_;
     std::vector<T> data_;
 };
 

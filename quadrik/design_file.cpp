@@ -13,7 +13,6 @@
 #include "linkage/design_file_layout.h"
 #include "linkage/geometry.h"
 #include "platform/console.h"
-#include "platform/files.h"
 #include "quadrik/design.h"
 #include "quadrik/error_trap.h"
 
@@ -89,17 +88,6 @@ mech::LinkageDesignFile common_items() {
     return f;
 }
 
-// True when drive + subdirectory + name stay inside the drive's folder.
-bool stays_on_its_drive(const std::string& drive, const std::string& subdirectory,
-                        const std::string& name) {
-    try {
-        platform::resolve_pc_path(drive + subdirectory + name + ".IP4");
-        return true;
-    } catch (const platform::Failure&) {
-        return false;
-    }
-}
-
 // Takes over a design read whole.
 void take_over(const mech::LinkageDesignFile& f, const OwnBlock& b) {
     FourBarModule& m = fb();
@@ -107,7 +95,7 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock& b) {
     mech::SharedSession& s = mech::session();
     // A drive, subdirectory or name that would lead out of the drive's folder is
     // not taken; the ones in use stay.
-    if (stays_on_its_drive(b.drive_name, b.subdirectory_name, f.file_name)) {
+    if (mech::stays_on_its_drive(b.drive_name, b.subdirectory_name, f.file_name, "IP4")) {
         m.file_name = f.file_name;
         s.drive_name = b.drive_name;
         s.subdirectory_name = b.subdirectory_name;
@@ -153,14 +141,6 @@ bool on_floppy_drive(const std::string& drive) {
     return letter == "A" || letter == "B";
 }
 
-void refuse(const std::string& message, float& failure_flag) {
-    pc::cls();
-    pc::locate(10, 5);
-    pc::println(message);
-    failure_flag = 1;
-    mech::press_any_key();
-}
-
 }  // namespace
 
 void four_bar_read_design_file(float& failure_flag) {
@@ -184,17 +164,17 @@ void four_bar_read_design_file(float& failure_flag) {
     mech::LinkageDesignFile f;
     read_linkage_file_identity(in, f);
     if (in.ok() && (f.program_name != "QUADRIK" || f.version != m.version)) {
-        refuse("This data file is not compatible with this version of " + s.program_name,
-               failure_flag);
+        mech::refuse_design_file("This data file is not compatible with this version of " +
+                                 s.program_name);
+        failure_flag = 1;
         return;
     }
     OwnBlock block;
     read_linkage_file_head(in, f);
     read_own_block(in, block);
     read_linkage_file_tail(in, f);
-    if (!in.ok()) {
-        refuse("File " + m.file_path + " could not be read whole - the design is unchanged",
-               failure_flag);
+    if (!mech::read_whole_or_refuse(in, m.file_path)) {
+        failure_flag = 1;
         return;
     }
     take_over(f, block);

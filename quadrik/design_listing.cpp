@@ -4,7 +4,7 @@
 // and the five-bar export ("IP5") with the same drive, directory and name.
 #include <string>
 
-#include "common/error_trap.h"
+#include "common/design_file_io.h"
 #include "common/numeric.h"
 #include "common/output.h"
 #include "common/prompts.h"
@@ -112,39 +112,23 @@ void list_motion() {
     }
 }
 
-// Closes the file written on channel 1 and says whether it was written whole; a
-// file that was not waits for a key. Returns whether it was written.
-bool finish_file(bool written) {
-    const std::string& path = fb().file_path;
-    main_trap().run([] { channels().close_all(); });
-    written = written && channels().last_close_ok(output_channel);
-    pc::println();
-    pc::println();
-    pc::tab(15);
-    if (written) {
-        pc::println("File " + path + " successfully written");
-        return true;
-    }
-    pc::println("File " + path + " was NOT written - the file on disk is unchanged");
-    mech::press_any_key();
-    return false;
-}
-
-// Opens channel 1 on drive + subdirectory + name + "." + extension; false on "Abort".
-bool open_design_file(const std::string& extension) {
+// The path of the design file with this extension beside the listing.
+const std::string& design_file_path(const std::string& extension) {
     FourBarModule& m = fb();
     const mech::SharedSession& s = mech::session();
     m.file_path = s.drive_name + s.subdirectory_name + m.file_name + "." + extension;
-    return mech::open_checked_file(main_trap(), output_channel, m.file_path,
-                                   platform::OpenMode::Output, {.replace_safely = true});
+    return m.file_path;
 }
 
 void save_design_files() {
     main_trap().run([] { channels().close_all(); });
-    if (!open_design_file("IP4")) return;
-    finish_file(four_bar_write_design_file());
-    if (!open_design_file("IP5")) return;
-    if (finish_file(export_five_bar_design())) mech::press_any_key();
+    if (mech::write_file_whole(main_trap(), output_channel, design_file_path("IP4"),
+                               four_bar_write_design_file) == mech::WriteOutcome::Aborted)
+        return;
+    const mech::WriteOutcome five_bar = mech::write_file_whole(
+        main_trap(), output_channel, design_file_path("IP5"), export_five_bar_design);
+    if (five_bar == mech::WriteOutcome::Aborted) return;
+    if (five_bar == mech::WriteOutcome::Written) mech::press_any_key();
     mech::print_to_screen(fb().output_destination);
 }
 

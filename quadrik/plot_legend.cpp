@@ -1,10 +1,12 @@
 // The side legend and the title line of the four-bar plots: program, user, design
 // number, date and time, link lengths, cognate, coupler point, crank speed and
-// range, laid out by screen mode. Called by the plots and the animation.
+// range, laid out by screen mode; the title line is the shared linkage one.
+// Called by the plots and the animation.
 #include "common/numeric.h"
 #include "common/plot_frame.h"
 #include "common/prompts.h"
 #include "common/shared.h"
+#include "linkage/plot_title.h"
 #include "platform/console.h"
 #include "platform/devices.h"
 #include "quadrik/design.h"
@@ -81,16 +83,10 @@ void four_bar_set_background_grey() {
 }
 
 void four_bar_draw_plot_title(float colour) {
-    FourBarModule& m = fb();
+    const FourBarModule& m = fb();
     const FourBarOutputChoice& choice = four_bar_output_choice();
-    const std::string& mode = m.config.screen_mode;
-    const int item = platform::index_of(choice.result_item);
-    if (mode != "C") foreground(colour);
-    const float column = item >= 4 && item <= 6 ? 19 : 27;
-    const float row = mode == "V" ? 1 : 3;
-    mech::print_at(column, row, choice.current_title);
-    if (item < 9) mech::print_at(58, row, "  " + m.config.unit_labels(item));
-    if (mode != "C") foreground(mech::colours().text_colour);
+    mech::draw_linkage_plot_title(colour, m.config.screen_mode, choice.result_item,
+                                  choice.current_title, m.config.unit_labels);
 }
 
 }  // namespace quadrik

@@ -3,6 +3,7 @@
 // caption and key wait of the last or paused picture, the delay).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,15 +25,21 @@ TEST(AnimationWindow, FitsTheCountedPointsAndMargin) {
         int first_point;
         bool pivots;
         float l1;
+        std::vector<std::array<float, 2>> extra;
         float min, max;
     };
     const Case cases[] = {
         // all points, the pivots (0, 0) and (l1, 0) too: x 0..22, y -4..0
-        {"links", 0, true, 30, -4 - 1.5f, 30 + 1.5f},
+        {"links", 0, true, 30, {}, -4 - 1.5f, 30 + 1.5f},
         // the coupler point only (point 2): x 20..22, y -4..-2
-        {"coupler only", 2, false, 30, -4 - 1.5f, 22 + 1.5f},
+        {"coupler only", 2, false, 30, {}, -4 - 1.5f, 22 + 1.5f},
         // a ground below the positions pulls the lower bound
-        {"negative ground", 2, true, -50, -50 - 1.5f, 22 + 1.5f},
+        {"negative ground", 2, true, -50, {}, -50 - 1.5f, 22 + 1.5f},
+        // a further pivot counts with its y as well as its x: above, then below
+        {"pivot above", 2, true, 10, {{5, 60}}, -4 - 1.5f, 60 + 1.5f},
+        {"pivot below", 2, true, 10, {{15, -70}, {1, 2}}, -70 - 1.5f, 22 + 1.5f},
+        // without the pivots the further ones do not count either
+        {"pivots off", 2, false, 10, {{5, 60}}, -4 - 1.5f, 22 + 1.5f},
     };
     // The start point's y lies beyond every other coordinate: it still counts.
     {
@@ -57,6 +64,7 @@ TEST(AnimationWindow, FitsTheCountedPointsAndMargin) {
         rule.last_step = 2;
         rule.include_pivots = c.pivots;
         rule.l1 = c.l1;
+        rule.extra_pivots = c.extra;
         rule.margin = 1.5f;
         float low = 0, high = 0;
         mech::autoscale_animation_window(positions, rule, low, high);

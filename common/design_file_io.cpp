@@ -1,0 +1,117 @@
+// Design files read and written whole or not at all (see design_file_io.h): the
+// item reader and line writer through a module's trap, the refusal of a file not
+// read whole, the path check of names read from a file, and the safe writer.
+#include "common/design_file_io.h"
+
+#include "common/error_trap.h"
+#include "common/prompts.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/machine.h"
+
+namespace mech {
+
+namespace {
+
+platform::Channel& channel(int n) { return platform::machine().channels[n]; }
+
+}  // namespace
+
+void DesignFileReader::text(std::string& item) {
+    if (!ok_) return;
+    bool done = false;
+    std::string value;
+    trap_.run([&] {
+        value = channel(channel_).read_item();
+        done = true;
+    });
+    if (done) item = value;
+    ok_ = done;
+}
+
+void DesignFileReader::number(float& item) {
+    if (!ok_) return;
+    bool done = false;
+    float value = 0;
+    trap_.run([&] {
+        value = static_cast<float>(channel(channel_).read_number());
+        done = true;
+    });
+    if (done) item = value;
+    ok_ = done;
+}
+
+void DesignFileReader::skip_number() {
+    float dropped = 0;
+    number(dropped);
+}
+
+template <class T>
+void DesignFileWriter::write(const T& item) {
+    if (!ok_) return;
+    bool done = false;
+    trap_.run([&] {
+        platform::Channel& c = channel(channel_);
+        c.write_line(item);
+        done = c.written_whole();
+    });
+    ok_ = done;
+}
+
+void DesignFileWriter::line(const std::string& item) { write(item); }
+void DesignFileWriter::line(float item) { write(item); }
+
+void refuse_design_file(const std::string& message) {
+    pc::cls();
+    pc::locate(10, 5);
+    pc::println(message);
+    press_any_key();
+}
+
+bool read_whole_or_refuse(const DesignFileReader& in, const std::string& path) {
+    if (in.ok()) return true;
+    refuse_design_file("File " + path + " could not be read whole - the design is unchanged");
+    return false;
+}
+
+bool stays_on_its_drive(const std::string& drive, const std::string& subdirectory,
+                        const std::string& name, const std::string& extension) {
+    try {
+        platform::resolve_pc_path(drive + subdirectory + name + "." + extension);
+        return true;
+    } catch (const platform::Failure&) {
+        return false;
+    }
+}
+
+bool open_file_for_writing(platform::Trap& trap, int channel_number, const std::string& path) {
+    return open_checked_file(trap, channel_number, path, platform::OpenMode::Output,
+                             {.replace_safely = true});
+}
+
+bool finish_written_file(platform::Trap& trap, int channel_number, const std::string& path,
+                         bool written) {
+    platform::Channels& channels = platform::machine().channels;
+    trap.run([&] { channels.close_all(); });
+    written = written && channels.last_close_ok(channel_number);
+    pc::println();
+    pc::println();
+    pc::tab(15);
+    if (written) {
+        pc::println("File " + path + " successfully written");
+        return true;
+    }
+    pc::println("File " + path + " was NOT written - the file on disk is unchanged");
+    press_any_key();
+    return false;
+}
+
+WriteOutcome write_file_whole(platform::Trap& trap, int channel_number, const std::string& path,
+                              const std::function<bool()>& write) {
+    if (!open_file_for_writing(trap, channel_number, path)) return WriteOutcome::Aborted;
+    const bool written = write();
+    return finish_written_file(trap, channel_number, path, written) ? WriteOutcome::Written
+                                                                    : WriteOutcome::NotWritten;
+}
+
+}  // namespace mech

@@ -1,0 +1,152 @@
+// The shared design-file reading and writing, on a small layout of its own and
+// with only the shared services: a file written and read back whole, a short file
+// that leaves the design as it was, a write that fails on a full disk and leaves
+// the old file, and the check of names read from a file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/design_file_io.h"
+#include "common/error_trap.h"
+#include "common/scripted_pc.h"
+#include "common/shared.h"
+#include "support/file_size_limit.h"
+
+using mech::session;
+
+namespace {
+
+// A design of some program: its file is the name, a count, a label and a value.
+struct Design {
+    std::string name = "Cam-1";
+    float count = 3;
+    std::string label = "Inches, mostly";
+    float value = -0.25f;
+    bool operator==(const Design&) const = default;
+};
+
+platform::Trap main_trap;
+
+bool write_design(const Design& d) {
+    mech::DesignFileWriter out(main_trap, 1);
+    out.line(d.name);
+    out.line(d.count);
+    out.line(d.label);
+    out.line(d.value);
+    return out.ok();
+}
+
+// Reads the file on channel 2 into a scratch record and takes it over whole.
+bool read_design(Design& d, const std::string& path) {
+    mech::DesignFileReader in(main_trap, 2);
+    Design scratch;
+    in.text(scratch.name);
+    in.number(scratch.count);
+    in.text(scratch.label);
+    in.number(scratch.value);
+    if (!mech::read_whole_or_refuse(in, path)) return false;
+    d = scratch;
+    return true;
+}
+
+std::string file_bytes(const std::string& name) {
+    std::ifstream f(name, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+bool screens_show(const ScriptedPc& pc, const std::string& text) {
+    return pc.transcript().find(text) != std::string::npos;
+}
+
+class DesignFileIo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session() = mech::SharedSession{};
+        session().file_extension = "CAM";
+        mech::install_trap_variant(mech::main_module_variant(
+            "LOBRIKS", &main_trap, [] { return std::string("CAM1"); }, [] { return std::string("C"); },
+            [] { throw platform::EndProgram{0}; }));
+    }
+    ScratchDir scratch_{"mech-design-file"};
+    ScriptedPc pc;
+};
+
+TEST_F(DesignFileIo, WholeFileWrittenAndReadBack) {
+    const Design written{"Cam-2", 8, "Inches, mostly", 1.5f};
+    EXPECT_EQ(mech::write_file_whole(main_trap, 1, "C:CAM2.CAM", [&] { return write_design(written); }),
+              mech::WriteOutcome::Written);
+    EXPECT_EQ(file_bytes("CAM2.CAM"), "Cam-2\r\n 8 \r\n\"Inches, mostly\"\r\n 1.5 \r\n");
+    EXPECT_TRUE(screens_show(pc, "File C:CAM2.CAM successfully written"));
+    EXPECT_FALSE(pc.keys_left());
+
+    Design d;
+    ASSERT_TRUE(mech::open_checked_file(main_trap, 2, "C:CAM2.CAM", platform::OpenMode::Input));
+    EXPECT_TRUE(read_design(d, "C:CAM2.CAM"));
+    pc.machine().channels.close_all();
+    EXPECT_EQ(d, written);
+}
+
+// A file that ends early: input past end reaches the module's trap; when the user
+// goes on, the reader stops, the file is refused and the design is unchanged.
+TEST_F(DesignFileIo, ShortFileLeavesTheDesign) {
+    std::ofstream("SHORT.CAM", std::ios::binary) << "Other\r\n 5 \r\n";
+    Design d;
+    const Design before = d;
+    ASSERT_TRUE(mech::open_checked_file(main_trap, 2, "C:SHORT.CAM", platform::OpenMode::Input));
+    pc.type("3\n\n");  // the recovery menu: go on; then the refusal's key
+    EXPECT_FALSE(read_design(d, "C:SHORT.CAM"));
+    pc.machine().channels.close_all();
+    EXPECT_EQ(d, before);
+    EXPECT_TRUE(screens_show(pc, "Error #  62   Input past end of file"));
+    EXPECT_EQ(pc.row(10), "    File C:SHORT.CAM could not be read whole - the design is unchanged");
+    EXPECT_FALSE(pc.keys_left());  // one failure reported, not one for each item left
+}
+
+// A full disk while writing: the trap's message, then "was NOT written", and the
+// file that was there is as it was; no temporary file stays behind.
+TEST_F(DesignFileIo, FailedWriteLeavesTheOldFile) {
+    std::ofstream("FULL.CAM", std::ios::binary) << "old cam\r\n";
+    pc.type("\n\n");  // the full-disk message's key, then the not-written key
+    mech::WriteOutcome outcome;
+    {
+        test::FileSizeLimit limit(10);
+        outcome = mech::write_file_whole(main_trap, 1, "C:FULL.CAM", [] {
+            return write_design(Design{std::string(40, 'x'), 1, "a", 2});
+        });
+    }
+    EXPECT_EQ(outcome, mech::WriteOutcome::NotWritten);
+    EXPECT_EQ(file_bytes("FULL.CAM"), "old cam\r\n");
+    EXPECT_TRUE(screens_show(pc, " The Disk in drive C: is full - substitute another"));
+    EXPECT_TRUE(screens_show(pc, "File C:FULL.CAM was NOT written - the file on disk is unchanged"));
+    EXPECT_FALSE(pc.keys_left());
+    size_t files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(scratch_.path())) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 1u);
+}
+
+TEST(DesignFileNames, StayOnTheirDrive) {
+    struct Case {
+        std::string drive, subdirectory, name, extension;
+        bool stays;
+    } cases[] = {
+        {"C:", "", "ENGINE", "INP", true},
+        {"A:", "\\WORK\\", "EX9-3", "CAM", true},
+        {"C:", "..\\", "ENGINE", "INP", false},
+        {"C:", "\\WORK\\..\\..\\", "X", "CAM", false},
+        {"C:", "", "etc/passwd", "IP5", false},
+        {"C:", "", "bad\x01name", "IP6", false},
+        {"C:", "", "NAME", "I/P", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mech::stays_on_its_drive(c.drive, c.subdirectory, c.name, c.extension), c.stays)
+            << c.drive << c.subdirectory << c.name << "." << c.extension;
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The checked tables of three and four indices: every index is checked against
+// its own bounds (failure 9 outside), real indices round to nearest, and each
+// index set reaches its own element.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "platform/failure.h"
+#include "platform/table.h"
+
+using platform::Trap;
+using platform::TrapAction;
+
+namespace {
+
+// The failure number a table access raises (0 when none).
+int failure_of(const std::function<void()>& access) {
+    int got = 0;
+    Trap trap([&](int code) {
+        got = code;
+        return TrapAction::Next;
+    });
+    trap.run(access);
+    return got;
+}
+
+TEST(Table3And4, IndexOutOfRangeIsFailure9) {
+    // The cam's segment end values: segment 0..8, end 0..2, quantity 0..3.
+    platform::Table3<float> ends(8, 2, 3);
+    // The engine's shaking table: step 0..240, bank 0..3, axis 0..2, harmonic 0..3,
+    // and a table with lower bounds of its own.
+    platform::Table4<float> shaking(240, 3, 2, 3);
+    platform::Table4<float> from_one(2, 2, 2, 2, 1, 1, 1, 1);
+    struct Case {
+        const char* what;
+        std::function<void()> access;
+        int code;
+    } cases[] = {
+        {"3: corners", [&] { ends(0, 0, 0) = ends(8, 2, 3) = 1; }, 0},
+        {"3: first index past", [&] { ends(9, 0, 0) = 1; }, 9},
+        {"3: second index past", [&] { ends(0, 3, 0) = 1; }, 9},
+        {"3: third index past", [&] { ends(0, 0, 4) = 1; }, 9},
+        {"3: negative", [&] { ends(0, -1, 0) = 1; }, 9},
+        {"3: a second index past its end does not reach the next row", [&] { ends(1, 0, 4) = 1; }, 9},
+        {"3: real rounds into range", [&] { ends(7.6f, 1.4, 2) = 1; }, 0},
+        {"3: real rounds out of range", [&] { ends(8.6, 0, 0) = 1; }, 9},
+        {"3: not a number", [&] { ends(std::nan(""), 0, 0) = 1; }, 6},
+        {"3: unsigned index too large for an int", [&] { ends(size_t(1) << 32, 0u, 0u) = 1; }, 9},
+        {"4: corners", [&] { shaking(0, 0, 0, 0) = shaking(240, 3, 2, 3) = 1; }, 0},
+        {"4: step past", [&] { shaking(241, 0, 0, 0) = 1; }, 9},
+        {"4: bank past", [&] { shaking(0, 4, 0, 0) = 1; }, 9},
+        {"4: axis past", [&] { shaking(0, 0, 3, 0) = 1; }, 9},
+        {"4: harmonic past", [&] { shaking(0, 0, 0, 4) = 1; }, 9},
+        {"4: harmonic negative", [&] { shaking(10, 1, 1, -1) = 1; }, 9},
+        {"4: lower bounds 1: inside", [&] { from_one(1, 2, 1, 2) = 1; }, 0},
+        {"4: lower bounds 1: index 0", [&] { from_one(1, 1, 0, 1) = 1; }, 9},
+        {"4: lower bounds 1: index 3", [&] { from_one(3, 1, 1, 1) = 1; }, 9},
+    };
+    for (const Case& c : cases) EXPECT_EQ(failure_of(c.access), c.code) << c.what;
+}
+
+// Every index set reaches an element of its own: writing each element its own
+// number and reading them all back finds each number once.
+TEST(Table3And4, EachIndexSetHasItsOwnElement) {
+    platform::Table3<int> t3(2, 3, 4, 1, 0, -1);
+    platform::Table4<int> t4(2, 1, 3, 2);
+    int n = 0;
+    for (int a = 1; a <= 2; ++a)
+        for (int b = 0; b <= 3; ++b)
+            for (int c = -1; c <= 4; ++c) t3(a, b, c) = ++n;
+    n = 0;
+    for (int a = 1; a <= 2; ++a)
+        for (int b = 0; b <= 3; ++b)
+            for (int c = -1; c <= 4; ++c) EXPECT_EQ(t3(a, b, c), ++n);
+    n = 0;
+    for (int a = 0; a <= 2; ++a)
+        for (int b = 0; b <= 1; ++b)
+            for (int c = 0; c <= 3; ++c)
+                for (int d = 0; d <= 2; ++d) t4(a, b, c, d) = ++n;
+    n = 0;
+    for (int a = 0; a <= 2; ++a)
+        for (int b = 0; b <= 1; ++b)
+            for (int c = 0; c <= 3; ++c)
+                for (int d = 0; d <= 2; ++d) EXPECT_EQ(t4(a, b, c, d), ++n);
+    t4.fill(5);
+    EXPECT_EQ(t4(2, 1, 3, 2), 5);
+    const auto& read_only = t3;
+    EXPECT_EQ(read_only(2.0f, 3, 4.0), 2 * 4 * 6);
+}
+
+}  // namespace
