@@ -115,7 +115,11 @@ void take_own_block(const OwnBlock& b) {
 void take_over(const mech::LinkageDesignFile& f, const OwnBlock* own) {
     DynamicsModule& m = tv();
     DynamicsDesign& d = m.design;
-    m.file_name = f.file_name;
+    // A name that would lead out of the drive's folder is not taken; the one in
+    // use stays.
+    const mech::SharedSession& s = mech::session();
+    if (mech::stays_on_its_drive(s.drive_name, s.subdirectory_name, f.file_name, "IP4"))
+        m.file_name = f.file_name;
     m.user_name = f.user_name;
     m.design_number = f.design_number;
     m.current_date = f.date;
@@ -156,14 +160,6 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock* own) {
     m.results_valid_flag = 0;
 }
 
-void refuse(const std::string& message, float& design_read_failed) {
-    pc::cls();
-    pc::locate(10, 5);
-    pc::println(message);
-    design_read_failed = 1;
-    mech::press_any_key();
-}
-
 }  // namespace
 
 void dynamics_read_design_file(float& design_read_failed) {
@@ -181,15 +177,14 @@ void dynamics_read_design_file(float& design_read_failed) {
     pc::println("Reading file  " + m.file_path);
     design_read_failed = 0;
 
-    // (The shared whole-or-nothing reader of design files takes this place once
-    // the shared services hold it.)
     mech::DesignFileReader in(main_trap(), 2);
     mech::LinkageDesignFile f;
     read_linkage_file_identity(in, f);
     const bool dynamics_file = f.program_name == "TORVALEX";
     if (in.ok() && !((dynamics_file || f.program_name == "QUADRIK") && f.version == m.version)) {
-        refuse("This data file is not compatible with this version of " + s.program_name,
-               design_read_failed);
+        mech::refuse_design_file("This data file is not compatible with this version of " +
+                                 s.program_name);
+        design_read_failed = 1;
         return;
     }
     OwnBlock block;
@@ -201,9 +196,8 @@ void dynamics_read_design_file(float& design_read_failed) {
         for (int i = 0; i < own_block_lines; ++i) in.text(dropped);
     }
     read_linkage_file_tail(in, f);
-    if (!in.ok()) {
-        refuse("File " + m.file_path + " could not be read whole - the design is unchanged",
-               design_read_failed);
+    if (!mech::read_whole_or_refuse(in, m.file_path)) {
+        design_read_failed = 1;
         return;
     }
     take_over(f, dynamics_file ? &block : nullptr);

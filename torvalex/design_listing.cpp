@@ -4,6 +4,7 @@
 // ("IP4") with the same drive, directory and name.
 #include <string>
 
+#include "common/design_file_io.h"
 #include "common/error_trap.h"
 #include "common/numeric.h"
 #include "common/output.h"
@@ -155,27 +156,14 @@ void list_motion() {
     }
 }
 
-// Writes the design file beside the report file. A file that could not be
+// Writes the design file beside the report file; a file that could not be
 // written whole says so and leaves the file on disk as it was.
-// (The shared whole-or-nothing writer of design files takes this place once the
-// shared services hold it.)
 void save_design_file() {
     DynamicsModule& m = tv();
     const mech::SharedSession& s = mech::session();
     m.file_path = s.drive_name + s.subdirectory_name + m.file_name + ".IP4";
     main_trap().run([] { channels().close_all(); });
-    if (!mech::open_checked_file(main_trap(), output_channel, m.file_path,
-                                 platform::OpenMode::Output, {.replace_safely = true}))
-        return;
-    bool written = dynamics_write_design_file();
-    main_trap().run([] { channels().close_all(); });
-    written = written && channels().last_close_ok(output_channel);
-    if (!written) {
-        pc::println();
-        pc::tab(15);
-        pc::println("File " + m.file_path + " was NOT written - the file on disk is unchanged");
-        mech::press_any_key();
-    }
+    mech::write_file_whole(main_trap(), output_channel, m.file_path, dynamics_write_design_file);
     mech::print_to_screen(m.output_destination);
 }
 

@@ -4,6 +4,7 @@
 #include "torvalex/error_trap.h"
 
 #include "common/shared.h"
+#include "common/trap_variants.h"
 #include "torvalex/design.h"
 
 namespace torvalex {
@@ -25,31 +26,15 @@ platform::Trap& solver_trap() {
     return t;
 }
 
-// The main-module layout of the shared family, with this program's module line.
-// (The family's own TORVALEX layout replaces this once the shared traps hold it.)
 const mech::TrapVariant& dynamics_trap_variant() {
-    static const mech::TrapVariant v = [] {
-        mech::TrapVariant t = mech::main_module_variant(
-            "TORVALEX", &main_trap(), [] { return tv().file_name; }, own_screen_mode,
-            [] { dynamics_end_program(); });
-        t.module_line = "  Error encountered in Main Module TORVALEX";
-        return t;
-    }();
+    static const mech::TrapVariant v = mech::dynamics_main_trap_variant(
+        {&main_trap(), [] { return tv().file_name; }, own_screen_mode, [] { dynamics_end_program(); }});
     return v;
 }
 
 const mech::TrapVariant& dynamics_solver_trap_variant() {
     static const mech::TrapVariant v = [] {
-        mech::TrapVariant t;
-        t.trap = &solver_trap();
-        t.module_line = "               Trapped in module Zarksub2";
-        t.not_found_message = mech::files_with_extension_message;
-        t.retry_disk_full = true;
-        t.retry_disk_not_ready = true;
-        t.raise_disk_flag = false;
-        t.report = mech::TrapReport::NumberThenModuleShort;
-        t.spacing = mech::PromptSpacing::BlankBeforeEvery;
-        t.colour_mode = shared_screen_mode;
+        mech::TrapVariant t = mech::dynamics_solver_trap_variant(&solver_trap());
         t.bail_out = [] { dynamics_solver_bail_out(); };
         return t;
     }();
