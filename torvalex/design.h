@@ -122,4 +122,8 @@ struct DynamicsModule {
 
 DynamicsModule& tv();
 
+// The force components of a load of link 3 or 4 from its magnitude and angle, and
+// the listing's copies of both (load_force_by_link, load_angle_by_link).
+void store_load_components(DynamicsDesign& design, ExternalLoad& load, int link);
+
 }  // namespace torvalex

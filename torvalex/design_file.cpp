@@ -88,26 +88,15 @@ mech::LinkageDesignFile common_items() {
     return f;
 }
 
-// A load as read: its components and the listing's tables as the dialog sets them.
-void take_load(ExternalLoad& load, const ExternalLoad& read, int link) {
-    DynamicsDesign& d = tv().design;
-    load = read;
-    float c = 0, s = 0;
-    mech::cos_deg(load.force_angle, c);
-    mech::sin_deg(load.force_angle, s);
-    load.fx = static_cast<float>(double(load.force) * c);
-    load.fy = static_cast<float>(double(load.force) * s);
-    d.load_force_by_link(link) = load.force;
-    d.load_angle_by_link(link) = load.force_angle;
-}
-
 void take_own_block(const OwnBlock& b) {
     DynamicsDesign& d = tv().design;
     d.link_cg_vectors = b.cg_vectors;
     d.link_masses = b.masses;
     d.link_inertias = b.inertias;
-    take_load(d.load3, b.load3, 3);
-    take_load(d.load4, b.load4, 4);
+    d.load3 = b.load3;
+    d.load4 = b.load4;
+    store_load_components(d, d.load3, 3);
+    store_load_components(d, d.load4, 4);
 }
 
 // Takes over a design read whole; a four-bar file keeps the masses, CG vectors,

@@ -160,13 +160,7 @@ void enter_loads(ExternalLoad& load, const LoadQuestions& q) {
         pc::println();
         ask_number("External Torque on Link " + n + " = ", load.torque, label(9), q.torque);
     }
-    float c = 0, s = 0;
-    mech::cos_deg(load.force_angle, c);
-    mech::sin_deg(load.force_angle, s);
-    load.fx = static_cast<float>(double(load.force) * c);
-    load.fy = static_cast<float>(double(load.force) * s);
-    d.load_force_by_link(q.link) = load.force;
-    d.load_angle_by_link(q.link) = load.force_angle;
+    store_load_components(d, load, q.link);
 }
 
 // Input item 2: the file dialog, the open and the reader. True when a design
