@@ -13,7 +13,7 @@
 namespace torvalex {
 
 constexpr int dynamics_max_points = 180;  // result tables have rows 0..180
-constexpr int torque_pulse_limit = 50;    // upper index of the pulse-area tables
+constexpr int torque_pulse_limit = dynamics_max_points;  // upper index of the pulse-area tables
 constexpr int unit_label_count = 15;
 
 // A constant external force and torque on one link. The angles are in degrees:
@@ -81,10 +81,30 @@ struct DynamicsResults {
     platform::Table2<float> counterweight_link_torques{rows, 3};
     platform::Table2<float> balanced_link_torques{rows, 3};
     platform::Table2<float> smoothed_input_torque{rows, 3};
+    // entries 1.. in order of occurrence; a run of rows 0..180 has at most 180
+    // intervals, so the tables hold as many pulses as a run can give
     platform::Table1<float> positive_pulse_areas{0, torque_pulse_limit};
     platform::Table1<float> negative_pulse_areas{0, torque_pulse_limit};
+    float pulse_row_count = 0;  // the rows of the pulse table: n + p
     // by (balance state 1..3, torque column 0..3)
     platform::Table2<float> torque_average{3, 3}, torque_rms{3, 3};
+};
+
+// What PRINT and PLOT have chosen: the item, the point or link, the title.
+struct OutputChoice {
+    float result_item = 1;         // 1..11
+    float trace_point_offset = 0;  // 0 the coupler CG, 3 the coupler trace point
+    float suffix_index = 0;        // of point_label_suffixes
+    std::string current_title;
+    std::string axis_y_name = "Y";
+    float vector_max_value = 0, vector_max_angle = 0;
+};
+
+// The flywheel's results (FLYWHEEL).
+struct FlywheelResults {
+    float input_torque_average = 0;
+    float smoothed_torque_average = 0, smoothed_torque_rms = 0;
+    float smoothed_coefficient = 0;  // the coefficient that made the smoothed torque
 };
 
 // Everything the main module owns.
@@ -94,6 +114,8 @@ struct DynamicsModule {
     DynamicsDesign design;
     CounterweightSet counterweights;
     DynamicsResults results;
+    OutputChoice output;
+    FlywheelResults flywheel;
 
     std::string user_name;
     float design_number = 0;
