@@ -5,6 +5,7 @@
 #include "common/config.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/error_trap.h"
 #include "common/numeric.h"
@@ -99,20 +100,35 @@ void first_start(const std::string& program_name, std::string& screen_mode,
                       program_parameter);
 }
 
-void write_config_text(const std::string& text) {
-    comsub1_trap().run([&] {
-        auto& ch = pc::m().channels[config_channel];
-        ch.text(text);
-        ch.newline();
-    });
+// A full disk while storing the configuration: the COMSUB1 trap's message, then the
+// choice to give up (the file on disk stays as it was) or to try the write again.
+// Sets gave_up on "Abort".
+platform::TrapAction config_write_trap(int code, bool& gave_up) {
+    platform::TrapAction action = error_recovery_menu(code);
+    if (code != 61) return action;
+    SharedSession& s = session();
+    float choice = 2;
+    disk_error_choice(s.last_error_code, s.disk_error_flag, choice);
+    if (choice == 1) {
+        gave_up = true;
+        return platform::TrapAction::Next;
+    }
+    return platform::TrapAction::Retry;
 }
 
-void write_config_number(float value) {
-    comsub1_trap().run([&] {
-        auto& ch = pc::m().channels[config_channel];
-        ch.number(value);
-        ch.newline();
-    });
+// Writes the lines of the file on channel 3, each line and its CR LF as one write
+// (so that a retry writes it whole once) in one guarded statement; after "Abort"
+// the rest are left out and the close keeps the old file.
+void write_config_lines(const std::vector<std::string>& lines) {
+    auto& channels = pc::m().channels;
+    if (!channels.is_open(config_channel)) return;  // the open failed and the user went on
+    bool gave_up = false;
+    platform::Trap trap([&gave_up](int code) { return config_write_trap(code, gave_up); });
+    for (const std::string& text : lines) {
+        trap.run([&] { channels[config_channel].text(text + "\r\n"); });
+        if (gave_up) break;
+    }
+    trap.run([&] { channels.close(config_channel); });
 }
 
 }  // namespace
@@ -159,18 +175,16 @@ void write_config_file(const std::string& program_name, const std::string& scree
         channels.open(config_channel, config_file_name(program_name), platform::OpenMode::Output,
                       platform::OpenOptions{.replace_safely = true});
     });
-    write_config_text(screen_mode);
-    write_config_text(monitor_type);
-    write_config_text(angle_range);
-    write_config_number(program_parameter);
+    std::vector<std::string> lines = {screen_mode, monitor_type, angle_range,
+                                      platform::printed_number(program_parameter)};
     for (int i = 1; i <= n; ++i) {
         std::string label;
         comsub1_trap().run([&] { label = labels(i); });
-        write_config_text(label);
+        lines.push_back(label);
     }
-    write_config_number(colours().inverse_video);
-    write_config_number(session().wait_loop_count);
-    comsub1_trap().run([&] { channels.close(config_channel); });
+    lines.push_back(platform::printed_number(colours().inverse_video));
+    lines.push_back(platform::printed_number(session().wait_loop_count));
+    write_config_lines(lines);
 }
 
 void set_default_colours(const std::string& monitor_type) {

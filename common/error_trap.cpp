@@ -4,6 +4,7 @@
 // of the design-file readers and writers, and compact_memory.
 #include "common/error_trap.h"
 
+#include <memory>
 #include <vector>
 
 #include "common/numeric.h"
@@ -214,11 +215,20 @@ platform::TrapAction run_trap(const TrapVariant& v, int code) {
 }
 
 void install_trap_variant(const TrapVariant& variant) {
-    variant.trap->install([variant](int code) { return run_trap(variant, code); });
+    auto shared = std::make_shared<const TrapVariant>(variant);
+    variant.trap->install([shared](int code) {
+        // Answer 4 and failure 2 remove the handler, and this copy with it, while
+        // the trap still runs: the trap keeps its own hold on the variant.
+        const std::shared_ptr<const TrapVariant> held = shared;
+        return run_trap(*held, code);
+    });
 }
 
-void end_program_in_order(platform::Trap* trap, const std::function<std::string()>& colour_mode) {
+void end_program_in_order(platform::Trap* trap,
+                          const std::function<std::string()>& colour_mode_of_trap) {
     platform::Machine& m = platform::machine();
+    // The colour mode may belong to the handler that removing the trap destroys.
+    const std::function<std::string()> colour_mode = colour_mode_of_trap;
     if (trap) trap->remove();
     m.gfx.screen(0);
     if (colour_mode)

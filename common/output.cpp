@@ -27,28 +27,82 @@ const char* const figure_title =
 platform::Channels& channels() { return platform::machine().channels; }
 platform::Channel& out() { return channels()[output_channel]; }
 
-// One line on the output channel, as one guarded statement.
-void write_line(const std::string& s) {
-    comsub1_trap().run([&] {
-        out().put(s);
-        out().newline();
-    });
+// The output job on channel 1: one listing or one set of tables, from the open to
+// the close. A report file is written through a temporary file that replaces the
+// old one only when the whole job went out.
+struct OutputJob {
+    bool report_file = false;
+    // No more writes: the open failed and the user went on, or the user gave up
+    // after a full disk.
+    bool dropped = false;
+    std::string path;
+};
+
+OutputJob& job() {
+    static OutputJob j;
+    return j;
 }
 
-// Closes channel 1 and opens it on the device, each step guarded. When the close
-// finished a print job that the platform could only keep in a file, the user is
-// told where the printout is.
-void reopen_output(const std::string& device) {
-    platform::Machine& m = platform::machine();
-    bool print_job = m.printer.busy();
-    comsub1_trap().run([] { channels().close(output_channel); });
-    if (print_job && !m.printer.busy() && !channels().printer_notice().empty()) {
-        pc::println();
-        pc::println(channels().printer_notice());
-        press_any_key();
+// A piece of a report line gathered whole, so that it goes out in one write: a
+// write that fails is then taken back whole and a retry writes it once.
+class LineBuffer : public platform::Channel {
+public:
+    explicit LineBuffer(int start_column) { column_ = start_column; }
+    void put(const std::string& s) override {
+        text += s;
+        advance_column(s);
     }
-    comsub1_trap().run(
-        [&] { channels().open(output_channel, device, platform::OpenMode::Output); });
+    std::string text;
+};
+
+// A failure while opening or writing a report file: the module's own report, and
+// after a full disk the choice to give up (the rest of the job is dropped and the
+// old file stays) or to try again.
+platform::TrapAction report_failure(const TrapVariant& module, int code) {
+    platform::TrapAction action = run_trap(module, code);
+    if (code != 61) return action;
+    float error_code = 61, error_flag = 1, choice = 2;
+    disk_error_choice(error_code, error_flag, choice);
+    session().disk_error_flag = 0;
+    if (choice == 2) return platform::TrapAction::Retry;
+    job().dropped = true;
+    return platform::TrapAction::Next;
+}
+
+// Runs one statement of a report-file job through report_failure.
+void run_for_report(const TrapVariant& module, const std::function<void()>& statement) {
+    platform::Trap trap([&module](int code) { return report_failure(module, code); });
+    trap.run(statement);
+}
+
+// One line on the output channel, as one guarded statement.
+void write_line(const std::string& s) {
+    write_output(comsub1_variant(), [&](platform::Channel& c) { c.put(s + "\r\n"); });
+}
+
+// A report file that did not go out whole: said once, at the end of its job.
+void show_not_written(const std::string& path) {
+    pc::cls();
+    pc::locate(10, 1);
+    pc::tab(15);
+    pc::println("File " + path + " was NOT written - the file on disk is unchanged");
+    press_any_key();
+    pc::cls();
+}
+
+// Ends the job and opens channel 1 on the device, each step guarded; a report
+// file through its temporary file. When the open fails and the user goes on, the
+// writes of the job are dropped.
+void reopen_output(const std::string& device, bool report_file) {
+    close_output_job();
+    job() = OutputJob{report_file, false, device};
+    auto open = [&] {
+        channels().open(output_channel, device, platform::OpenMode::Output,
+                        {.replace_safely = report_file});
+    };
+    if (report_file) run_for_report(comsub1_variant(), open);
+    else comsub1_trap().run(open);
+    if (!channels().is_open(output_channel)) job().dropped = true;
 }
 
 bool drive_letter_is(const std::string& drive, const char* letters) {
@@ -75,13 +129,18 @@ bool path_refused(const std::string& pc_name) {
 }
 
 // Shows the listing of the pattern; false when it failed (the trap has reported it).
+// A listing that failed only because no file matches is no reason to give up: the
+// trap has said so, and the dialog goes on to the file name (a first file can be
+// saved; a reader gets the not-found message for the name typed).
 bool show_directory(const std::string& pattern) {
+    SharedSession& s = session();
     pc::cls();
     comsub1_trap().run([&] {
         for (const std::string& line : platform::directory_listing_lines(pattern))
             pc::println(line);
     });
-    return session().disk_error_flag != 1;
+    if (s.disk_error_flag == 1 && s.last_error_code == 53) s.disk_error_flag = 0;
+    return s.disk_error_flag != 1;
 }
 
 // Step 2 of the dialog: the directory question. False when the listing failed.
@@ -145,9 +204,44 @@ bool confirm_full_name(const std::string& full_name) {
 
 // --- the output channel ------------------------------------------------------------
 
+void write_output(const TrapVariant& module, const std::function<void(platform::Channel&)>& write) {
+    if (job().dropped) return;
+    if (!job().report_file) {
+        module.trap->run([&] { write(out()); });
+        return;
+    }
+    run_for_report(module, [&] {
+        if (job().dropped) return;
+        LineBuffer piece(out().column());
+        write(piece);
+        out().put(piece.text);
+    });
+}
+
+bool close_output_job() {
+    platform::Machine& m = platform::machine();
+    const OutputJob ended = job();
+    job() = OutputJob{};
+    bool print_job = m.printer.busy();
+    comsub1_trap().run([] { channels().close(output_channel); });
+    if (print_job && !m.printer.busy() && !channels().printer_notice().empty()) {
+        // The printout the platform could only keep in a file: where it is, on a
+        // screen of its own that is cleared after the key.
+        pc::cls();
+        pc::locate(10, 1);
+        pc::tab(15);
+        pc::println(channels().printer_notice());
+        press_any_key();
+        pc::cls();
+    }
+    if (ended.report_file && (ended.dropped || !channels().last_close_ok(output_channel)))
+        show_not_written(ended.path);
+    return !ended.dropped;
+}
+
 void print_to_screen(float& destination) {
     destination = 0;
-    reopen_output("SCRN:");
+    reopen_output("SCRN:", false);
 }
 
 void open_print_destination(float& destination, std::string& file_name,
@@ -178,7 +272,7 @@ void open_print_destination(float& destination, std::string& file_name,
         pc::println("Writing " + device);
         pc::println();
     }
-    reopen_output(device);
+    reopen_output(device, destination == 2);
 }
 
 void choose_print_destination(float& destination) {

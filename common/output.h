@@ -8,15 +8,35 @@
 // A destination is 0 (screen), 1 (printer) or 2 (disk file); each program keeps
 // its own (output_destination) and hands it to these routines.
 #pragma once
+#include <functional>
 #include <string>
+
+#include "common/error_trap.h"
+#include "platform/channels.h"
 
 namespace mech {
 
 // destination := 0; channel 1 closed and opened on "SCRN:".
 void print_to_screen(float& destination);
 
+// One write of the output job on channel 1 (a line or a piece of one), as one
+// statement guarded by the module's trap (given by its variant). On a report file
+// the piece goes out in one write, and a full disk gets the module's message and
+// then Abort (the rest of the job is dropped, the old file stays) or Retry. Nothing
+// is written once the job is dropped: after Abort, or after an open that failed
+// and the user went on.
+void write_output(const TrapVariant& module, const std::function<void(platform::Channel&)>& write);
+
+// Ends the output job: closes channel 1. A report file replaces the old one only
+// when the whole job went out; otherwise "File " + name + " was NOT written - the
+// file on disk is unchanged" and a key. A printout kept in a file gets its notice.
+// print_to_screen and open_print_destination end the job before opening again.
+// False when the job was dropped.
+bool close_output_job();
+
 // The destination menu, then channel 1 opened on the screen, the printer or the
-// report file drive + subdirectory + file name + "." + extension. Clears
+// report file drive + subdirectory + file name + "." + extension (written through
+// a temporary file, see write_output and close_output_job). Clears
 // disk_error_flag first; when the file dialog fails (disk_error_flag 1) nothing is
 // opened and channel 1 stays as it was.
 void open_print_destination(float& destination, std::string& file_name,

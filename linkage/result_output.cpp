@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/numeric.h"
+#include "common/output.h"
 #include "common/prompts.h"
 #include "linkage/linkage_trap.h"
 #include "platform/console.h"
@@ -14,17 +15,12 @@
 namespace mech {
 namespace {
 
-platform::Channel& out() { return platform::machine().channels[1]; }
-
 void write(const std::string& text) {
-    linkage_trap().run([&] { out().put(text); });
+    write_output(linkage_variant(), [&](platform::Channel& c) { c.put(text); });
 }
 
 void write_line(const std::string& text) {
-    linkage_trap().run([&] {
-        out().put(text);
-        out().newline();
-    });
+    write_output(linkage_variant(), [&](platform::Channel& c) { c.put(text + "\r\n"); });
 }
 
 std::string blanks(float count) {

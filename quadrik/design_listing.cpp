@@ -25,11 +25,10 @@ constexpr int output_channel = 1;
 
 platform::Channels& channels() { return platform::machine().channels; }
 
-// One line of the listing on the output channel, as one guarded statement.
+// One line of the listing, as one write of the output job through the main trap.
 template <class F>
 void listing_line(F&& write) {
-    main_trap().run([&] {
-        platform::Channel& c = channels()[output_channel];
+    mech::write_output(four_bar_trap_variant(), [&](platform::Channel& c) {
         write(c);
         c.newline();
     });
@@ -120,7 +119,13 @@ const std::string& design_file_path(const std::string& extension) {
     return m.file_path;
 }
 
+// After the listing: the design file and the five-bar export, unless the user gave
+// up the listing (a full disk) or its file could not be opened.
 void save_design_files() {
+    if (!mech::close_output_job()) {
+        mech::print_to_screen(fb().output_destination);
+        return;
+    }
     main_trap().run([] { channels().close_all(); });
     if (mech::write_file_whole(main_trap(), output_channel, design_file_path("IP4"),
                                four_bar_write_design_file) == mech::WriteOutcome::Aborted)

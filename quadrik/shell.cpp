@@ -10,6 +10,7 @@
 #include "common/output.h"
 #include "common/prompts.h"
 #include "common/shared.h"
+#include "common/start_up.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
 #include "linkage/quit_prompt.h"
@@ -119,9 +120,8 @@ void four_bar_set_start_values() {
 
 namespace {
 
-void start_up() {
+void set_program_identity() {
     FourBarModule& m = fb();
-    mech::ProgramConfig& cfg = m.config;
     mech::SharedSession& s = mech::session();
     mech::shared_point_limit = four_bar_max_points;
     m.results.clear();
@@ -129,11 +129,17 @@ void start_up() {
     m.version = "5.1";
     m.version_date = "11/15/93";
     m.revision = "22";
-    four_bar_show_title();
+}
 
-    mech::read_config_file(s.program_name, cfg.screen_mode, cfg.monitor_type, cfg.angle_range,
-                           cfg.unit_labels, unit_label_count, cfg.program_parameter);
-    mech::set_default_colours(cfg.monitor_type);
+void read_configuration() {
+    mech::ProgramConfig& cfg = fb().config;
+    mech::read_config_file(mech::session().program_name, cfg.screen_mode, cfg.monitor_type,
+                           cfg.angle_range, cfg.unit_labels, unit_label_count,
+                           cfg.program_parameter);
+}
+
+void set_colours_and_traps() {
+    mech::set_default_colours(fb().config.monitor_type);
     if (colour_screen_mode())
         mech::set_console_colours(mech::colours().text_colour, mech::colours().background_colour);
 
@@ -142,14 +148,28 @@ void start_up() {
     mech::install_graph_error_trap();
     mech::install_error_trap();
     install_synthesis_error_trap();
+}
 
-    four_bar_show_banner();
-    four_bar_ask_user();
+void load_start_up_design() {
     four_bar_set_start_values();
     four_bar_load_example_testlink();
     four_bar_refresh_cognates();
-    s.drive_name = "C:";
-    m.file_name = "Quadrik";
+    mech::session().drive_name = "C:";
+    fb().file_name = "Quadrik";
+}
+
+// A trap's "return to main menu" during start-up leaves out the title, the
+// configuration, the banner and the name questions that are still to come; the
+// traps, the start values and the start-up design are set up in any case.
+void start_up() {
+    using mech::StartUpStep;
+    mech::run_start_up({{StartUpStep::Always, set_program_identity},
+                        {StartUpStep::Dialog, four_bar_show_title},
+                        {StartUpStep::Dialog, read_configuration},
+                        {StartUpStep::Always, set_colours_and_traps},
+                        {StartUpStep::Dialog, four_bar_show_banner},
+                        {StartUpStep::Dialog, four_bar_ask_user},
+                        {StartUpStep::Always, load_start_up_design}});
 }
 
 void show_main_menu() {
@@ -239,11 +259,7 @@ void four_bar_menu_pass() {
 }
 
 void four_bar_main_menu() {
-    try {
-        start_up();
-    } catch (const platform::ReturnToMainMenu&) {
-        // a trap's "return to main menu" during start-up skips the rest of it
-    }
+    start_up();
     for (;;) {
         try {
             // A failure that escaped the guarded statements of an item still reaches

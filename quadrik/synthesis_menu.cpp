@@ -217,13 +217,17 @@ bool circle_synthesis(const std::string& unit) {
 }
 
 // Puts the design and the type back unless the synthesis is committed; also when
-// the synthesis is abandoned from the error trap.
+// the synthesis is abandoned from the error trap. The synthesis answers stay as
+// they were typed (the next dialog offers them): the outputs among them are
+// stored only by a synthesis that made a linkage.
 class KeepDesign {
 public:
     explicit KeepDesign(float& type) : type_(type), saved_type_(type), saved_(fb().design) {}
     ~KeepDesign() {
         if (committed_) return;
+        const SynthesisData typed = fb().design.synthesis;
         fb().design = saved_;
+        fb().design.synthesis = typed;
         type_ = saved_type_;
     }
     void commit() { committed_ = true; }

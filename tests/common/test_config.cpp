@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "common/config.h"
+#include "common/error_trap.h"
 #include "common/help.h"
 #include "common/scripted_pc.h"
 #include "common/shared.h"
 #include "common/units.h"
 #include "platform/scratch_folder.h"
+#include "support/file_size_limit.h"
 
 using namespace mech;
 
@@ -94,6 +96,41 @@ TEST_F(ConfigFile, ReadsEveryItemBackAndAsksNothing) {
     EXPECT_EQ(session().wait_loop_count, 250);
     EXPECT_EQ(session().config_missing_flag, 0);
     EXPECT_FALSE(pc.machine().channels.is_open(3));
+}
+
+// A full disk while storing the configuration: the message, then Abort (the old
+// file stays, nothing more is asked) or Retry (the file is written whole once
+// there is room again).
+TEST_F(ConfigFile, FullDiskOffersToGiveUpOrRetry) {
+    const std::string old_file = "old configuration\r\n";
+    const std::string full = " The Disk in drive C: is full - substitute another";
+    install_error_trap();
+    fill_linkage_unit_labels(1, cfg.unit_labels, 15);
+    {
+        SCOPED_TRACE("abort");
+        write_file("QUADRIK.CON", old_file);
+        test::FileSizeLimit limit(100);
+        pc.type("kk1\n");  // the notice, the full-disk message, Abort
+        write_config_file("QUADRIK", "C", "M", "360", cfg.unit_labels, 15, 0);
+        EXPECT_FALSE(pc.keys_left());
+        EXPECT_EQ(read_file("QUADRIK.CON"), old_file);
+        EXPECT_NE(all_screens().find(full), std::string::npos);
+        EXPECT_NE(all_screens().find(" 1 - Abort"), std::string::npos);
+    }
+    {
+        SCOPED_TRACE("retry");
+        write_file("QUADRIK.CON", old_file);
+        auto limit = std::make_unique<test::FileSizeLimit>(100);
+        pc.type("kk2\nk");  // the notice, the message, Retry, "Check disk drive", key
+        pc.presenter().before_key = [&] {
+            if (pc.presenter().keys.size() == 1) limit.reset();  // room again
+        };
+        write_config_file("QUADRIK", "C", "M", "360", cfg.unit_labels, 15, 0);
+        pc.presenter().before_key = nullptr;
+        EXPECT_FALSE(pc.keys_left());
+        EXPECT_EQ(read_file("QUADRIK.CON"), linkage_file_system_1);
+    }
+    EXPECT_TRUE(folder_names().size() == 1) << "no temporary file is left";
 }
 
 TEST_F(ConfigFile, MissingLastLineIsReadSilently) {

@@ -206,24 +206,27 @@ TEST_F(OutputTest, FileDialogAnswers) {
 
 // A listing that finds no file: the trap's message and a key, then the dialog
 // gives up with the old name and the flag raised; no report file is opened.
-TEST_F(OutputTest, ListingWithoutFilesEndsTheDialog) {
+// A listing that finds no file says so and goes on to the file name, so that a
+// first file can be saved with the default answers.
+TEST_F(OutputTest, ListingWithoutFilesGoesOnToTheFileName) {
     std::string name = "Quadrik";
-    pc.type("\n\n\nx");
+    pc.type("\n\n\nxFIRST\n\n");  // drive, "see the directory", subdirectory, key, name, y
     dialog(name, "DT4");
-    EXPECT_EQ(name, "Quadrik");
-    EXPECT_EQ(session().disk_error_flag, 1);
+    EXPECT_EQ(name, "FIRST");
+    EXPECT_EQ(session().disk_error_flag, 0);
     EXPECT_FALSE(pc.keys_left());
-    EXPECT_EQ(pc.row(6), "There are no files that I can read on disk C:");
+    EXPECT_TRUE(shown("There are no files that I can read on disk C:"));
 
-    // Through the destination menu: nothing is written and channel 1 stays on the screen.
+    // Through the destination menu with every default: the report file is opened.
     float destination = 0;
     open_output("SCRN:");
-    pc.type("2\n\n\n\nx");
+    pc.type("2\n\n\n\nx\n\n");
     mech::open_print_destination(destination, name, "DT4", session().drive_name,
                                  session().subdirectory_name);
-    EXPECT_EQ(session().disk_error_flag, 1);
-    EXPECT_TRUE(pc.machine().channels.is_open(1));
-    EXPECT_TRUE(fs::is_empty(dir_));
+    EXPECT_EQ(session().disk_error_flag, 0);
+    pc.machine().channels[1].text("listing");
+    close_output();
+    EXPECT_EQ(read(dir_ / "FIRST.DT4"), "listing");
 }
 
 // A drive, subdirectory or name that would leave the drive's folder is refused
@@ -371,11 +374,19 @@ TEST_F(OutputTest, PrintoutKeptInAFileIsNamed) {
     open_output("LPT1:");
     pc.machine().channels[1].write_line("printed");
     pc.type("x");
+    pc::println("the screen of the table");
     mech::print_to_screen(destination);
     setenv("PATH", saved.c_str(), 1);
     EXPECT_FALSE(pc.keys_left());
-    EXPECT_TRUE(shown(pc.machine().channels.printer_notice()));
-    EXPECT_NE(pc.machine().channels.printer_notice(), "");
+    const std::string notice = pc.machine().channels.printer_notice();
+    EXPECT_NE(notice, "");
+    // The notice waits for its key on a screen of its own, and the caller draws its
+    // next screen (the print menu) on a clean one.
+    ASSERT_EQ(pc.presenter().screens.size(), 1u);
+    const std::string& waited = pc.presenter().screens[0];
+    EXPECT_NE(waited.find(notice), std::string::npos) << waited;
+    EXPECT_EQ(waited.find("the screen of the table"), std::string::npos) << waited;
+    EXPECT_TRUE(pc.rows().empty());
     EXPECT_TRUE(pc.machine().channels.is_open(1));
     // Going back to the screen again says nothing more.
     mech::print_to_screen(destination);

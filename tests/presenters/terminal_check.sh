@@ -2,10 +2,11 @@
 # The terminal presenter in a real terminal (tmux): the picture and the text screen
 # show, the editing keys work, a too-small terminal gets its message, and the
 # terminal is usable again after a normal end and after Ctrl+C.
-# Usage: terminal_check.sh <presenter_demo>. Exit 77 when tmux is missing.
+# Usage: terminal_check.sh <presenter_demo>. Fails when tmux (which scripts/setup
+# installs) is missing; exit 77 when it cannot start.
 set -u
 demo=$(realpath "$1")
-command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
+command -v tmux >/dev/null || { echo "tmux not installed: run scripts/setup"; exit 1; }
 
 sock="mech-check-$$"
 scratch=$(mktemp -d)

@@ -3,11 +3,12 @@
 # of the root window shows the colours of the drawn picture and of the text screen,
 # and a request to end (SIGTERM, as a window manager's close) ends the program in
 # order with status 0.
-# Usage: window_check.sh <presenter_demo>. Exit 77 when Xvfb or ImageMagick is missing.
+# Usage: window_check.sh <presenter_demo>. Fails when a tool that scripts/setup installs
+# is missing; exit 77 when Xvfb cannot start.
 set -u
 demo=$(realpath "$1")
 for tool in Xvfb import convert xwininfo; do
-    command -v $tool >/dev/null || { echo "$tool not installed"; exit 77; }
+    command -v $tool >/dev/null || { echo "$tool not installed: run scripts/setup"; exit 1; }
 done
 
 scratch=$(mktemp -d)

@@ -173,22 +173,27 @@ TEST_F(Synthesis, CirclesHoldTheirLoci) {
     }
 }
 
-// Values that admit no linkage: the user is told, and the design, its synthesis
-// data and the type stay as they were.
-TEST_F(Synthesis, NoLinkageKeepsTheDesign) {
+// Values that admit no linkage: the user is told, and the design and the type stay
+// as they were; the synthesis answers stay as typed, so that the next dialog
+// offers them, and its outputs as they were.
+TEST_F(Synthesis, NoLinkageKeepsTheDesignAndTheAnswers) {
     struct Case {
         const char* name;
         std::string keys;
         const char* message;
+        float quadrik::SynthesisData::*typed;  // one of the answers
+        float typed_value;
     };
+    using S = quadrik::SynthesisData;
     const Case cases[] = {
         // method 2 with beta2 = 0: W cannot turn; Z is still set from its length.
-        {"two positions, zero divisor", "1\n2\n" + enters(3) + "0\n\n" + "4\n80\n6\n-15\n" + "xx",
-         "Divisor for two position method 2 is Zero"},
+        {"two positions, zero divisor", "1\n2\n5\n" + enters(2) + "0\n\n" + "4\n80\n6\n-15\n" + "xx",
+         "Divisor for two position method 2 is Zero", &S::p21x, 5},
         {"three positions, singular", "2\n" + enters(4) + "10\n20\n10\n20\n" + enters(2) + "x",
-         "The equations of the three position synthesis are singular."},
+         "The equations of the three position synthesis are singular.", &S::beta3, 20},
         {"circles, singular", "4\n" + enters(4) + "10\n20\n10\n" + enters(1) + "x",
-         "No circles can be made from these values - the current design is kept."},
+         "No circles can be made from these values - the current design is kept.", &S::alpha3,
+         20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,6 +202,7 @@ TEST_F(Synthesis, NoLinkageKeepsTheDesign) {
         fb().synthesis_type = 2;
         fb().circle_table.fill(7);
         const quadrik::LinkageDesign before = fb().design;
+        ASSERT_NE(before.synthesis.*c.typed, c.typed_value);
         EXPECT_FALSE(run(c.keys));
         const std::string screens = pc.transcript();
         EXPECT_NE(screens.find(c.message), std::string::npos);
@@ -207,7 +213,7 @@ TEST_F(Synthesis, NoLinkageKeepsTheDesign) {
         EXPECT_EQ(d.l3, before.l3);
         EXPECT_EQ(d.l4, before.l4);
         EXPECT_EQ(d.coupler_distance, before.coupler_distance);
-        EXPECT_EQ(d.synthesis.beta2, before.synthesis.beta2);
+        EXPECT_EQ(d.synthesis.*c.typed, c.typed_value);
         EXPECT_EQ(d.synthesis.theta2_first, before.synthesis.theta2_first);
         EXPECT_EQ(d.synthesis.coupler_angle_deg, before.synthesis.coupler_angle_deg);
         EXPECT_EQ(fb().synthesis_type, 2);

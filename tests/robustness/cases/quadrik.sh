@@ -1,5 +1,5 @@
 # Robustness cases of the four-bar analyser, read by drive.sh: the start keys, the table
-# of cases and the files each case starts with.
+# of cases, the answers of the random runs and the files each run starts with.
 config=$tests/sessions/quadrik-design-file-round-trip/files/QUADRIK.CON
 design=$tests/sessions/quadrik-design-file-round-trip/expected-files/DEMO.IP4
 start='k\nBob\n7\n'
@@ -43,6 +43,60 @@ cases=(
   "save-long-name|*|$(save_as "$long")$skips$enters"
   "save-read-only|-|$(save_as LOCKED)$skips$enters$(save_as '\\\\LOCKDIR\\\\X')$skips$enters"
 )
+not_as_root=(save-read-only)
+
+# Start-up failures: whatever the answer to the recovery menu, the program that reaches
+# the main menu has its traps, start values and start-up design.
+for answer in 1 2 3; do
+  cases+=("start-up-config-empty-answer-$answer|-|$answer\n$answer\n$answer\n${calc}${enters}$(save_as NEW)$skips$enters"
+          "start-up-config-short-answer-$answer|-|$answer\n$answer\n${calc}${enters}$(read_file NOPE)$enters${calc}$enters"
+          "start-up-config-is-a-folder-answer-$answer|-|\n\n\n$answer\n$answer\n${calc}${enters}$(save_as NEW)$skips$enters")
+  case_setup[start-up-config-empty-answer-$answer]=': > QUADRIK.CON'
+  case_setup[start-up-config-short-answer-$answer]='head -n 12 "$config" > QUADRIK.CON'
+  case_setup[start-up-config-is-a-folder-answer-$answer]='rm QUADRIK.CON; mkdir QUADRIK.CON'
+done
+
+# The random runs: menu numbers, defaults and plain values mostly, some bad answers.
+answers=("" "" "" "" "1" "1" "2" "2" "3" "3" "3" "4" "5" "6" "7" "8" "9" "10" "0" "0"
+         "y" "n" "Y" "N" "c" "k" "DEMO" "NEW" "10" "360" "-5" "45" "0.5" "100" "1e-3")
+bad_answers=("abc" "1e39" "-1e40" "-1" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1b[A" "\x1bOP"
+             "\"a,b\"" "a,b" "," "..\\\\UP" "A/B" "a:b" "LOCKED" "BINARY" "EMPTY" "HALF"
+             "WRONG" "LONG" "STEPZERO" "ONELINE" "DIRIP4" "\\\\LOCKDIR\\\\" "\\\\NOSUCH\\\\"
+             "none" "1e-30" "0.0001")
+random_may_change='QUADRIK\.CON|DEMO\..*'
+random_limits=(1 4)
+
+# Disk faults from a file-size limit (a full disk): nothing that was there before is
+# lost, and every dialog has a way out.
+# A case that ends with "quit" ($quit) must end with status 0: it found its way out.
+quit='\nY\n'
+cases+=("help-config-full-disk-give-up|-|7\n8\n\nkk1\n\n$quit"
+        "help-config-full-disk-retry-then-give-up|-|7\n8\n\nkk2\nkk1\n\n$quit")
+print_all_rows_to='4\n1\n1\n2\n\nn\n\n'      # PRINT item 1, every row, to a disk file named next
+cases+=("print-over-report-full-disk-give-up|-|${calc}${enters}${print_all_rows_to}OLD\n\nk1\nk\n$quit"
+        "print-over-report-full-disk-retry-then-give-up|-|${calc}${enters}${print_all_rows_to}OLD\n\nk2\nkk1\nk\n$quit")
+for name in help-config-full-disk-give-up help-config-full-disk-retry-then-give-up; do
+  case_limit[$name]=0; case_status[$name]=0
+done
+for name in print-over-report-full-disk-give-up print-over-report-full-disk-retry-then-give-up; do
+  case_limit[$name]=1; case_status[$name]=0; case_setup[$name]="printf 'old\\r\\n' > OLD.OP4"
+done
+
+# A report file that cannot be opened (its folder is not there), and the user goes on:
+# one notice, not a recovery menu for every line.
+cases+=("print-to-missing-folder-go-on|-|${calc}${enters}4\n1\n\n2\n\nn\n\\\\NOSUCH\\\\\nX\n\n3\nk\n$quit"
+        "save-to-missing-folder-go-on|-|2\n2\n\nn\n\\\\NOSUCH\\\\\nX\n\n3\nk$quit")
+case_status[print-to-missing-folder-go-on]=0
+case_status[save-to-missing-folder-go-on]=0
+
+# A first save in a folder with no design files, every answer the default.
+only_config='find . -mindepth 1 ! -name QUADRIK.CON -exec rm -rf {} +'
+cases+=("save-defaults-in-empty-folder|-|2\n2\n\n\n\nx\n\nk$quit"
+        "print-defaults-in-empty-folder|-|${calc}${enters}4\n1\n\n2\n\n\n\nx\n\n\n$quit")
+case_setup[save-defaults-in-empty-folder]=$only_config
+case_setup[print-defaults-in-empty-folder]=$only_config
+case_writes[save-defaults-in-empty-folder]="Quadrik.DT4 Quadrik.IP4 Quadrik.IP5"
+case_writes[print-defaults-in-empty-folder]="Quadrik.OP4"
 
 make_files() {
   cp "$config" .

@@ -1,0 +1,21 @@
+// The start-up runner of the program shells (see start_up.h).
+#include "common/start_up.h"
+
+#include "platform/failure.h"
+
+namespace mech {
+
+bool run_start_up(std::initializer_list<StartUpPart> parts) {
+    bool abandoned = false;
+    for (const StartUpPart& part : parts) {
+        if (abandoned && part.kind == StartUpStep::Dialog) continue;
+        try {
+            part.run();
+        } catch (const platform::ReturnToMainMenu&) {
+            abandoned = true;
+        }
+    }
+    return !abandoned;
+}
+
+}  // namespace mech
