@@ -27,11 +27,10 @@ platform::Channels& channels() { return platform::machine().channels; }
 const std::string& label(int i) { return tv().config.unit_labels(i); }
 float degrees(float radians) { return static_cast<float>(radians * degrees_per_radian); }
 
-// One line of the listing on the output channel, as one guarded statement.
+// One line of the listing, as one write of the output job through the main trap.
 template <class F>
 void listing_line(F&& write) {
-    main_trap().run([&] {
-        platform::Channel& c = channels()[output_channel];
+    mech::write_output(dynamics_trap_variant(), [&](platform::Channel& c) {
         write(c);
         c.newline();
     });
@@ -156,11 +155,16 @@ void list_motion() {
     }
 }
 
-// Writes the design file beside the report file; a file that could not be
+// Writes the design file beside the report file, unless the user gave up the
+// listing (a full disk) or its file could not be opened; a file that could not be
 // written whole says so and leaves the file on disk as it was.
 void save_design_file() {
     DynamicsModule& m = tv();
     const mech::SharedSession& s = mech::session();
+    if (!mech::close_output_job()) {
+        mech::print_to_screen(m.output_destination);
+        return;
+    }
     m.file_path = s.drive_name + s.subdirectory_name + m.file_name + ".IP4";
     main_trap().run([] { channels().close_all(); });
     mech::write_file_whole(main_trap(), output_channel, m.file_path, dynamics_write_design_file);

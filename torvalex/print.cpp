@@ -20,17 +20,17 @@ namespace torvalex {
 
 namespace {
 
-platform::Channel& out() { return platform::machine().channels[1]; }
-
+// The writes of a table, each one write of the output job through the main trap.
+void write_output(const std::function<void(platform::Channel&)>& write) {
+    mech::write_output(dynamics_trap_variant(), write);
+}
 void write(const std::string& text) {
-    main_trap().run([&] { out().put(text); });
+    write_output([&](platform::Channel& c) { c.put(text); });
 }
-void end_line() {
-    main_trap().run([&] { out().newline(); });
-}
-void write_line(const std::string& text = "") {
-    write(text);
-    end_line();
+void end_line() { write("\r\n"); }
+void write_line(const std::string& text = "") { write(text + "\r\n"); }
+void to_column(int column) {
+    write_output([&](platform::Channel& c) { c.tab(column); });
 }
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
@@ -128,7 +128,7 @@ bool print_one_table(int chosen) {
 }
 
 void print_statistics_line(const std::string& name, const float values[3]) {
-    main_trap().run([&] { out().tab(12); });
+    to_column(12);
     write(name);
     for (int k = 0; k < 3; ++k) mech::print_table_value_fixed(mech::round3(values[k]), 2, 3);
     end_line();
@@ -147,11 +147,11 @@ void print_statistics() {
         print_statistics_line("Avg Torque", average);
         print_statistics_line("Rms Torque", rms);
     } else if (item() == 11) {
-        main_trap().run([&] { out().tab(12); });
+        to_column(12);
         write("Avg Torque");
         mech::print_table_value_fixed(mech::round3(m.flywheel.smoothed_torque_average), 2, 3);
         end_line();
-        main_trap().run([&] { out().tab(12); });
+        to_column(12);
         write("Rms Torque");
         mech::print_table_value_fixed(mech::round3(m.flywheel.smoothed_torque_rms), 2, 3);
         end_line();

@@ -1,9 +1,9 @@
 // The dynamics analyser's shell: start-up in its fixed order (title, text screen,
 // configuration and colours, traps, banner, name and design number, start values,
 // start-up design, titles) and the nine-item main menu loop. Entered from
-// main.cpp. A failure during start-up whose recovery answer abandons the step
-// skips only the rest of that step: the program always reaches the menu with
-// every trap installed and a complete start-up design.
+// main.cpp. A failure during start-up whose recovery answer returns to the menu
+// leaves out only the dialogs still to come: the program always reaches the menu
+// with every trap installed and a complete start-up design.
 #include "torvalex/shell.h"
 
 #include "common/config.h"
@@ -13,6 +13,7 @@
 #include "common/output.h"
 #include "common/prompts.h"
 #include "common/shared.h"
+#include "common/start_up.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
 #include "linkage/quit_prompt.h"
@@ -32,17 +33,9 @@ void fill_titles(platform::Table1<std::string>& table, std::initializer_list<con
     for (const char* text : texts) table(i++) = text;
 }
 
-// One part of the start-up; a trap's "return to main menu" ends only this part.
-void start_up_part(void (*part)()) {
-    try {
-        part();
-    } catch (const platform::ReturnToMainMenu&) {
-    }
-}
-
 }  // namespace
 
-void dynamics_show_title() {
+void dynamics_set_program_identity() {
     mech::compact_memory();
     platform::machine().channels.close_all();
     mech::session().program_name = "TORVALEX";
@@ -50,13 +43,16 @@ void dynamics_show_title() {
     m.version = "5.1";
     m.version_date = "11/15/93";
     m.revision = "22";
+    mech::shared_point_limit = dynamics_max_points;
+}
+
+void dynamics_show_title() {
     pc::cls();
     pc::println(" TORVALEX - A program for the Dynamic Analysis of Quadrik Linkages");
     mech::wait_for_key();
     platform::machine().text.set_key_row(false);
     platform::machine().gfx.screen(0);
-    mech::print_to_screen(m.output_destination);
-    mech::shared_point_limit = dynamics_max_points;
+    mech::print_to_screen(tv().output_destination);
 }
 
 void dynamics_read_configuration() {
@@ -64,9 +60,14 @@ void dynamics_read_configuration() {
     mech::read_config_file(mech::session().program_name, cfg.screen_mode, cfg.monitor_type,
                            cfg.angle_range, cfg.unit_labels, unit_label_count,
                            cfg.program_parameter);
+}
+
+void dynamics_set_colours_and_traps() {
+    const mech::ProgramConfig& cfg = tv().config;
     mech::set_default_colours(cfg.monitor_type);
     if (cfg.screen_mode == "E" || cfg.screen_mode == "V")
         mech::set_console_colours(mech::colours().text_colour, mech::colours().background_colour);
+    dynamics_install_traps();
 }
 
 void dynamics_install_traps() {
@@ -146,17 +147,19 @@ void dynamics_load_start_design() {
 
 namespace {
 
+// A trap's "return to main menu" during start-up leaves out the title and the
+// configuration still to come; the traps, the banner with the user's name and
+// design number, the start values and the start-up design are set up in any case.
 void start_up() {
-    start_up_part(dynamics_show_title);
-    start_up_part(dynamics_read_configuration);
-    start_up_part(dynamics_install_traps);
-    start_up_part(dynamics_show_banner);
-    start_up_part(dynamics_ask_user);
-    // Name and number are part of a complete start: asked again when a failure
-    // cut the dialog short.
-    if (tv().user_name.empty()) start_up_part(dynamics_ask_user);
-    start_up_part(dynamics_set_start_values);
-    start_up_part(dynamics_load_start_design);
+    using mech::StartUpStep;
+    mech::run_start_up({{StartUpStep::Always, dynamics_set_program_identity},
+                        {StartUpStep::Dialog, dynamics_show_title},
+                        {StartUpStep::Dialog, dynamics_read_configuration},
+                        {StartUpStep::Always, dynamics_set_colours_and_traps},
+                        {StartUpStep::Always, dynamics_show_banner},
+                        {StartUpStep::Always, dynamics_ask_user},
+                        {StartUpStep::Always, dynamics_set_start_values},
+                        {StartUpStep::Always, dynamics_load_start_design}});
 }
 
 void show_main_menu() {

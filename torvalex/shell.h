@@ -8,8 +8,10 @@ namespace torvalex {
 void dynamics_main_menu();
 
 // The parts of the start-up and of one menu pass, in the order they run.
+void dynamics_set_program_identity();
 void dynamics_show_title();
 void dynamics_read_configuration();
+void dynamics_set_colours_and_traps();
 void dynamics_install_traps();
 void dynamics_show_banner();
 void dynamics_ask_user();

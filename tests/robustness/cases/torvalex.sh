@@ -46,6 +46,51 @@ cases=(
   "save-long-name|*|$(save_as "$long")$skips$enters"
   "save-read-only|-|$(save_as LOCKED)$skips$enters$(save_as '\\\\LOCKDIR\\\\X')$skips$enters"
 )
+not_as_root=(save-read-only)
+quit='\nY\n'
+
+# The result menus: bad answers at every question of PRINT, PLOT, ANIMATE, BALANCE and
+# FLYWHEEL, before and after a balance and a flywheel.
+balance='7\n1\nC\n1\nC\n'
+cases+=(
+  "print-menu-answers|-|$calc${enters}4\n0\n12\n2.5\n-1\nabc\n11\n\n4\n99\n3\n9\n\n1e39\n\n$enters${skips}4\n10\n9\n0\n$enters"
+  "plot-menu-answers|-|$calc${enters}5\n0\n12\n11\n\n1\n6\n1\n5\n$enters${skips}5\n2\n5\n0\n2\n${enters}5\n9\n5\n$enters$skips"
+  "plot-one-position|-|3\n1\n\n\n\n\n5\n1\n\n${enters}5\n9\n\n${enters}5\n4\n3\n2\n\n\n$enters$skips"
+  "balance-answers|-|$calc${enters}7\n\nabc\n-1\n1e39\n0\n1\nP\nabc\n1e38\n1e-30\nx\n$enters$skips${enters}4\n9\n7\n3\n\n\n$enters$skips"
+  "balance-zero-coupler-length|-|1\n1\n\n0\n$(printf '\\n%.0s' $(seq 16))$no_loads$skips$enters$calc$skips$enters$balance$skips$enters"
+  "flywheel-answers|-|8\n$enters$calc${enters}8\nk0\n-1\n2\nabc\n\n8\nk\n4\n11\n\n\n$enters${balance}${enters}8\nk\n5\n11\n$enters"
+  "animate-answers|-|6\n$enters$calc${enters}6\nx\nx\nx\n$long\n$enters${balance}${enters}6\ny\ny\ny\n\n$enters"
+)
+
+# Start-up failures: whatever the answer to the recovery menu, the program that reaches
+# the main menu has its traps, start values and start-up design.
+for answer in 1 2 3; do
+  cases+=("start-up-config-empty-answer-$answer|-|$answer\n$answer\n$answer\nBob\n7\n${calc}${enters}$(save_as NEW)$skips$enters"
+          "start-up-config-short-answer-$answer|-|$answer\n$answer\nBob\n7\n${calc}${enters}$(read_file NOPE)$enters${calc}$enters")
+  case_setup[start-up-config-empty-answer-$answer]=': > TORVALEX.CON'
+  case_setup[start-up-config-short-answer-$answer]='head -n 12 "$config" > TORVALEX.CON'
+done
+
+# Disk faults from a file-size limit (a full disk): nothing that was there before is
+# lost, and every dialog has a way out.
+print_all_rows_to='4\n1\n1\n2\n\nn\n\n'      # PRINT item 1, every row, to a disk file named next
+cases+=("print-over-report-full-disk-give-up|-|${calc}${enters}${print_all_rows_to}OLD\n\nk1\nk\n$quit"
+        "save-over-design-full-disk-give-up|-|$(save_as DEMO)k1\nk$quit")
+case_limit[print-over-report-full-disk-give-up]=1
+case_limit[save-over-design-full-disk-give-up]=0
+case_status[print-over-report-full-disk-give-up]=0
+case_status[save-over-design-full-disk-give-up]=0
+case_setup[print-over-report-full-disk-give-up]="printf 'old\\r\\n' > OLD.OP5"
+
+# The random runs: menu numbers, defaults and plain values mostly, some bad answers.
+answers=("" "" "" "" "1" "1" "2" "2" "3" "3" "3" "4" "5" "6" "7" "8" "9" "10" "11" "0" "0"
+         "y" "n" "Y" "N" "c" "C" "P" "k" "DEMO" "NEW" "10" "360" "-5" "45" "0.5" "100" "1e-3")
+bad_answers=("abc" "1e39" "-1e40" "-1" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1b[A" "\x1bOP"
+             "\"a,b\"" "a,b" "," "..\\\\UP" "A/B" "a:b" "LOCKED" "BINARY" "EMPTY" "HALF"
+             "WRONG" "LONG" "ONELINE" "FOURBAR" "FOREIGN" "DIRIP4" "\\\\LOCKDIR\\\\"
+             "none" "1e-30" "0.0001")
+random_may_change='TORVALEX\.CON|DEMO\..*|NEW\..*|Torvalex\..*'
+random_limits=(1 4)
 
 make_files() {
   cp "$config" .
