@@ -170,6 +170,13 @@ void back_to_text_screen() {
                                mech::colours().background_colour);
 }
 
+bool plot_one_item(int k) {
+    prepare_plot_item(k);
+    main_trap().run(dynamics_plot_results);
+    back_to_text_screen();
+    return true;
+}
+
 void show_plot_select() {
     pc::locate(1, 20);
     pc::println("PLOT SELECT");
@@ -179,25 +186,7 @@ void show_plot_select() {
 
 }  // namespace
 
-void dynamics_plot_menu() {
-    DynamicsModule& m = tv();
-    for (;;) {
-        m.output.trace_point_offset = 0;
-        m.output.suffix_index = 0;
-        pc::cls();
-        if (m.results_valid_flag != 1) {
-            mech::show_no_data_message();
-            return;
-        }
-        show_plot_select();
-        const int k = choose_output_item();
-        if (k < 0) return;
-        if (k == 0) continue;
-        prepare_plot_item(k);
-        main_trap().run(dynamics_plot_results);
-        back_to_text_screen();
-    }
-}
+void dynamics_plot_menu() { run_result_menu(show_plot_select, plot_one_item); }
 
 void dynamics_choose_link() {
     DynamicsModule& m = tv();

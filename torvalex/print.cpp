@@ -127,10 +127,10 @@ bool print_one_table(int chosen) {
     return true;
 }
 
-void print_statistics_line(const std::string& name, const float values[3]) {
+void print_statistics_line(const std::string& name, std::initializer_list<float> values) {
     to_column(12);
     write(name);
-    for (int k = 0; k < 3; ++k) mech::print_table_value_fixed(mech::round3(values[k]), 2, 3);
+    for (float value : values) mech::print_table_value_fixed(mech::round3(value), 2, 3);
     end_line();
 }
 
@@ -139,22 +139,14 @@ void print_statistics() {
     const DynamicsResults& t = m.results;
     write_line();
     if (item() == 9) {
-        float average[3], rms[3];
-        for (int k = 0; k < 3; ++k) {
-            average[k] = t.torque_average(m.balance_state, static_cast<float>(k));
-            rms[k] = t.torque_rms(m.balance_state, static_cast<float>(k));
-        }
-        print_statistics_line("Avg Torque", average);
-        print_statistics_line("Rms Torque", rms);
+        const float s = m.balance_state;
+        print_statistics_line("Avg Torque", {t.torque_average(s, 0.0f), t.torque_average(s, 1.0f),
+                                             t.torque_average(s, 2.0f)});
+        print_statistics_line("Rms Torque", {t.torque_rms(s, 0.0f), t.torque_rms(s, 1.0f),
+                                             t.torque_rms(s, 2.0f)});
     } else if (item() == 11) {
-        to_column(12);
-        write("Avg Torque");
-        mech::print_table_value_fixed(mech::round3(m.flywheel.smoothed_torque_average), 2, 3);
-        end_line();
-        to_column(12);
-        write("Rms Torque");
-        mech::print_table_value_fixed(mech::round3(m.flywheel.smoothed_torque_rms), 2, 3);
-        end_line();
+        print_statistics_line("Avg Torque", {m.flywheel.smoothed_torque_average});
+        print_statistics_line("Rms Torque", {m.flywheel.smoothed_torque_rms});
     }
 }
 
@@ -186,7 +178,7 @@ int choose_output_item() {
     return platform::index_of(value);
 }
 
-void dynamics_print_menu() {
+void run_result_menu(void (*show_select)(), bool (*run_item)(int)) {
     DynamicsModule& m = tv();
     for (;;) {
         m.output.trace_point_offset = 0;
@@ -196,12 +188,14 @@ void dynamics_print_menu() {
             mech::show_no_data_message();
             return;
         }
-        show_print_select();
+        show_select();
         const int chosen = choose_output_item();
         if (chosen < 0) return;
-        if (chosen > 0 && !print_one_table(chosen)) return;
+        if (chosen > 0 && !run_item(chosen)) return;
     }
 }
+
+void dynamics_print_menu() { run_result_menu(show_print_select, print_one_table); }
 
 void dynamics_choose_point(bool from_plot) {
     DynamicsModule& m = tv();

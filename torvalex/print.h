@@ -11,6 +11,10 @@ void dynamics_print_menu();
 
 // The menu lines of items 9 to 11 (11 only after FLYWHEEL).
 void dynamics_show_result_menu_items(float flywheel_done_flag);
+// The loop of PRINT SELECT and PLOT SELECT: until an empty answer, a fresh
+// screen, the no-data message without results, the menu (show_select) and the
+// chosen item (run_item; false ends the loop).
+void run_result_menu(void (*show_select)(), bool (*run_item)(int));
 // The item of PRINT SELECT or PLOT SELECT: 1..11, 0 after an improper answer
 // (item 11 before FLYWHEEL of these results is one), -1 for an empty answer.
 int choose_output_item();
