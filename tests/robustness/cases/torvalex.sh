@@ -89,7 +89,7 @@ bad_answers=("abc" "1e39" "-1e40" "-1" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1
              "\"a,b\"" "a,b" "," "..\\\\UP" "A/B" "a:b" "LOCKED" "BINARY" "EMPTY" "HALF"
              "WRONG" "LONG" "ONELINE" "FOURBAR" "FOREIGN" "DIRIP4" "\\\\LOCKDIR\\\\"
              "none" "1e-30" "0.0001")
-random_may_change='TORVALEX\.CON|DEMO\..*|NEW\..*|Torvalex\..*'
+random_may_change='TORVALEX\.CON|DEMO\..*|NEW\..*|Torvalex\..*|LOCKED\..*'  # LOCKED: read-only, but not for root
 random_limits=(1 4)
 
 make_files() {
