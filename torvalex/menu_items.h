@@ -1,4 +1,4 @@
-// The main-menu items of the dynamics analyser and the start-up design. The shell
+// The main-menu items of the dynamics analyser. The shell
 // (shell.cpp) calls them; each is defined in the file of its topic.
 #pragma once
 

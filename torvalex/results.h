@@ -1,4 +1,4 @@
-// Which stored table PRINT, PLOT and FLYWHEEL read for a result item: the tables
+// Which stored table PRINT and PLOT read for a result item: the tables
 // of the chosen balance state, the scalar table of an item, and the vector of a
 // row. Called by the print and plot files.
 #pragma once
