@@ -46,6 +46,16 @@ TEST_F(Calculation, StatisticsAreTheMeanAndTrapezoidRmsOfEachTorqueColumn) {
     EXPECT_EQ(tv().link_or_point_choice, 4);
 }
 
+TEST_F(Calculation, AConstantTorqueColumnHasItsValueAsMeanAndATrapezoidRms) {
+    auto& d = design();
+    for (int k = 2; k <= 4; ++k) d.link_masses(k) = d.link_inertias(k) = 0;
+    pc.type("3\n\n\n\n\n\n");  // 37 rows; the rocker's torque column is T4 = 20 throughout
+    torvalex::dynamics_calculate();
+    ASSERT_EQ(d.step_count, 36);
+    EXPECT_FLOAT_EQ(results().torque_average(1, 2), 20);
+    EXPECT_NEAR(results().torque_rms(1, 2), 20 * std::sqrt(36.0 / 37.0), 1e-5);
+}
+
 TEST_F(Calculation, OnePositionStatisticsAreTheRowItself) {
     pc.type("1\n\n30\n\n-3\n");  // one position, OPEN, 30 degrees, omega 10, alpha -3
     torvalex::dynamics_calculate();
