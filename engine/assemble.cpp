@@ -48,7 +48,7 @@ void ask_phase_angles() {
         pc::cls();
         pc::locate(10, 1);
         pc::println("For this engine design, the Phase Angle should be either " + number_text(h1) +
-                    "or " + number_text(h2) + "degrees");
+                    " or " + number_text(h2) + " degrees");
         pc::println();
         pc::println(" ENTER Crank Throw PHASE ANGLE (ie. angle it makes with throw on cylinder 1)");
         pc::println();

@@ -76,13 +76,14 @@ void list_design() {
     });
 }
 
-// A zone line of one value per cylinder (or firing position) 1..N.
+// A zone line of one value per cylinder (or firing position) 1..N, each number
+// followed by the separator.
 template <class F>
-void list_per_cylinder(F&& value) {
+void list_per_cylinder(const std::string& separator, F&& value) {
     listing_line([&](platform::Channel& c) {
         c.next_zone();
         for (int k = 1; k <= platform::index_of(em().design.cylinders); ++k)
-            c.text(number_text(value(k)) + " ");
+            c.text(number_text(value(k)) + separator);
     });
 }
 
@@ -92,16 +93,16 @@ void list_cylinder_tables() {
     zone_line([&](platform::Channel& c) {
         c.text("Crankpin Phase angles :          Vee Angle = " + number_text(m.design.vee_angle));
     });
-    if (assembled) list_per_cylinder([&](int k) { return mech::round0(m.cylinder.phase_angle(k)); });
+    if (assembled) list_per_cylinder(" ", [&](int k) { return mech::round0(m.cylinder.phase_angle(k)); });
     empty_line();
     zone_line([](platform::Channel& c) { c.text("Cylinder Firing Order : "); });
-    if (assembled) list_per_cylinder([&](int k) { return m.cylinder.firing_order(k); });
+    if (assembled) list_per_cylinder(" ", [&](int k) { return m.cylinder.firing_order(k); });
     empty_line();
     zone_line([](platform::Channel& c) {
         c.text("Crankshaft Power Stroke Angles (in Firing Order): ");
     });
     if (assembled)
-        list_per_cylinder([&](int k) {
+        list_per_cylinder("", [&](int k) {
             return mech::round0(m.cylinder.power_angle(m.cylinder.firing_order(k)));
         });
     empty_line();
