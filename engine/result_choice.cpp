@@ -176,12 +176,12 @@ void engine_select_result() {
     const mech::ColourScheme& c = mech::colours();
     if (mode != "C") mech::set_console_colours(c.label_colour, c.background_colour);
     engine_result_menu(m.flags.assembled, m.flags.flywheel_done, s.choice);
+    if (mode != "C") mech::set_console_colours(c.text_colour, c.background_colour);
     const int choice = platform::index_of(s.choice);
     if (choice == 0) return;
     s.label = m.engine_result_names(choice);
     s.caption = s.label + " in " + m.config.unit_labels(choice);
     s.axis_letter = "X";
-    if (mode != "C") mech::set_console_colours(c.text_colour, c.background_colour);
     if (const platform::Table1<float>* curve = scalar_curve(choice)) {
         copy_result_array(0, engine_angle_steps, *curve, m.engine_work_curves.y);
         if ((choice >= 5 && choice <= 8) || choice >= 18) s.axis_letter = "Z";
