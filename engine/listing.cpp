@@ -20,11 +20,10 @@ constexpr int output_channel = 1;
 
 platform::Channels& channels() { return platform::machine().channels; }
 
-// One line of the listing on the output channel, as one guarded statement.
+// One line of the listing, as one write of the output job through the main trap.
 template <class F>
 void listing_line(F&& write) {
-    main_trap().run([&] {
-        platform::Channel& c = channels()[output_channel];
+    mech::write_output(engine_trap_variant(), [&](platform::Channel& c) {
         write(c);
         c.newline();
     });
@@ -108,9 +107,15 @@ void list_cylinder_tables() {
     empty_line();
 }
 
+// The design file beside the report file, unless the user gave up the listing
+// (a full disk) or its file could not be opened.
 void save_design_file() {
     EngineModule& m = em();
     const mech::SharedSession& s = mech::session();
+    if (!mech::close_output_job()) {
+        mech::print_to_screen(m.output_destination);
+        return;
+    }
     main_trap().run([] { channels().close_all(); });
     m.file_path = s.drive_name + s.subdirectory_name + m.file_name + ".INP";
     mech::write_file_whole(main_trap(), output_channel, m.file_path, engine_write_design_file);

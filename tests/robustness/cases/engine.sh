@@ -87,3 +87,14 @@ bad_answers=("abc" "1e39" "-1e40" "-1" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1
              "none" "1e-30" "0.0001" "0" "1e38")
 random_may_change='ENGINE\.CON|DEMO\..*|NEW\..*'
 random_limits=(1 4)
+
+# A full disk under DISPLAY/SAVE and PRINT: after Abort the listing or table is given
+# up with one notice (not a message for every line), the old files stay, and the
+# case ends by quitting (status 0: it found its way out).
+quit='\nY\n'
+cases+=("save-over-design-full-disk-give-up|-|$(save_as OLD)k1\nk$quit"
+        "print-over-report-full-disk-give-up|-|${example}${calc}4\n1\n\n2\n\n\n\nOLD\n\nk1\nk\n$quit")
+for name in save-over-design-full-disk-give-up print-over-report-full-disk-give-up; do
+  case_limit[$name]=0; case_status[$name]=0
+  case_setup[$name]="cp \"\$design\" OLD.INP; printf 'old\\r\\n' > OLD.DAT; printf 'old\\r\\n' > OLD.ENG"
+done
