@@ -77,13 +77,14 @@ make_files() {
 }
 
 # The random runs: menu numbers, defaults and plain values mostly, some bad answers;
-# "kwz" opens the hidden mode (its code is typed as an answer too).
+# "kwz" opens the hidden mode (its code is typed as an answer too). The read-only
+# files are left to their own case (root may write them).
 answers=("" "" "" "" "" "1" "1" "2" "3" "3" "3" "4" "5" "6" "7" "7" "8" "9" "10" "11" "12"
          "13" "17" "19" "20" "0" "y" "n" "Y" "x" "b" "s" "r" "kwz" "9172" "DEMO" "NEW"
          "90" "180" "360" "720" "-5" "0.5" "100" "1e-3")
 bad_answers=("abc" "1e39" "-1e40" "-1" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1b[A" "\x1bOP"
-             "\"a,b\"" "a,b" "," "..\\\\UP" "A/B" "a:b" "LOCKED" "BINARY" "EMPTY" "HALF"
-             "WRONG" "HUGE" "FIRING" "ONELINE" "DIRINP" "\\\\LOCKDIR\\\\" "\\\\NOSUCH\\\\"
+             "\"a,b\"" "a,b" "," "..\\\\UP" "A/B" "a:b" "BINARY" "EMPTY" "HALF"
+             "WRONG" "HUGE" "FIRING" "ONELINE" "DIRINP" "\\\\NOSUCH\\\\"
              "none" "1e-30" "0.0001" "0" "1e38")
 random_may_change='ENGINE\.CON|DEMO\..*|NEW\..*'
 random_limits=(1 4)
