@@ -4,6 +4,7 @@
 #include "engine/assemble.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/numeric.h"
 #include "common/output.h"
@@ -48,7 +49,7 @@ void ask_phase_angles() {
         pc::cls();
         pc::locate(10, 1);
         pc::println("For this engine design, the Phase Angle should be either " + number_text(h1) +
-                    "or " + number_text(h2) + "degrees");
+                    " or " + number_text(h2) + " degrees");
         pc::println();
         pc::println(" ENTER Crank Throw PHASE ANGLE (ie. angle it makes with throw on cylinder 1)");
         pc::println();
@@ -151,13 +152,6 @@ int harmonic_bank_of(int cylinder) {
     for (const BankRange& b : bank_ranges())
         if (cylinder >= b.first - 1e-3f && cylinder <= b.last + 1e-3f) return b.bank;
     return 1;
-}
-
-float axial_position_of(int cylinder) {
-    for (const BankRange& b : bank_ranges())
-        if (cylinder >= b.first - 1e-3f && cylinder <= b.last + 1e-3f)
-            return static_cast<float>(cylinder) - b.offset / 2 - 1;
-    return 0;
 }
 
 void assemble_engine() {

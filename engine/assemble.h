@@ -14,10 +14,8 @@ void accumulate_cylinder_harmonics(const platform::Table1<float>& phase_angle, f
                                    int bank, float offset, float spacing, HarmonicSums& sums);
 void clear_harmonic_sums(HarmonicSums& sums, int last_order, int last_kind, int last_function,
                          int last_bank);
-// The bank (1..3) of a cylinder in the harmonic sums and the engine forces, and its
-// axial position (0 the first cylinder of its row) before the spacing.
+// The bank (1..3) of a cylinder in the harmonic sums and the engine forces.
 int harmonic_bank_of(int cylinder);
-float axial_position_of(int cylinder);
 // The Y work curve of one cylinder becomes the engine's: each firing position's
 // curve, delayed by its power-stroke angle, added to the reference cylinder's
 // (firing position 1).

@@ -94,6 +94,8 @@ std::string invalid_reason(const EngineFile& f) {
         return "- cylinder count not 1 to 12";
     if (f.engine_type == 4 && std::fmod(f.cylinders, 3.0f) != 0)
         return "- W engine cylinders not in three banks";
+    if ((f.engine_type == 2 || f.engine_type == 3) && std::fmod(f.cylinders, 2.0f) != 0)
+        return "- vee or opposed engine cylinders not in two banks";
     for (float c : f.firing_order)
         if (c < 1 || c > f.cylinders || c != static_cast<float>(platform::index_of(c)))
             return "- firing order not 1 to" + platform::format_free_number(f.cylinders);

@@ -7,7 +7,8 @@ namespace engine {
 
 // Reads the file open on channel 2; design_file_incompatible := 1 when it is
 // refused (another program or version, a short file, a cylinder count or firing
-// order that the cylinder tables cannot hold), else 0.
+// order that the cylinder tables cannot hold, cylinders that do not fill the
+// banks of a vee, opposed or W engine), else 0.
 void engine_read_design_file();
 // Writes the current design on channel 1; true when every line was written.
 bool engine_write_design_file();

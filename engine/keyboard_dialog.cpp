@@ -113,7 +113,7 @@ void ask_vee_angle() {
             pc::cls();
             pc::println();
             pc::println(" WARNING: If your Vee Angle is not evenly divisible by" +
-                        platform::printed_number(3) + "then");
+                        platform::printed_number(3) + " then");
             pc::println(" this program's data may be subject to distortion due to aliasing.");
             mech::press_any_key();
         } else if (d.engine_type == 3 && d.vee_angle != 180) {

@@ -20,11 +20,10 @@ constexpr int output_channel = 1;
 
 platform::Channels& channels() { return platform::machine().channels; }
 
-// One line of the listing on the output channel, as one guarded statement.
+// One line of the listing, as one write of the output job through the main trap.
 template <class F>
 void listing_line(F&& write) {
-    main_trap().run([&] {
-        platform::Channel& c = channels()[output_channel];
+    mech::write_output(engine_trap_variant(), [&](platform::Channel& c) {
         write(c);
         c.newline();
     });
@@ -76,13 +75,14 @@ void list_design() {
     });
 }
 
-// A zone line of one value per cylinder (or firing position) 1..N.
+// A zone line of one value per cylinder (or firing position) 1..N, each number
+// followed by the separator.
 template <class F>
-void list_per_cylinder(F&& value) {
+void list_per_cylinder(const std::string& separator, F&& value) {
     listing_line([&](platform::Channel& c) {
         c.next_zone();
         for (int k = 1; k <= platform::index_of(em().design.cylinders); ++k)
-            c.text(number_text(value(k)) + " ");
+            c.text(number_text(value(k)) + separator);
     });
 }
 
@@ -92,24 +92,30 @@ void list_cylinder_tables() {
     zone_line([&](platform::Channel& c) {
         c.text("Crankpin Phase angles :          Vee Angle = " + number_text(m.design.vee_angle));
     });
-    if (assembled) list_per_cylinder([&](int k) { return mech::round0(m.cylinder.phase_angle(k)); });
+    if (assembled) list_per_cylinder(" ", [&](int k) { return mech::round0(m.cylinder.phase_angle(k)); });
     empty_line();
     zone_line([](platform::Channel& c) { c.text("Cylinder Firing Order : "); });
-    if (assembled) list_per_cylinder([&](int k) { return m.cylinder.firing_order(k); });
+    if (assembled) list_per_cylinder(" ", [&](int k) { return m.cylinder.firing_order(k); });
     empty_line();
     zone_line([](platform::Channel& c) {
         c.text("Crankshaft Power Stroke Angles (in Firing Order): ");
     });
     if (assembled)
-        list_per_cylinder([&](int k) {
+        list_per_cylinder("", [&](int k) {
             return mech::round0(m.cylinder.power_angle(m.cylinder.firing_order(k)));
         });
     empty_line();
 }
 
+// The design file beside the report file, unless the user gave up the listing
+// (a full disk) or its file could not be opened.
 void save_design_file() {
     EngineModule& m = em();
     const mech::SharedSession& s = mech::session();
+    if (!mech::close_output_job()) {
+        mech::print_to_screen(m.output_destination);
+        return;
+    }
     main_trap().run([] { channels().close_all(); });
     m.file_path = s.drive_name + s.subdirectory_name + m.file_name + ".INP";
     mech::write_file_whole(main_trap(), output_channel, m.file_path, engine_write_design_file);

@@ -72,8 +72,9 @@ void draw_polar_frame() {
     ResultSelection& s = m.selection;
     mech::set_polar_viewport(mode(), mech::colours().background_colour);
     work_xy_max_and_mean();
-    float radius = s.max_all;
-    mech::set_polar_window(radius);
+    // The window takes a least radius for a result that is zero everywhere; the
+    // axes, the scale and the markers use the radius it took.
+    mech::set_polar_window(s.max_all);
     std::string scale;
     mech::format_round1(s.max_all, scale);
     mech::draw_polar_axes(s.max_all, scale, mode());

@@ -15,16 +15,20 @@ namespace engine {
 
 namespace {
 
-platform::Channel& out() { return platform::machine().channels[1]; }
-
+// The writes of a table, each one write of the output job through the main trap
+// (after a full disk the user may give the job up: nothing more is written).
+template <class F>
+void write_piece(F&& write) {
+    mech::write_output(engine_trap_variant(), write);
+}
 void write(const std::string& text) {
-    main_trap().run([&] { out().put(text); });
+    write_piece([&](platform::Channel& c) { c.put(text); });
 }
 void write_zone() {
-    main_trap().run([&] { out().next_zone(); });
+    write_piece([](platform::Channel& c) { c.next_zone(); });
 }
 void end_line() {
-    main_trap().run([&] { out().newline(); });
+    write_piece([](platform::Channel& c) { c.newline(); });
 }
 void write_line(const std::string& text = "") {
     write(text);

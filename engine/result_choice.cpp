@@ -176,12 +176,12 @@ void engine_select_result() {
     const mech::ColourScheme& c = mech::colours();
     if (mode != "C") mech::set_console_colours(c.label_colour, c.background_colour);
     engine_result_menu(m.flags.assembled, m.flags.flywheel_done, s.choice);
+    if (mode != "C") mech::set_console_colours(c.text_colour, c.background_colour);
     const int choice = platform::index_of(s.choice);
     if (choice == 0) return;
     s.label = m.engine_result_names(choice);
     s.caption = s.label + " in " + m.config.unit_labels(choice);
     s.axis_letter = "X";
-    if (mode != "C") mech::set_console_colours(c.text_colour, c.background_colour);
     if (const platform::Table1<float>* curve = scalar_curve(choice)) {
         copy_result_array(0, engine_angle_steps, *curve, m.engine_work_curves.y);
         if ((choice >= 5 && choice <= 8) || choice >= 18) s.axis_letter = "Z";
@@ -207,10 +207,11 @@ void engine_select_result() {
 namespace {
 
 // The sub-choice menus of the shaking results: the title at row 10, the items at
-// column 20, the accepted value and the choice; an answer outside 1..item count
-// becomes 1 and the menu comes again, without a message.
+// column 20 (the plane menu with an empty line after them), the accepted value and
+// the choice; an answer outside 1..item count becomes 1 and the menu comes again,
+// without a message.
 void choose_sub_item(const std::string& title, const std::vector<std::string>& items,
-                     float& value) {
+                     bool empty_line_after_items, float& value) {
     const float high = static_cast<float>(items.size());
     for (;;) {
         pc::cls();
@@ -221,6 +222,7 @@ void choose_sub_item(const std::string& title, const std::vector<std::string>& i
             pc::tab(20);
             pc::println(item);
         }
+        if (empty_line_after_items) pc::println();
         mech::accepts_number(value);
         float answer = 0, flag = 0;
         std::string text;
@@ -238,14 +240,14 @@ void choose_shaking_component(const std::string& name, float& shaking_component)
     choose_sub_item("You may choose the total shaking " + name + " or its components",
                     {" 1 - Primary Shaking " + name, " 2 - Secondary Shaking " + name,
                      " 3 - Total Shaking " + name + " (primary + secondary)"},
-                    shaking_component);
+                    false, shaking_component);
 }
 
 void choose_shaking_plane(const std::string& name, float& shaking_plane,
                           std::string& axis_letter) {
     choose_sub_item("You may choose the X or Y component of the shaking " + name,
                     {" 1 - XZ Plane Shaking " + name, " 2 - YZ Plane Shaking " + name},
-                    shaking_plane);
+                    true, shaking_plane);
     axis_letter = shaking_plane == 2 ? "Y" : "X";
 }
 

@@ -2,7 +2,8 @@
 // written again gives the same bytes; files that are short, of another program or
 // version, or hold a cylinder count or firing order the tables cannot hold are
 // refused with the design (and its banks) as it was, as is a W engine whose
-// cylinders do not make three banks; a version "5.2" without the
+// cylinders do not make three banks or a vee or opposed engine of an odd
+// cylinder count; a version "5.2" without the
 // point is read without its last lines; names that would leave the drive stay.
 #include <gtest/gtest.h>
 
@@ -138,6 +139,25 @@ TEST_P(DamagedFile, IsRefusedWithTheDesignAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedFile, ::testing::ValuesIn(damages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The inline five made a vee or an opposed engine: its banks cannot be halves.
+TEST_F(EngineDesignFile, VeeOrOpposedEngineOfOddCylindersIsRefused) {
+    for (const char* type : {" 2 ", " 3 "}) {
+        SCOPED_TRACE(type);
+        engine::engine_load_example(11);
+        engine::engine_derive_design_data();
+        em().file_name = "FIVE";
+        std::vector<std::string> lines = test::lines_of(save("FIVE"));
+        lines[7] = type;
+        write_file("ODD.INP", join(lines));
+        load_other_design();
+        em().file_name = "OTHER";
+        const std::string before = save("OTHER");
+        EXPECT_EQ(load("ODD"), 1);
+        EXPECT_EQ(save("OTHER"), before);
+        EXPECT_EQ(em().cylinder.bank_number(12), 2);
+    }
+}
 
 TEST_F(EngineDesignFile, VersionWithoutThePointIsReadWithoutItsLastLines) {
     em().design.engine_kind = 2;

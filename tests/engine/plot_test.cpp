@@ -79,6 +79,21 @@ TEST_P(EnginePlots, PowerChartsShowTheirBars) {
     }
 }
 
+// The inline six's shaking force cancels exactly: its polar plot still shows its
+// axes (the window's least radius is the axes' length too).
+TEST_P(EnginePlots, PolarPlotOfAZeroResultShowsItsAxes) {
+    test::fresh_engine_program();
+    em().config.screen_mode = GetParam();
+    engine::engine_load_example(7);
+    engine::engine_derive_design_data();
+    test::calculate_cylinder(2);
+    test::balance_and_assemble(pc);
+    plot(9, "\n");
+    ASSERT_FALSE(waits.empty());
+    EXPECT_EQ(em().selection.max_all, 0.01f);
+    EXPECT_GT(drawn(waits.back(), 5), 150) << "axis colour pixels";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, EnginePlots, ::testing::Values("C", "E", "V"));
 
 }  // namespace

@@ -75,3 +75,27 @@ make_files() {
   chmod a-w LOCKED.INP LOCKED.DAT
   mkdir LOCKDIR; chmod a-w LOCKDIR
 }
+
+# The random runs: menu numbers, defaults and plain values mostly, some bad answers;
+# "kwz" opens the hidden mode (its code is typed as an answer too). The read-only
+# files are left to their own case (root may write them).
+answers=("" "" "" "" "" "1" "1" "2" "3" "3" "3" "4" "5" "6" "7" "7" "8" "9" "10" "11" "12"
+         "13" "17" "19" "20" "0" "y" "n" "Y" "x" "b" "s" "r" "kwz" "9172" "DEMO" "NEW"
+         "90" "180" "360" "720" "-5" "0.5" "100" "1e-3")
+bad_answers=("abc" "1e39" "-1e40" "-1" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1b[A" "\x1bOP"
+             "\"a,b\"" "a,b" "," "..\\\\UP" "A/B" "a:b" "BINARY" "EMPTY" "HALF"
+             "WRONG" "HUGE" "FIRING" "ONELINE" "DIRINP" "\\\\NOSUCH\\\\"
+             "none" "1e-30" "0.0001" "0" "1e38")
+random_may_change='ENGINE\.CON|DEMO\..*|NEW\..*'
+random_limits=(1 4)
+
+# A full disk under DISPLAY/SAVE and PRINT: after Abort the listing or table is given
+# up with one notice (not a message for every line), the old files stay, and the
+# case ends by quitting (status 0: it found its way out).
+quit='\nY\n'
+cases+=("save-over-design-full-disk-give-up|-|$(save_as OLD)k1\nk$quit"
+        "print-over-report-full-disk-give-up|-|${example}${calc}4\n1\n\n2\n\n\n\nOLD\n\nk1\nk\n$quit")
+for name in save-over-design-full-disk-give-up print-over-report-full-disk-give-up; do
+  case_limit[$name]=0; case_status[$name]=0
+  case_setup[$name]="cp \"\$design\" OLD.INP; printf 'old\\r\\n' > OLD.DAT; printf 'old\\r\\n' > OLD.ENG"
+done
