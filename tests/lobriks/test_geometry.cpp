@@ -87,6 +87,34 @@ TEST(FollowerGeometry, RollerPressureAngleAndCurvatureOfEveryExampleFollowThePit
     }
 }
 
+// An offset roller follower: its line of motion runs e off the centre, the pitch
+// point sits sqrt(Rp^2 - e^2) + s along it. On a dwell at 0 the pitch curve is the
+// prime circle itself.
+TEST(FollowerGeometry, OffsetRollerPressureAngleAndCurvatureFollowThePitchCurve) {
+    for (const float e : {0.5f, -0.8f, 1.5f}) {
+        test::FreshCam fresh;
+        load(0);  // single dwell: prime circle 3, a dwell at 0 from 180 to 360 degrees
+        lobriks::CamDesign& d = cam().design;
+        d.eccentricity = e;
+        lobriks::compute_pressure_angles();
+        lobriks::compute_radii_of_curvature();
+        const double foot = std::sqrt(double(d.circle_radius) * d.circle_radius - double(e) * e);
+        for (int i = 0; i <= 360; ++i) {
+            const Motion q = motion_at(i);
+            const Track t = track({foot + q.s, -e}, {q.s1, 0}, {q.s2, 0});
+            const Vec normal = turn(t.d1);
+            const double pressure = std::atan2(normal.y, normal.x) * 180 / M_PI;
+            const double radius = radius_of(t);
+            SCOPED_TRACE("eccentricity " + std::to_string(e) + " at " + std::to_string(i));
+            EXPECT_NEAR(result(lobriks::kind_pressure, i), pressure, 1e-4);
+            EXPECT_NEAR(result(lobriks::kind_curvature, i), radius, 1e-5 * std::fabs(radius) + 1e-5);
+            if (i > 180) {
+                EXPECT_NEAR(result(lobriks::kind_curvature, i), d.circle_radius, 1e-5);
+            }
+        }
+    }
+}
+
 TEST(FollowerGeometry, FlatFaceCurvatureOfEveryExampleFollowsTheContactPoint) {
     for (int k = 0; k < 4; ++k) {
         test::FreshCam fresh;
