@@ -10,6 +10,7 @@
 
 #include "fresh_cam.h"
 #include "lobriks/geometry.h"
+#include "lobriks/profile.h"
 #include "lobriks/result_rows.h"
 
 namespace {
@@ -110,6 +111,32 @@ TEST(FollowerGeometry, OffsetRollerPressureAngleAndCurvatureFollowThePitchCurve)
             EXPECT_NEAR(result(lobriks::kind_curvature, i), radius, 1e-5 * std::fabs(radius) + 1e-5);
             if (i > 180) {
                 EXPECT_NEAR(result(lobriks::kind_curvature, i), d.circle_radius, 1e-5);
+            }
+        }
+    }
+}
+
+// The drawn follower positions are the pitch points of the computations: turned
+// back by the cam angle, each lies on the follower's line y = -e at
+// sqrt(Rp^2 - e^2) + s, so that on a dwell at 0 it runs on the prime circle.
+TEST(FollowerGeometry, ProfilePointsOfAnOffsetRollerLieOnTheFollowerLine) {
+    for (const float e : {0.0f, 0.5f, -1.5f}) {
+        test::FreshCam fresh;
+        load(0);
+        lobriks::CamDesign& d = cam().design;
+        d.eccentricity = e;
+        const double foot = std::sqrt(double(d.circle_radius) * d.circle_radius - double(e) * e);
+        for (int i = 1; i <= 360; ++i) {
+            double x = 0, y = 0, phi = 0;
+            lobriks::compute_profile_point(float(i), x, y, phi);
+            const double turn_back = i * M_PI / 180;
+            const double fx = x * std::cos(turn_back) - y * std::sin(turn_back);
+            const double fy = x * std::sin(turn_back) + y * std::cos(turn_back);
+            SCOPED_TRACE("eccentricity " + std::to_string(e) + " at " + std::to_string(i));
+            EXPECT_NEAR(fx, foot + result(lobriks::kind_s, i), 1e-5);
+            EXPECT_NEAR(fy, -e, 1e-5);
+            if (i > 180) {
+                EXPECT_NEAR(std::hypot(x, y), d.circle_radius, 1e-5);
             }
         }
     }
