@@ -2,6 +2,8 @@
 // range (it never stalls), and the pictures of the result kinds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,7 @@
 #include "fresh_cam.h"
 #include "lobriks/dialogs.h"
 #include "lobriks/listing.h"
+#include "lobriks/plot.h"
 #include "lobriks/print.h"
 #include "support/file_size_limit.h"
 
@@ -117,4 +120,25 @@ TEST_F(CamFullDisk, AListingGivenUpWritesNoDesignFile) {
     EXPECT_FALSE(std::filesystem::exists("FULL.CAM"));
     EXPECT_GE(screens_showing(full_), 1u);
     EXPECT_EQ(screens_showing("successfully written"), 0u);
+}
+
+// The extremes under a table and the scale of a plot of one segment come from that
+// segment's rows, not from a row of another segment.
+TEST(CamPrint, TheExtremesOfASegmentAreThoseOfItsOwnRows) {
+    test::FreshCam fresh;
+    lobriks::reset_for_new_input();
+    lobriks::cam_load_example_four_dwell();
+    lobriks::CamModule& m = lobriks::cam();
+    m.range_start = 50;  // segment 2, the dwell at 1 (its first row the rise's end)
+    m.range_end = 90;
+    struct Case {
+        float kind, smallest, largest;
+    };
+    for (const Case& c : {Case{1, 1, 1}, Case{2, 0, 0}, Case{3, 0, 0}}) {
+        m.plot.kind = c.kind;
+        lobriks::cam_find_plot_extremes();
+        EXPECT_NEAR(m.plot.smallest, c.smallest, 1e-3) << "kind " << c.kind;
+        EXPECT_NEAR(m.plot.largest, c.largest, 1e-3) << "kind " << c.kind;
+        EXPECT_NEAR(m.plot.scale, std::max(std::fabs(c.smallest), std::fabs(c.largest)), 1e-3);
+    }
 }
