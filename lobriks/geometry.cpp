@@ -177,7 +177,9 @@ void compute_pressure_angles() {
 void find_pressure_angle_extremes() {
     CamModule& m = cam();
     GeometryExtremes& x = m.extremes;
-    x.largest_pressure = 0;
+    // both start beyond any angle, so that each names an angle of the range (over a
+    // fall every pressure angle may be negative)
+    x.largest_pressure = -10000;
     x.smallest_pressure = 10000;
     x.largest_pressure_angle = x.smallest_pressure_angle = 0;
     main_trap().run([&] {

@@ -171,6 +171,29 @@ TEST(FollowerGeometry, FlatFaceCurvatureOfEveryExampleFollowsTheContactPoint) {
     }
 }
 
+// Over a fall with a positive offset every pressure angle is negative: the
+// largest is the largest of them, at an angle of the fall.
+TEST(FollowerGeometry, TheLargestPressureAngleOfARangeIsOneOfItsOwn) {
+    test::FreshCam fresh;
+    load(0);
+    lobriks::CamModule& m = cam();
+    m.design.eccentricity = 0.5f;
+    m.range_start = 90;  // segment 2, the fall
+    m.range_end = 180;
+    lobriks::compute_pressure_angles();
+    float largest = -1e9f;
+    int at = -1;
+    for (int i = 90; i <= 180; ++i) {
+        ASSERT_LT(result(lobriks::kind_pressure, i), 0) << i;
+        if (result(lobriks::kind_pressure, i) > largest) {
+            largest = result(lobriks::kind_pressure, i);
+            at = i;
+        }
+    }
+    EXPECT_EQ(m.extremes.largest_pressure, largest);
+    EXPECT_EQ(m.extremes.largest_pressure_angle, at);
+}
+
 TEST(FollowerGeometry, CurvatureExtremesKeepTheFirstAngleAndCountZeroAsNegative) {
     test::FreshCam fresh;
     lobriks::reset_for_new_input();  // angles in kind 0
