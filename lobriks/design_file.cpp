@@ -103,10 +103,14 @@ void refuse(const std::string& message) {
 bool cam_design_values_valid(const CamModule& m) {
     const CamDesign& d = m.design;
     if (!whole_in(d.segment_count, 1, max_segments)) return false;
+    if (!whole_in(d.current_segment, 1, d.segment_count)) return false;
     float sum = 0;
     for (int seg = 1; seg <= platform::index_of(d.segment_count); ++seg) {
         const float beta = m.segments.beta_deg(seg);
         if (!whole_in(beta, 1, 360)) return false;
+        // the angles the motion rows are indexed by follow from the betas
+        if (m.segments.start_angle(seg) != sum || m.segments.end_angle(seg) != sum + beta)
+            return false;
         sum += beta;
         const std::string& type = m.segments.type_letter(seg);
         if (type != "R" && type != "F" && type != "D" && type != "P") return false;

@@ -26,7 +26,8 @@ bool open_cam_output(const std::string& extension);
 
 // Channel 1, the output channel.
 platform::Channel& out();
-// One line on channel 1 as one guarded statement of the main module.
+// One line on channel 1 as one write of the output job, guarded by the main
+// module's trap (a full disk: Abort or Retry; nothing goes out once it is dropped).
 template <class F>
 void out_line(F&& write);
 
@@ -37,13 +38,13 @@ bool colour_screen();
 
 }  // namespace lobriks
 
+#include "common/output.h"
 #include "lobriks/error_trap.h"
 
 namespace lobriks {
 template <class F>
 void out_line(F&& write) {
-    main_trap().run([&] {
-        platform::Channel& c = out();
+    mech::write_output(cam_main_variant(), [&](platform::Channel& c) {
         write(c);
         c.newline();
     });

@@ -12,12 +12,16 @@ namespace {
 
 std::string screen_mode() { return cam().config.screen_mode; }
 
-const mech::TrapVariant& main_variant() {
+}  // namespace
+
+const mech::TrapVariant& cam_main_variant() {
     static const mech::TrapVariant v = mech::cam_main_trap_variant(
         {&main_trap(), [] { return cam().design_file_name; }, screen_mode,
          [] { cam_end_program(); }});
     return v;
 }
+
+namespace {
 
 const mech::TrapVariant& camsubs_variant() {
     static const mech::TrapVariant v = mech::camsubs_trap_variant(&camsubs_trap());
@@ -44,7 +48,7 @@ platform::Trap& portsubs_trap() {
     return t;
 }
 
-platform::TrapAction cam_error_trap(int code) { return mech::run_trap(main_variant(), code); }
+platform::TrapAction cam_error_trap(int code) { return mech::run_trap(cam_main_variant(), code); }
 platform::TrapAction camsubs_error_trap(int code) { return mech::run_trap(camsubs_variant(), code); }
 platform::TrapAction portsubs_error_trap(int code) {
     return mech::run_trap(portsubs_variant(), code);

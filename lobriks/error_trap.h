@@ -12,6 +12,10 @@ platform::Trap& main_trap();
 platform::Trap& camsubs_trap();
 platform::Trap& portsubs_trap();
 
+// The main module's trap as a member of the shared family, for the writes of an
+// output job (mech::write_output).
+const mech::TrapVariant& cam_main_variant();
+
 void install_cam_error_trap();
 void install_camsubs_error_trap();
 void install_portsubs_error_trap();

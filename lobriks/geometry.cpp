@@ -177,7 +177,9 @@ void compute_pressure_angles() {
 void find_pressure_angle_extremes() {
     CamModule& m = cam();
     GeometryExtremes& x = m.extremes;
-    x.largest_pressure = 0;
+    // both start beyond any angle, so that each names an angle of the range (over a
+    // fall every pressure angle may be negative)
+    x.largest_pressure = -10000;
     x.smallest_pressure = 10000;
     x.largest_pressure_angle = x.smallest_pressure_angle = 0;
     main_trap().run([&] {
@@ -204,11 +206,16 @@ void compute_radii_of_curvature() {
         main_trap().run([&] {
             float radius = 0;
             if (d.follower_type == 1) {
+                // the pitch curve of a follower whose line runs e off the centre:
+                // b along the line, p the slip of the pitch point across the line
+                // per radian (the pressure angle's numerator); with e = 0 the
+                // radial follower's formula
+                const double e = d.eccentricity;
                 const double b = result(kind_s, i) + d0;
-                const double p = result(kind_v, i) / double(d.omega);
+                const double p = result(kind_v, i) / double(d.omega) - e;
                 const double q = result(kind_a, i) / double(d.omega_squared);
                 radius = static_cast<float>(std::sqrt(std::pow(b * b + p * p, 3)) /
-                                            (b * b + 2 * p * p - b * q));
+                                            (b * b + 2 * p * p + e * p - b * q));
             } else {
                 radius = static_cast<float>(result(kind_s, i) + double(d.circle_radius) +
                                             result(kind_a, i) / double(d.omega_squared));

@@ -28,8 +28,14 @@ void listing_item(const char* text, float value, const std::string& after) {
     });
 }
 
+// After a listing that went to a disk file: the design file beside it, unless the
+// user gave up the listing (a full disk) or its file could not be opened.
 void save_design_file() {
     CamModule& m = cam();
+    if (!mech::close_output_job()) {
+        mech::print_to_screen(m.output_destination);
+        return;
+    }
     const mech::SharedSession& s = mech::session();
     m.file_path = s.drive_name + s.subdirectory_name + m.design_file_name + ".CAM";
     main_trap().run([] { pc::m().channels.close_all(); });

@@ -110,7 +110,7 @@ void print_rows(float restart_count, Row&& row, Heading&& heading) {
     CamModule& m = cam();
     for (float i = m.range_start; i <= m.range_end; i += m.design.print_step) {
         m.line_count += 1;
-        out_line([&](platform::Channel&) { row(i); });
+        out_line([&](platform::Channel& c) { row(c, i); });
         float new_page = 0;
         mech::table_page_break(m.output_destination, m.line_count, new_page);
         if (new_page == 1) {
@@ -144,9 +144,9 @@ void print_single_variable(int kind) {
     print_variable_heading(kind);
     print_rows(
         2,
-        [&](float i) {
-            cam_print_table_value(result(kind_angle, i), 0, 14);
-            cam_print_table_value(table_value(kind, i), code, 10);
+        [&](platform::Channel& c, float i) {
+            cam_print_table_value(c, result(kind_angle, i), 0, 14);
+            cam_print_table_value(c, table_value(kind, i), code, 10);
         },
         [&] { print_variable_heading(kind); });
     if (kind == kind_pressure) {
@@ -159,7 +159,7 @@ void print_single_variable(int kind) {
             out_line([&](platform::Channel& c) {
                 c.spaces(22);
                 c.text(k == 0 ? "Minimum Value = " : "Maximum Value = ");
-                cam_print_table_value(k == 0 ? m.plot.smallest : m.plot.largest, code, 0);
+                cam_print_table_value(c, k == 0 ? m.plot.smallest : m.plot.largest, code, 0);
             });
         }
         if (kind == kind_force) print_natural_frequencies();
@@ -199,10 +199,10 @@ void print_svaj_table() {
     print_svaj_heading();
     print_rows(
         1,
-        [&](float i) {
-            cam_print_table_value(result(kind_angle, i), 0, 0);
+        [&](platform::Channel& c, float i) {
+            cam_print_table_value(c, result(kind_angle, i), 0, 0);
             for (int kind = 1; kind <= 4; ++kind)
-                cam_print_table_value(result(kind, i), format_code(kind), 1);
+                cam_print_table_value(c, result(kind, i), format_code(kind), 1);
         },
         print_svaj_heading);
     mech::end_table_output(m.output_destination, 1, m.config.screen_mode);
@@ -433,16 +433,13 @@ void cam_print_format_code(float kind, float& code) {
                                                                        : 4;
 }
 
-void cam_print_table_value(float value, float code, int blanks) {
+void cam_print_table_value(platform::Channel& ch, float value, float code, int blanks) {
     static const char* const pictures[] = {"##############", "############.#", "###########.##",
                                            "##########.###", "##.##^^^^"};
     const int c = platform::index_of(code);
-    camsubs_trap().run([&] {
-        platform::Channel& ch = out();
-        ch.spaces(blanks);
-        if (c == 4) ch.text("     ");
-        ch.text(platform::format_picture_number(pictures[c >= 0 && c <= 4 ? c : 4], value));
-    });
+    ch.spaces(blanks);
+    if (c == 4) ch.text("     ");
+    ch.text(platform::format_picture_number(pictures[c >= 0 && c <= 4 ? c : 4], value));
 }
 
 }  // namespace lobriks

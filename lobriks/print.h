@@ -3,6 +3,7 @@
 // and the CAMSUBS pieces shared with the plot menu (the menu lines, the torque
 // kind question). Called by the shell and the plot menu.
 #pragma once
+#include "platform/channels.h"
 
 namespace lobriks {
 
@@ -10,6 +11,8 @@ void cam_print_menu();
 void cam_show_result_menu_items();
 void choose_torque_kind(float& torque_kind);
 void cam_print_format_code(float kind, float& code);
-void cam_print_table_value(float value, float code, int blanks);
+// The value in the picture of the format code, after the blanks, as a piece of
+// the line being written on the channel.
+void cam_print_table_value(platform::Channel& ch, float value, float code, int blanks);
 
 }  // namespace lobriks

@@ -3,6 +3,7 @@
 // world window around the cam centre.
 #include "lobriks/profile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/numeric.h"
@@ -66,12 +67,21 @@ void follower_sizes(ProfileSizes& z) {
     mech::wait_for_key();
 }
 
+// Where the follower's line of motion (e off the centre) meets the prime circle:
+// sqrt(R^2 - e^2) along the line, the pitch point's distance at s = 0, as the
+// pressure angle and curvature take it (R itself for a radial follower).
+double follower_line_foot() {
+    const CamDesign& d = cam().design;
+    const double r = d.circle_radius, e = d.eccentricity;
+    return std::sqrt(std::max(0.0, r * r - e * e));
+}
+
 void draw_first_position(const ProfileSizes& z, double& p0x, double& p0y) {
     const CamModule& m = cam();
     const CamDesign& d = m.design;
     const mech::ColourScheme& c = mech::colours();
     double phi = 360 - result(kind_angle, 1);
-    const double r0 = result(kind_s, 1) + z.r;
+    const double r0 = result(kind_s, 1) + follower_line_foot();
     delta_of_first_point = std::atan(d.eccentricity / r0) * degrees_per_radian;
     const double r = std::sqrt(r0 * r0 + double(d.eccentricity) * d.eccentricity);
     phi -= delta_of_first_point;
@@ -193,7 +203,7 @@ void draw_cam_profile() {
 
 void compute_profile_point(float i, double& x, double& y, double& phi) {
     const CamDesign& d = cam().design;
-    const double r0 = result(kind_s, i) + double(d.circle_radius);
+    const double r0 = result(kind_s, i) + follower_line_foot();
     phi = 360 - result(kind_angle, i);
     double r = r0, delta = delta_of_first_point;
     if (d.follower_type == 1) {

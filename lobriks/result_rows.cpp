@@ -5,12 +5,23 @@
 
 namespace lobriks {
 
+namespace {
+
+// The row the extremes start from: row 1, unless the interval leaves it out (a
+// single segment), then its own first row, so that no other segment's value counts.
+int start_row(float first, float last) {
+    return first <= 1 && 1 <= last ? 1 : platform::index_of(first);
+}
+
+}  // namespace
+
 void result_row_extremes(const platform::Table2<float>& table, int kind, float first, float last,
                          float& largest, float& smallest, float& largest_index,
                          float& smallest_index) {
     camsubs_trap().run([&] {
-        largest = smallest = table(kind, 1);
-        largest_index = smallest_index = 1;
+        const int start = start_row(first, last);
+        largest = smallest = table(kind, start);
+        largest_index = smallest_index = static_cast<float>(start);
         for (float i = first; i <= last; ++i) {
             const float value = table(kind, platform::index_of(i));
             if (value > largest) {
@@ -35,7 +46,7 @@ void result_row_span(const platform::Table2<float>& table, int kind, float first
 void flywheel_torque_extremes(const platform::Table1<float>& table, float first, float last,
                               float& largest, float& smallest) {
     camsubs_trap().run([&] {
-        largest = smallest = table(1);
+        largest = smallest = table(start_row(first, last));
         for (float i = first; i <= last; ++i) {
             const float value = table(platform::index_of(i));
             if (value > largest) largest = value;

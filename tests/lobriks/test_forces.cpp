@@ -68,9 +68,10 @@ TEST(CamForces, ForceTorqueAndFlywheelOfEveryExampleFollowTheirEquations) {
             const double friction = force * d.mu_b * d.journal_radius + force * d.mu_f * s;
             const double torque = force * v / d.omega + friction;
             EXPECT_NEAR(result(lobriks::kind_torque, i), torque, 1e-5 * std::fabs(torque) + 1e-4);
-            if (i >= 1)
+            if (i >= 1) {
                 EXPECT_NEAR(m.flywheel_torque(i), 0.25 * torque + 0.75 * friction,
                             1e-5 * std::fabs(torque) + 1e-4);
+            }
         }
         // the pulses about the mean of rows 1..361
         double mean = 0;
@@ -91,8 +92,12 @@ TEST(CamForces, ForceTorqueAndFlywheelOfEveryExampleFollowTheirEquations) {
             // a trapezoid across a crossing goes whole to one pulse: at most one
             // step's worth either side
             const double tol = 2 * h * largest;
-            if (j < neg.size()) EXPECT_NEAR(m.negative_pulses(int(j) + 1), neg[j], tol) << j;
-            if (j < pos.size()) EXPECT_NEAR(m.positive_pulses(int(j) + 1), pos[j], tol) << j;
+            if (j < neg.size()) {
+                EXPECT_NEAR(m.negative_pulses(int(j) + 1), neg[j], tol) << j;
+            }
+            if (j < pos.size()) {
+                EXPECT_NEAR(m.positive_pulses(int(j) + 1), pos[j], tol) << j;
+            }
             program_total += m.negative_pulses(int(j) + 1) + m.positive_pulses(int(j) + 1);
         }
         // the trapezoids of all the pulses add up to the integral of a curve whose

@@ -10,6 +10,7 @@
 
 #include "fresh_cam.h"
 #include "lobriks/geometry.h"
+#include "lobriks/profile.h"
 #include "lobriks/result_rows.h"
 
 namespace {
@@ -87,6 +88,60 @@ TEST(FollowerGeometry, RollerPressureAngleAndCurvatureOfEveryExampleFollowThePit
     }
 }
 
+// An offset roller follower: its line of motion runs e off the centre, the pitch
+// point sits sqrt(Rp^2 - e^2) + s along it. On a dwell at 0 the pitch curve is the
+// prime circle itself.
+TEST(FollowerGeometry, OffsetRollerPressureAngleAndCurvatureFollowThePitchCurve) {
+    for (const float e : {0.5f, -0.8f, 1.5f}) {
+        test::FreshCam fresh;
+        load(0);  // single dwell: prime circle 3, a dwell at 0 from 180 to 360 degrees
+        lobriks::CamDesign& d = cam().design;
+        d.eccentricity = e;
+        lobriks::compute_pressure_angles();
+        lobriks::compute_radii_of_curvature();
+        const double foot = std::sqrt(double(d.circle_radius) * d.circle_radius - double(e) * e);
+        for (int i = 0; i <= 360; ++i) {
+            const Motion q = motion_at(i);
+            const Track t = track({foot + q.s, -e}, {q.s1, 0}, {q.s2, 0});
+            const Vec normal = turn(t.d1);
+            const double pressure = std::atan2(normal.y, normal.x) * 180 / M_PI;
+            const double radius = radius_of(t);
+            SCOPED_TRACE("eccentricity " + std::to_string(e) + " at " + std::to_string(i));
+            EXPECT_NEAR(result(lobriks::kind_pressure, i), pressure, 1e-4);
+            EXPECT_NEAR(result(lobriks::kind_curvature, i), radius, 1e-5 * std::fabs(radius) + 1e-5);
+            if (i > 180) {
+                EXPECT_NEAR(result(lobriks::kind_curvature, i), d.circle_radius, 1e-5);
+            }
+        }
+    }
+}
+
+// The drawn follower positions are the pitch points of the computations: turned
+// back by the cam angle, each lies on the follower's line y = -e at
+// sqrt(Rp^2 - e^2) + s, so that on a dwell at 0 it runs on the prime circle.
+TEST(FollowerGeometry, ProfilePointsOfAnOffsetRollerLieOnTheFollowerLine) {
+    for (const float e : {0.0f, 0.5f, -1.5f}) {
+        test::FreshCam fresh;
+        load(0);
+        lobriks::CamDesign& d = cam().design;
+        d.eccentricity = e;
+        const double foot = std::sqrt(double(d.circle_radius) * d.circle_radius - double(e) * e);
+        for (int i = 1; i <= 360; ++i) {
+            double x = 0, y = 0, phi = 0;
+            lobriks::compute_profile_point(float(i), x, y, phi);
+            const double turn_back = i * M_PI / 180;
+            const double fx = x * std::cos(turn_back) - y * std::sin(turn_back);
+            const double fy = x * std::sin(turn_back) + y * std::cos(turn_back);
+            SCOPED_TRACE("eccentricity " + std::to_string(e) + " at " + std::to_string(i));
+            EXPECT_NEAR(fx, foot + result(lobriks::kind_s, i), 1e-5);
+            EXPECT_NEAR(fy, -e, 1e-5);
+            if (i > 180) {
+                EXPECT_NEAR(std::hypot(x, y), d.circle_radius, 1e-5);
+            }
+        }
+    }
+}
+
 TEST(FollowerGeometry, FlatFaceCurvatureOfEveryExampleFollowsTheContactPoint) {
     for (int k = 0; k < 4; ++k) {
         test::FreshCam fresh;
@@ -114,6 +169,29 @@ TEST(FollowerGeometry, FlatFaceCurvatureOfEveryExampleFollowsTheContactPoint) {
         EXPECT_EQ(x.smallest_pressure, 0);
         EXPECT_EQ(x.smallest_pressure_angle, 0);  // the first angle of the range
     }
+}
+
+// Over a fall with a positive offset every pressure angle is negative: the
+// largest is the largest of them, at an angle of the fall.
+TEST(FollowerGeometry, TheLargestPressureAngleOfARangeIsOneOfItsOwn) {
+    test::FreshCam fresh;
+    load(0);
+    lobriks::CamModule& m = cam();
+    m.design.eccentricity = 0.5f;
+    m.range_start = 90;  // segment 2, the fall
+    m.range_end = 180;
+    lobriks::compute_pressure_angles();
+    float largest = -1e9f;
+    int at = -1;
+    for (int i = 90; i <= 180; ++i) {
+        ASSERT_LT(result(lobriks::kind_pressure, i), 0) << i;
+        if (result(lobriks::kind_pressure, i) > largest) {
+            largest = result(lobriks::kind_pressure, i);
+            at = i;
+        }
+    }
+    EXPECT_EQ(m.extremes.largest_pressure, largest);
+    EXPECT_EQ(m.extremes.largest_pressure_angle, at);
 }
 
 TEST(FollowerGeometry, CurvatureExtremesKeepTheFirstAngleAndCountZeroAsNegative) {

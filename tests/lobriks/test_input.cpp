@@ -82,6 +82,12 @@ TEST(CamDesignFileValues, AFileIsTakenOverOnlyWithValidValuesForItsSegments) {
         {"a part order", [](lobriks::CamModule& m) { m.conditions.order(5, 6) = 1.5f; }},
         {"print step 0", [](lobriks::CamModule& m) { m.design.print_step = 0; }},
         {"follower type 3", [](lobriks::CamModule& m) { m.design.follower_type = 3; }},
+        {"current segment 9", [](lobriks::CamModule& m) { m.design.current_segment = 9; }},
+        {"current segment 0", [](lobriks::CamModule& m) { m.design.current_segment = 0; }},
+        {"a start angle off the angles before",
+         [](lobriks::CamModule& m) { m.segments.start_angle(3) = 1e9f; }},
+        {"an end angle off its start and angle",
+         [](lobriks::CamModule& m) { m.segments.end_angle(8) = 400; }},
     };
     for (const auto& [what, change] : bad) {
         lobriks::CamModule copy = cam();
@@ -91,6 +97,8 @@ TEST(CamDesignFileValues, AFileIsTakenOverOnlyWithValidValuesForItsSegments) {
     lobriks::CamModule shorter = cam();
     shorter.design.segment_count = 1;  // blocks past the count may hold anything
     shorter.segments.beta_deg(1) = 360;
+    shorter.segments.end_angle(1) = 360;
+    shorter.design.current_segment = 1;
     shorter.segments.type_letter(2) = "??";
     EXPECT_TRUE(lobriks::cam_design_values_valid(shorter));
 }

@@ -41,6 +41,8 @@ cases=(
   "forces-answers|-|$(example 3)8\nx\nE\n0\n\n\nk-1\n-5\n\nk1e39\n1e39\n1e39\n2\nk1e39\n-1\n0\n9\n\nk0\n2\n-1\n1e39\n0.5\n$skips${enters}8\nP\n0\n0\n0\n0\nk\n\n\n3\n2\n$skips${enters}"
   "print-menu-answers|-|$(example 5)${force}${enters}4\n0\n11\n2.5\nabc\n$long\n1\n\n0\n\nkkkkkkkkkk4\n\n-5\n\nkkkkkkkkk8\n\n3\n2\n1e39\n\nkk10\n9\n2\n\nkkkk$enters"
   "print-to-files|EX9-3\.OUT|$(example 6)${force}${enters}4\n1\n\n10\n2\n\nn\n\n\n\nk9\n\n1\n2\n\nn\n\n\n\nk10\n7\n2\n\nn\n\n\n\n$skips$enters"
+  "print-full-disk|-|$(example 5)4\n9\n\n1\n2\n\nn\n\nFULL\n\nk1\nk\n2\nk\n$enters"
+  "listing-full-disk|-|$(example 5)2\n2\n\nn\n\nFULL\n\nk1\nk\n2\nk\n$enters"
   "print-to-printer|-|$(example 4)4\n6\n\n30\n1\nkk10\n2\n1\nk$enters"
   "plot-menu-answers|-|$(example 4)5\n0\n11\n2.5\nabc\n7\nk5\n5\n\nk6\nP\nk2\nC\n3\nk9\nx\nE\nk10\n\nk$enters"
   "plot-after-refused-geometry|-|$(example 3)6\n\n\n\n5\nk5\n5\nk5\n10\nk9\nk$enters"
@@ -48,6 +50,8 @@ cases=(
 )
 not_as_root=(save-read-only)
 case_limit[save-new]=4
+case_limit[print-full-disk]=1
+case_limit[listing-full-disk]=1
 
 # Start-up failures: whatever the answer to the recovery menu, the program that reaches
 # the main menu has its traps, name, design number and start values.
