@@ -64,6 +64,8 @@ bad_answers=("abc" "1e39" "-1e40" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1b[A" 
              "WRONG" "LONG" "ONELINE" "ODDNAME" "FOURBAR" "DIRIP5" "\\\\LOCKDIR\\\\"
              "\\\\NOSUCH\\\\" "none" "1e-30" "0")
 random_may_change='PENTRIK\.CON|DEMO\..*|NEW\..*'
+# The read-only files are writable for root: a random save over them is then no fault.
+[ "$(id -u)" = 0 ] && random_may_change+='|LOCKED\..*'
 random_limits=(1 4)
 
 # Disk faults from a file-size limit (a full disk): nothing that was there before is
