@@ -64,9 +64,11 @@ bad_answers=("abc" "1e39" "-1e40" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1b[A" 
              "\"a,b\"" "a,b" "," "..\\\\UP" "A/B" "a:b" "LOCKED" "BINARY" "EMPTY" "HALF"
              "WRONG" "LONG" "ONELINE" "ODDNAME" "FOURBAR" "DIRIP5" "\\\\LOCKDIR\\\\"
              "\\\\NOSUCH\\\\" "none" "1e-30" "0")
-random_may_change='PENTRIK\.CON|DEMO\..*|NEW\..*'
-# The read-only files are writable for root: a random save over them is then no fault.
-[ "$(id -u)" = 0 ] && random_may_change+='|LOCKED\..*'
+# A random answer may name the listing, design or report file that a DISPLAY/SAVE or
+# PRINT writes, over one of the files above; the read-only ones only root can write.
+saved='DEMO|NEW|BINARY|EMPTY|HALF|WRONG|LONG|ONELINE|ODDNAME|FOURBAR'
+[ "$(id -u)" = 0 ] && saved+='|LOCKED'
+random_may_change="PENTRIK\\.CON|($saved)\\.(DT5|IP5|OT5)"
 random_limits=(1 4)
 
 # Disk faults from a file-size limit (a full disk): nothing that was there before is
