@@ -380,3 +380,17 @@ TEST_F(FiveBarSolverTrapped, AStepThatOverflowsIsReportedAndNotStored) {
         for (int k = 0; k <= 3; ++k) EXPECT_EQ(t.link_alphas(0, k), 0) << k;
     }
 }
+
+// A calculation abandoned in its dialogs (a failure there, and the user goes back
+// to the main menu) leaves no results: the earlier run's rows no longer match the
+// range and step count the dialogs changed.
+TEST_F(FiveBarSolverTrapped, ACalculationAbandonedInItsDialogsLeavesNoResults) {
+    pc.type("\n\n\n\n");
+    pentrik::five_bar_calculate_crank_angles();
+    ASSERT_EQ(gm().results_valid_flag, 1);
+    // start, a final angle whose step count overflows, the step; "return to main menu"
+    pc.type("\n1e39\n1\n1\n");
+    EXPECT_THROW(pentrik::five_bar_calculate_crank_angles(), platform::ReturnToMainMenu);
+    EXPECT_FALSE(pc.keys_left());
+    EXPECT_EQ(gm().results_valid_flag, 0);
+}
