@@ -155,10 +155,9 @@ struct StoredRow {
     float ratio, advantage;
 };
 
-// The row of the step's working values; the caller checks the arithmetic before
-// it writes the row, so that a failed step leaves its row as it was.
-StoredRow stored_row(const GearedDesign& d, const StepState& s, const std::string& range) {
-    StoredRow r{};
+// The point motions of the row: the crank pins, then I 3,4 and the coupler point
+// relative to I 2,3.
+void row_motion(const GearedDesign& d, const StepState& s, StoredRow& r) {
     const double t3p = static_cast<double>(s.theta3) + d.coupler_angle;
     double v[4][2], a[4][2], rv[2], ra[2];
     relative_motion(d.l2, s.theta2, s.omega2, s.alpha2, v[0][0], v[0][1], a[0][0], a[0][1]);
@@ -174,11 +173,11 @@ StoredRow stored_row(const GearedDesign& d, const StepState& s, const std::strin
             r.acceleration[p][xy] = f(a[p][xy]);
             r.position[p][xy] = positions[p][xy];
         }
-    r.has_ratio = s.omega2 != 0;
-    if (r.has_ratio) r.ratio = f(static_cast<double>(s.omega4) / s.omega2);
-    r.has_advantage = s.omega4 != 0;
-    if (r.has_advantage) r.advantage = f(static_cast<double>(s.omega2) / s.omega4);
+}
 
+// The link angles of the row in degrees, folded by the angle range, and the
+// transmission angle between the two couplers.
+void row_angles(const StepState& s, const std::string& range, StoredRow& r) {
     const float angles[4] = {s.theta2, s.theta3, s.theta4, s.theta5};
     for (int k = 0; k < 4; ++k) r.angle[k] = folded_degrees(angles[k], range);
     float transmission = std::fabs(r.angle[2] - r.angle[1]);
@@ -187,7 +186,18 @@ StoredRow stored_row(const GearedDesign& d, const StepState& s, const std::strin
     if (range == "180")
         for (int k = 0; k < 4; ++k)
             if (r.angle[k] > 180) r.angle[k] = f(r.angle[k] - 360.0);
+}
 
+// The row of the step's working values; the caller checks the arithmetic before
+// it writes the row, so that a failed step leaves its row as it was.
+StoredRow stored_row(const GearedDesign& d, const StepState& s, const std::string& range) {
+    StoredRow r{};
+    row_motion(d, s, r);
+    r.has_ratio = s.omega2 != 0;
+    if (r.has_ratio) r.ratio = f(static_cast<double>(s.omega4) / s.omega2);
+    r.has_advantage = s.omega4 != 0;
+    if (r.has_advantage) r.advantage = f(static_cast<double>(s.omega2) / s.omega4);
+    row_angles(s, range, r);
     const float omegas[4] = {s.omega2, s.omega3, s.omega4, s.omega5};
     const float alphas[4] = {s.alpha2, s.alpha3, s.alpha4, s.alpha5};
     for (int k = 0; k < 4; ++k) r.omega[k] = omegas[k], r.alpha[k] = alphas[k];
