@@ -16,7 +16,9 @@ namespace pentrik {
 namespace {
 
 // Every run starts from empty tables, with no results and no abort pending: the
-// results count as valid only once a step of this run has been stored.
+// results count as valid only once a step of this run has been stored. It starts
+// before the run's dialogs, which change the range and the step count: a run
+// abandoned there leaves no rows that the new range would mislabel.
 void begin_run() {
     FiveBarModule& m = gm();
     m.results.clear();
@@ -71,6 +73,7 @@ void five_bar_rerun_calculation() {
 void five_bar_calculate_one_position() {
     FiveBarModule& m = gm();
     GearedDesign& d = m.design;
+    begin_run();
     mech::enter_initial_crank_angle(d.theta2_at_time_zero);
     mech::enter_crank_omega(d.omega2);
     mech::enter_crank_alpha(d.alpha2);
@@ -83,13 +86,13 @@ void five_bar_calculate_one_position() {
         static_cast<float>(static_cast<double>(d.theta2_at_time_zero) * m.degrees_per_radian));
     d.range_final_text = d.range_start_text;
     d.range_step_text = std::string(1, '0');
-    begin_run();
     five_bar_solve_step();
 }
 
 void five_bar_calculate_time_steps() {
     FiveBarModule& m = gm();
     GearedDesign& d = m.design;
+    begin_run();
     mech::enter_time_range(mech::shared_point_limit, d.time_start, d.time_final, d.time_step,
                            d.range_start_text, d.range_final_text, d.range_step_text,
                            m.last_step_index);
@@ -98,7 +101,6 @@ void five_bar_calculate_time_steps() {
     mech::enter_crank_alpha(d.alpha2);
     float t = d.time_start;
     pc::cls();
-    begin_run();
     const float last = m.last_step_index;
     for (int i = 0; i <= last; ++i) {
         m.step_index = static_cast<float>(i);
@@ -112,6 +114,7 @@ void five_bar_calculate_time_steps() {
 void five_bar_calculate_crank_angles() {
     FiveBarModule& m = gm();
     GearedDesign& d = m.design;
+    begin_run();
     mech::enter_crank_angle_range(mech::shared_point_limit, d.range_start, d.range_start_text,
                                   d.range_final, d.range_final_text, d.range_step,
                                   d.range_step_text, m.last_step_index);
@@ -120,7 +123,6 @@ void five_bar_calculate_crank_angles() {
     m.step.omega2 = d.omega2;
     m.step.theta2 = d.range_start;
     pc::cls();
-    begin_run();
     const float last = m.last_step_index;
     for (int i = 0; i <= last; ++i) {
         m.step_index = static_cast<float>(i);

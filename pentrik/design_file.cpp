@@ -35,6 +35,26 @@ void refuse(const std::string& message, float& failure_flag) {
     mech::press_any_key();
 }
 
+// The items that the design and the file hold under the same names, from one
+// record to the other (saving: design to file; reading: file to design).
+template <class To, class From>
+void copy_design_items(To& to, const From& from) {
+    to.l1 = from.l1, to.l2 = from.l2, to.l3 = from.l3, to.l4 = from.l4, to.l5 = from.l5;
+    to.coupler_distance = from.coupler_distance;
+    to.coupler_angle = from.coupler_angle;
+    to.gear_ratio = from.gear_ratio;
+    to.phase = from.phase;
+    to.time_start = from.time_start, to.time_final = from.time_final, to.time_step = from.time_step;
+    to.theta2_at_time_zero = from.theta2_at_time_zero;
+    to.omega2 = from.omega2, to.alpha2 = from.alpha2;
+    to.range_start_text = from.range_start_text;
+    to.range_final_text = from.range_final_text;
+    to.range_step_text = from.range_step_text;
+    to.assembly_code = from.assembly_code;
+    to.calculation_mode = from.calculation_mode;
+    to.description = from.description;
+}
+
 }  // namespace
 
 mech::FiveBarDesignFile five_bar_file_items() {
@@ -48,21 +68,8 @@ mech::FiveBarDesignFile five_bar_file_items() {
     f.design_number = m.design_number;
     f.date = m.current_date;
     f.time = m.current_time;
-    f.l1 = d.l1, f.l2 = d.l2, f.l3 = d.l3, f.l4 = d.l4, f.l5 = d.l5;
-    f.coupler_distance = d.coupler_distance;
-    f.coupler_angle = d.coupler_angle;
-    f.gear_ratio = d.gear_ratio;
-    f.phase = d.phase;
-    f.time_start = d.time_start, f.time_final = d.time_final, f.time_step = d.time_step;
-    f.theta2_at_time_zero = d.theta2_at_time_zero;
-    f.omega2 = d.omega2, f.alpha2 = d.alpha2;
-    f.range_start_text = d.range_start_text;
-    f.range_final_text = d.range_final_text;
-    f.range_step_text = d.range_step_text;
-    f.assembly_code = d.assembly_code;
-    f.calculation_mode = d.calculation_mode;
+    copy_design_items(f, d);
     for (int i = 1; i <= label_count; ++i) f.unit_labels.push_back(m.config.unit_labels(i));
-    f.description = d.description;
     return f;
 }
 
@@ -77,25 +84,13 @@ void five_bar_take_over(const mech::FiveBarDesignFile& f) {
     m.design_number = f.design_number;
     m.current_date = f.date;
     m.current_time = f.time;
-    d.l1 = f.l1, d.l2 = f.l2, d.l3 = f.l3, d.l4 = f.l4, d.l5 = f.l5;
-    d.coupler_distance = f.coupler_distance;
-    d.coupler_distance_text = platform::format_free_number(f.coupler_distance);
-    d.coupler_angle = f.coupler_angle;
-    d.coupler_angle_text = mech::degree_text(f.coupler_angle);
-    d.gear_ratio = f.gear_ratio;
-    d.phase = f.phase;
-    d.time_start = f.time_start, d.time_final = f.time_final, d.time_step = f.time_step;
-    d.theta2_at_time_zero = f.theta2_at_time_zero;
-    d.omega2 = f.omega2, d.alpha2 = f.alpha2;
-    d.range_start_text = f.range_start_text;
-    d.range_final_text = f.range_final_text;
-    d.range_step_text = f.range_step_text;
-    d.assembly_code = f.assembly_code;
+    copy_design_items(d, f);
+    d.coupler_distance_text = platform::format_free_number(d.coupler_distance);
+    d.coupler_angle_text = platform::format_free_number(
+        mech::round1(static_cast<float>(static_cast<double>(d.coupler_angle) * m.degrees_per_radian)));
     mech::set_assembly_from_code(d.assembly_code, d.assembly_sign, d.assembly_text);
-    d.calculation_mode = f.calculation_mode;
     for (int i = 1; i <= label_count && i <= static_cast<int>(f.unit_labels.size()); ++i)
         m.config.unit_labels(i) = f.unit_labels[size_t(i - 1)];
-    d.description = f.description;
     five_bar_fill_link_lengths();
     m.results_valid_flag = 0;
 }

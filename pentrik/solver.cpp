@@ -147,9 +147,78 @@ void relative_motion(double r, double t, double w, double a, double& vx, double&
     ay = -w * w * r * std::sin(t) + r * a * std::cos(t);
 }
 
-void store_point(platform::Table2<float>& t, int i, int point, double x, double y) {
-    t(i, mech::point_column(point, 0)) = f(x);
-    t(i, mech::point_column(point, 1)) = f(y);
+// Row i of every result table, as single-precision values.
+struct StoredRow {
+    float velocity[4][2], acceleration[4][2], position[4][2];
+    float angle[5], omega[4], alpha[4];
+    bool has_ratio, has_advantage;
+    float ratio, advantage;
+};
+
+// The point motions of the row: the crank pins, then I 3,4 and the coupler point
+// relative to I 2,3.
+void row_motion(const GearedDesign& d, const StepState& s, StoredRow& r) {
+    const double t3p = static_cast<double>(s.theta3) + d.coupler_angle;
+    double v[4][2], a[4][2], rv[2], ra[2];
+    relative_motion(d.l2, s.theta2, s.omega2, s.alpha2, v[0][0], v[0][1], a[0][0], a[0][1]);
+    relative_motion(d.l5, s.theta5, s.omega5, s.alpha5, v[1][0], v[1][1], a[1][0], a[1][1]);
+    relative_motion(d.l3, s.theta3, s.omega3, s.alpha3, rv[0], rv[1], ra[0], ra[1]);
+    for (int xy = 0; xy < 2; ++xy) v[2][xy] = v[0][xy] + rv[xy], a[2][xy] = a[0][xy] + ra[xy];
+    relative_motion(d.coupler_distance, t3p, s.omega3, s.alpha3, rv[0], rv[1], ra[0], ra[1]);
+    for (int xy = 0; xy < 2; ++xy) v[3][xy] = v[0][xy] + rv[xy], a[3][xy] = a[0][xy] + ra[xy];
+    const float positions[4][2] = {{s.ax, s.ay}, {s.cx, s.cy}, {s.bx, s.by}, {s.px, s.py}};
+    for (int p = 0; p < 4; ++p)
+        for (int xy = 0; xy < 2; ++xy) {
+            r.velocity[p][xy] = f(v[p][xy]);
+            r.acceleration[p][xy] = f(a[p][xy]);
+            r.position[p][xy] = positions[p][xy];
+        }
+}
+
+// The link angles of the row in degrees, folded by the angle range, and the
+// transmission angle between the two couplers.
+void row_angles(const StepState& s, const std::string& range, StoredRow& r) {
+    const float angles[4] = {s.theta2, s.theta3, s.theta4, s.theta5};
+    for (int k = 0; k < 4; ++k) r.angle[k] = folded_degrees(angles[k], range);
+    float transmission = std::fabs(r.angle[2] - r.angle[1]);
+    if (transmission > 90) transmission = std::fabs(180 - transmission);
+    r.angle[4] = transmission;
+    if (range == "180")
+        for (int k = 0; k < 4; ++k)
+            if (r.angle[k] > 180) r.angle[k] = f(r.angle[k] - 360.0);
+}
+
+// The row of the step's working values; the caller checks the arithmetic before
+// it writes the row, so that a failed step leaves its row as it was.
+StoredRow stored_row(const GearedDesign& d, const StepState& s, const std::string& range) {
+    StoredRow r{};
+    row_motion(d, s, r);
+    r.has_ratio = s.omega2 != 0;
+    if (r.has_ratio) r.ratio = f(static_cast<double>(s.omega4) / s.omega2);
+    r.has_advantage = s.omega4 != 0;
+    if (r.has_advantage) r.advantage = f(static_cast<double>(s.omega2) / s.omega4);
+    row_angles(s, range, r);
+    const float omegas[4] = {s.omega2, s.omega3, s.omega4, s.omega5};
+    const float alphas[4] = {s.alpha2, s.alpha3, s.alpha4, s.alpha5};
+    for (int k = 0; k < 4; ++k) r.omega[k] = omegas[k], r.alpha[k] = alphas[k];
+    return r;
+}
+
+void write_row(FiveBarResults& t, int i, const StoredRow& r) {
+    for (int p = 0; p < 4; ++p)
+        for (int xy = 0; xy < 2; ++xy) {
+            const int column = mech::point_column(p, xy);
+            t.point_velocities(i, column) = r.velocity[p][xy];
+            t.point_accelerations(i, column) = r.acceleration[p][xy];
+            t.point_positions(i, column) = r.position[p][xy];
+        }
+    if (r.has_ratio) t.velocity_ratio(i, 0) = r.ratio;
+    if (r.has_advantage) t.mechanical_advantage(i, 0) = r.advantage;
+    for (int k = 0; k <= 4; ++k) t.link_angles(i, k) = r.angle[k];
+    for (int k = 0; k < 4; ++k) {
+        t.link_omegas(i, k) = r.omega[k];
+        t.link_alphas(i, k) = r.alpha[k];
+    }
 }
 
 }  // namespace
@@ -171,9 +240,12 @@ bool five_bar_solve_step() {
         next = s;
         connected = solve_positions(m.design, next);
         if (connected) regular = solve_velocities(m.design, next);
+        platform::check_arithmetic();
         done = true;
     });
-    if (!done) return true;  // a failure the trap reported, not a position that cannot connect
+    // A failure the trap reported (the user went on): not a position that cannot
+    // connect, and nothing of this step is stored.
+    if (!done) return true;
     if (!connected) {
         five_bar_report_cannot_connect();
         m.must_reinput_flag = 1;
@@ -181,69 +253,33 @@ bool five_bar_solve_step() {
     }
     s = next;
     if (!regular) report_infinity("Omega3 Approaches INFINITY at Theta2 = ");
-    five_bar_solve_accelerations();
-    five_bar_store_step();
+    if (five_bar_solve_accelerations()) five_bar_store_step();
     return true;
 }
 
-void five_bar_solve_accelerations() {
+bool five_bar_solve_accelerations() {
     FiveBarModule& m = gm();
     StepState next = m.step;
     bool regular = true, done = false;
     main_trap().run([&] {
         next = m.step;
         regular = solve_accelerations(m.design, next);
+        platform::check_arithmetic();
         done = true;
     });
-    if (!done) return;
+    if (!done) return false;
     m.step = next;
     if (!regular) report_infinity("Alpha3 Approaches INFINITY at Theta2 = ");
+    return true;
 }
 
 void five_bar_store_step() {
     FiveBarModule& m = gm();
-    const GearedDesign& d = m.design;
-    const StepState& s = m.step;
-    FiveBarResults& t = m.results;
     main_trap().run([&] {
         const int i = platform::index_of(m.step_index);
-        const double t3p = static_cast<double>(s.theta3) + d.coupler_angle;
-        double v[4][2], a[4][2], rv[2], ra[2];
-        relative_motion(d.l2, s.theta2, s.omega2, s.alpha2, v[0][0], v[0][1], a[0][0], a[0][1]);
-        relative_motion(d.l5, s.theta5, s.omega5, s.alpha5, v[1][0], v[1][1], a[1][0], a[1][1]);
-        relative_motion(d.l3, s.theta3, s.omega3, s.alpha3, rv[0], rv[1], ra[0], ra[1]);
-        for (int xy = 0; xy < 2; ++xy) v[2][xy] = v[0][xy] + rv[xy], a[2][xy] = a[0][xy] + ra[xy];
-        relative_motion(d.coupler_distance, t3p, s.omega3, s.alpha3, rv[0], rv[1], ra[0], ra[1]);
-        for (int xy = 0; xy < 2; ++xy) v[3][xy] = v[0][xy] + rv[xy], a[3][xy] = a[0][xy] + ra[xy];
+        const StoredRow row = stored_row(m.design, m.step, m.config.angle_range);
         platform::check_arithmetic();
-
-        for (int p = 0; p < 4; ++p) {
-            store_point(t.point_velocities, i, p, v[p][0], v[p][1]);
-            store_point(t.point_accelerations, i, p, a[p][0], a[p][1]);
-        }
-        if (s.omega2 != 0) t.velocity_ratio(i, 0) = f(static_cast<double>(s.omega4) / s.omega2);
-        if (s.omega4 != 0) t.mechanical_advantage(i, 0) = f(static_cast<double>(s.omega2) / s.omega4);
-
-        const std::string& range = m.config.angle_range;
-        const float angles[4] = {s.theta2, s.theta3, s.theta4, s.theta5};
-        for (int k = 0; k < 4; ++k) t.link_angles(i, k) = folded_degrees(angles[k], range);
-        float transmission = std::fabs(t.link_angles(i, 2) - t.link_angles(i, 1));
-        if (transmission > 90) transmission = std::fabs(180 - transmission);
-        t.link_angles(i, 4) = transmission;
-        if (range == "180")
-            for (int k = 0; k < 4; ++k)
-                if (t.link_angles(i, k) > 180) t.link_angles(i, k) = f(t.link_angles(i, k) - 360.0);
-
-        const float omegas[4] = {s.omega2, s.omega3, s.omega4, s.omega5};
-        const float alphas[4] = {s.alpha2, s.alpha3, s.alpha4, s.alpha5};
-        for (int k = 0; k < 4; ++k) {
-            t.link_omegas(i, k) = omegas[k];
-            t.link_alphas(i, k) = alphas[k];
-        }
-        store_point(t.point_positions, i, 0, s.ax, s.ay);
-        store_point(t.point_positions, i, 1, s.cx, s.cy);
-        store_point(t.point_positions, i, 2, s.bx, s.by);
-        store_point(t.point_positions, i, 3, s.px, s.py);
+        write_row(m.results, i, row);
         m.results_valid_flag = 1;
     });
 }

@@ -13,10 +13,12 @@ namespace pentrik {
 bool five_bar_solve_step();
 
 // The angular accelerations of links 3 and 4 from the step's positions and
-// velocities (a singular position keeps the old values and says so).
-void five_bar_solve_accelerations();
+// velocities (a singular position keeps the old values and says so). False when
+// a failure the trap reported left them unsolved (the step is then not stored).
+bool five_bar_solve_accelerations();
 
-// Writes row step_index of every result table from the step's working values.
+// Writes row step_index of every result table from the step's working values;
+// after a failure the trap reported, the row is left as it was.
 void five_bar_store_step();
 
 // "Links Cannot CONNECT at Theta2 =  ", the working values and row step_index zeroed.

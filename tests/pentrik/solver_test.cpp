@@ -338,3 +338,59 @@ TEST_F(FiveBarSolver, AnAbortedRunLeavesNoResultsAndNoOldRows) {
 }
 
 }  // namespace
+
+// A step whose solution overflows goes to the main module's trap; when the user
+// goes on, that step is not stored: no infinite or undefined values in its row,
+// and a run that stored nothing leaves no results.
+class FiveBarSolverTrapped : public ::testing::Test {
+protected:
+    void SetUp() override { test::fresh_five_bar_program(true); }
+    ScriptedPc pc;
+};
+
+TEST_F(FiveBarSolverTrapped, AStepThatOverflowsIsReportedAndNotStored) {
+    struct Case {
+        const char* what;
+        float omega2, alpha2;
+    };
+    const Case cases[] = {
+        {"the couplers' speeds", 3e38f, -5},   // omega5 = 3 omega2 exceeds the single range
+        {"the driven crank's acceleration", 10, 3e38f},  // alpha5 = 3 alpha2 does
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        auto& d = gm().design;
+        d.omega2 = c.omega2;
+        d.alpha2 = c.alpha2;
+        d.theta2_at_time_zero = 0.5f;
+        // theta2, omega2, alpha2; then "go on with the next statement" to the trap
+        pc.type("\n\n\n3\n");
+        pentrik::five_bar_calculate_one_position();
+        EXPECT_FALSE(pc.keys_left());
+        const std::string all = pc.transcript();
+        EXPECT_NE(all.find("Error encountered in main module PENTRIK"), std::string::npos) << all;
+        EXPECT_EQ(gm().results_valid_flag, 0);
+        const auto& t = gm().results;
+        for (int k = 0; k <= 7; ++k) {
+            EXPECT_EQ(t.point_velocities(0, k), 0) << k;
+            EXPECT_EQ(t.point_accelerations(0, k), 0) << k;
+            EXPECT_EQ(t.point_positions(0, k), 0) << k;
+        }
+        for (int k = 0; k <= 3; ++k) EXPECT_EQ(t.link_alphas(0, k), 0) << k;
+    }
+}
+
+// A calculation abandoned in its dialogs (a failure there, and the user goes back
+// to the main menu) leaves no results: the earlier run's rows no longer match the
+// range and step count the dialogs changed.
+TEST_F(FiveBarSolverTrapped, ACalculationAbandonedInItsDialogsLeavesNoResults) {
+    pc.type("\n\n\n\n");
+    pentrik::five_bar_calculate_crank_angles();
+    ASSERT_EQ(gm().results_valid_flag, 1);
+    // start, a final angle whose step count overflows, the step; "return to main menu"
+    pc.type("\n1e39\n1\n1\n");
+    EXPECT_THROW(pentrik::five_bar_calculate_crank_angles(), platform::ReturnToMainMenu);
+    EXPECT_FALSE(pc.keys_left());
+    EXPECT_EQ(gm().results_valid_flag, 0);
+}

@@ -21,6 +21,7 @@ cases=(
   "impossible-linkage-all-steps-fail|-|$(keyboard 1 1 1 1 100 1 1 1 1)$enters${calc}${enters}${enters}5\n1\n${enters}6\n${enters}3\n$enters"
   "huge-gear-ratio|-|$(keyboard 1 5 5 1 6.4 6 45 1e38 1e38)$enters${calc}${skips}${enters}5\n1\n$enters${skips}6\n$enters$skips"
   "huge-coupler-point|-|$(keyboard 1 5 5 1 6.4 1e38 1e38 3 60)$enters${calc}${skips}${enters}6\n$enters${skips}5\n6\n$enters$skips"
+  "huge-crank-speed-go-on|-|3\n1\n\n\n3e38\n\n3\n4\nk5\nk6\nk3\n3\n\n\n\n\n3e38\n$skips$enters"
   "range-step-zero|-|3\n3\n\n0\n360\n0\n\x01\n9\n3\n$enters$skips"
   "range-step-negative-and-equal-ends|-|3\n3\n\n0\n360\n-10\n\n${enters}3\n3\n\n5\n5\n1\n\n${enters}5\n1\n${enters}6\n$enters"
   "range-count-overflows-then-animate|-|$calc${enters}3\n3\n\n0\n1e39\n1\n1\n6\n$enters"
@@ -63,7 +64,11 @@ bad_answers=("abc" "1e39" "-1e40" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1b[A" 
              "\"a,b\"" "a,b" "," "..\\\\UP" "A/B" "a:b" "LOCKED" "BINARY" "EMPTY" "HALF"
              "WRONG" "LONG" "ONELINE" "ODDNAME" "FOURBAR" "DIRIP5" "\\\\LOCKDIR\\\\"
              "\\\\NOSUCH\\\\" "none" "1e-30" "0")
-random_may_change='PENTRIK\.CON|DEMO\..*|NEW\..*'
+# A random answer may name the listing, design or report file that a DISPLAY/SAVE or
+# PRINT writes, over one of the files above; the read-only ones only root can write.
+saved='DEMO|NEW|BINARY|EMPTY|HALF|WRONG|LONG|ONELINE|ODDNAME|FOURBAR'
+[ "$(id -u)" = 0 ] && saved+='|LOCKED'
+random_may_change="PENTRIK\\.CON|($saved)\\.(DT5|IP5|OT5)"
 random_limits=(1 4)
 
 # Disk faults from a file-size limit (a full disk): nothing that was there before is
