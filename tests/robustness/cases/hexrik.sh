@@ -60,7 +60,9 @@ bad_answers=("abc" "1e39" "-1e40" "-1" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1
              "\"a,b\"" "a,b" "," "..\\\\UP" "A/B" "a:b" "LOCKED" "BINARY" "EMPTY" "HALF"
              "WRONG" "LONG" "STEPZERO" "MODESEVEN" "FOURBAR" "ONELINE" "DIRIP6"
              "\\\\LOCKDIR\\\\" "\\\\NOSUCH\\\\" "none" "x" "1e-30" "0.0001")
-random_may_change='HEXRIK\.CON|DEMO\..*'
+# Any file name of the tables above may be typed at a save (DISPLAY/SAVE or PRINT to a
+# disk file), and a save may replace the design and report files of that name.
+random_may_change='HEXRIK\.CON|.*\.(IP6|DT6|OP6)'
 random_limits=(1 4)
 
 # Disk faults from a file-size limit (a full disk): nothing that was there before is
