@@ -74,6 +74,13 @@ cases+=("help-config-full-disk-give-up|-|7\n8\n\nkk1\n\n$quit"
 print_all_rows_to='4\n1\n1\n2\n\nn\n\n'      # PRINT item 1, every row, to a disk file named next
 cases+=("print-over-report-full-disk-give-up|-|${calc}${enters}${print_all_rows_to}OLD\n\nk1\nk\n$quit"
         "print-over-report-full-disk-retry-then-give-up|-|${calc}${enters}${print_all_rows_to}OLD\n\nk2\nkk1\nk\n$quit")
+save_over='2\n2\n\nn\n\nOLD\n\n'           # DISPLAY/SAVE to the disk file OLD
+cases+=("save-over-design-full-disk-give-up|-|${save_over}k1\nk$quit"
+        "save-over-design-full-disk-retry-then-give-up|-|${save_over}k2\nkk1\nk$quit")
+for name in save-over-design-full-disk-give-up save-over-design-full-disk-retry-then-give-up; do
+  case_limit[$name]=0; case_status[$name]=0
+  case_setup[$name]="printf 'old\\r\\n' > OLD.DT6; printf 'old\\r\\n' > OLD.IP6"
+done
 for name in help-config-full-disk-give-up help-config-full-disk-retry-then-give-up; do
   case_limit[$name]=0; case_status[$name]=0
 done
