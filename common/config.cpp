@@ -116,14 +116,18 @@ platform::TrapAction config_write_trap(int code, bool& gave_up) {
     return platform::TrapAction::Retry;
 }
 
-// Writes the lines of the file on channel 3, each line and its CR LF as one write
-// (so that a retry writes it whole once) in one guarded statement; after "Abort"
-// the rest are left out and the close keeps the old file.
-void write_config_lines(const std::vector<std::string>& lines) {
+// Opens the file on channel 3 (through a temporary file) and writes its lines, each
+// line and its CR LF as one write (so that a retry writes it whole once) in one
+// guarded statement; after "Abort" the rest is left out and the old file stays.
+void write_config_lines(const std::string& program_name, const std::vector<std::string>& lines) {
     auto& channels = pc::m().channels;
-    if (!channels.is_open(config_channel)) return;  // the open failed and the user went on
     bool gave_up = false;
     platform::Trap trap([&gave_up](int code) { return config_write_trap(code, gave_up); });
+    trap.run([&] {
+        channels.open(config_channel, config_file_name(program_name), platform::OpenMode::Output,
+                      platform::OpenOptions{.replace_safely = true});
+    });
+    if (gave_up || !channels.is_open(config_channel)) return;  // the user went on
     for (const std::string& text : lines) {
         trap.run([&] { channels[config_channel].text(text + "\r\n"); });
         if (gave_up) break;
@@ -171,10 +175,6 @@ void write_config_file(const std::string& program_name, const std::string& scree
 
     auto& channels = pc::m().channels;
     comsub1_trap().run([&] { channels.close(config_channel); });
-    comsub1_trap().run([&] {
-        channels.open(config_channel, config_file_name(program_name), platform::OpenMode::Output,
-                      platform::OpenOptions{.replace_safely = true});
-    });
     std::vector<std::string> lines = {screen_mode, monitor_type, angle_range,
                                       platform::printed_number(program_parameter)};
     for (int i = 1; i <= n; ++i) {
@@ -184,7 +184,7 @@ void write_config_file(const std::string& program_name, const std::string& scree
     }
     lines.push_back(platform::printed_number(colours().inverse_video));
     lines.push_back(platform::printed_number(session().wait_loop_count));
-    write_config_lines(lines);
+    write_config_lines(program_name, lines);
 }
 
 void set_default_colours(const std::string& monitor_type) {

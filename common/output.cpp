@@ -1,9 +1,11 @@
-// The output channel and its destinations, the disk-file dialog, table paging,
-// the heading and title lines, the table step question and two number-to-text
-// routines. Channel writes and opens run through the COMSUB1 trap, so that a full
-// disk is retried after the user has changed disks.
+// The output channel and its destinations with the output job (a report file
+// written through a temporary file, a full disk given up or retried), the
+// disk-file dialog, table paging, the heading and title lines, the table step
+// question and two number-to-text routines. This module's writes and opens run
+// through the COMSUB1 trap.
 #include "common/output.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -80,12 +82,15 @@ void write_line(const std::string& s) {
     write_output(comsub1_variant(), [&](platform::Channel& c) { c.put(s + "\r\n"); });
 }
 
-// A report file that did not go out whole: said once, at the end of its job.
-void show_not_written(const std::string& path) {
+// A notice at the end of an output job, on a screen of its own that is cleared
+// after the key (the caller draws its next screen on a clean one); at column 15,
+// or further left when a long name would not fit on the line.
+void show_job_notice(const std::string& notice) {
+    const int room = 80 - static_cast<int>(notice.size());
     pc::cls();
     pc::locate(10, 1);
-    pc::tab(15);
-    pc::println("File " + path + " was NOT written - the file on disk is unchanged");
+    pc::tab(std::clamp(room, 1, 15));
+    pc::println(notice);
     press_any_key();
     pc::cls();
 }
@@ -223,19 +228,21 @@ bool close_output_job() {
     const OutputJob ended = job();
     job() = OutputJob{};
     bool print_job = m.printer.busy();
-    comsub1_trap().run([] { channels().close(output_channel); });
-    if (print_job && !m.printer.busy() && !channels().printer_notice().empty()) {
-        // The printout the platform could only keep in a file: where it is, on a
-        // screen of its own that is cleared after the key.
-        pc::cls();
-        pc::locate(10, 1);
-        pc::tab(15);
-        pc::println(channels().printer_notice());
-        press_any_key();
-        pc::cls();
+    auto close = [] { channels().close(output_channel); };
+    if (ended.dropped) {
+        // The user gave up the job (or its open failed): what the close finds wrong
+        // (the rest of a line that could not go out) needs no second message.
+        platform::Trap quiet([](int) { return platform::TrapAction::Next; });
+        quiet.run(close);
+    } else {
+        comsub1_trap().run(close);
     }
+    // The printout the platform could only keep in a file: where it is.
+    if (print_job && !m.printer.busy() && !channels().printer_notice().empty())
+        show_job_notice(channels().printer_notice());
+    // A report file that did not go out whole: said once, at the end of its job.
     if (ended.report_file && (ended.dropped || !channels().last_close_ok(output_channel)))
-        show_not_written(ended.path);
+        show_job_notice("File " + ended.path + " was NOT written - the file on disk is unchanged");
     return !ended.dropped;
 }
 

@@ -1,10 +1,5 @@
-// The engine program: for now it shows its name and ends.
-#include "platform/console.h"
+// The engine analyser: runs its shell on the machine.
+#include "engine/shell.h"
+#include "platform/machine.h"
 
-static void engine_main() {
-    pc::cls();
-    pc::println("ENGINE");
-    pc::println("This program is not built yet.");
-}
-
-int main() { return platform::run_program("ENGINE", engine_main); }
+int main() { return platform::run_program("ENGINE", engine::engine_main_menu); }

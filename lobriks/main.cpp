@@ -1,10 +1,5 @@
-// The lobriks program: for now it shows its name and ends.
-#include "platform/console.h"
+// The cam designer: runs the shell on the machine until the program ends.
+#include "lobriks/shell.h"
+#include "platform/machine.h"
 
-static void lobriks_main() {
-    pc::cls();
-    pc::println("LOBRIKS");
-    pc::println("This program is not built yet.");
-}
-
-int main() { return platform::run_program("LOBRIKS", lobriks_main); }
+int main() { return platform::run_program("LOBRIKS", lobriks::cam_dimension_result_arrays); }

@@ -1,10 +1,5 @@
-// The pentrik program: for now it shows its name and ends.
-#include "platform/console.h"
+// The geared five-bar analyser: runs the shell on the machine until the program ends.
+#include "platform/machine.h"
+#include "pentrik/shell.h"
 
-static void pentrik_main() {
-    pc::cls();
-    pc::println("PENTRIK");
-    pc::println("This program is not built yet.");
-}
-
-int main() { return platform::run_program("PENTRIK", pentrik_main); }
+int main() { return platform::run_program("PENTRIK", pentrik::five_bar_main_menu); }

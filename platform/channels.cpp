@@ -118,12 +118,25 @@ mode_t new_file_mode(const fs::path& target) {
     return 0666 & ~mask;
 }
 
+// A name that is a named pipe, a device or a folder is refused (failure 75):
+// opening it could wait for good or read what is no file. A socket cannot be
+// opened at all; the open says so as a drive that is not ready (71).
+bool special_file(const struct stat& st) { return !S_ISREG(st.st_mode) && !S_ISSOCK(st.st_mode); }
+
+void refuse_special_file(const fs::path& target) {
+    struct stat st;
+    if (::stat(target.c_str(), &st) == 0 && special_file(st)) raise_failure(75);
+}
+
+// Text written to a disk file goes out a line at a time (a piece without its line
+// end waits for it or for the close). When a write fails, everything that the
+// guarded statement wrote is taken back, in the file and in what waits, so that a
+// retry of the statement writes it again whole and once.
 class FileChannel : public Channel {
 public:
     FileChannel(const fs::path& target, OpenMode mode, OpenOptions opt)
         : target_(target), mode_(mode), safe_(opt.replace_safely && mode == OpenMode::Output) {
-        std::error_code ec;
-        if (fs::is_directory(target_, ec)) raise_errno(EISDIR);
+        refuse_special_file(target_);
         if (mode_ == OpenMode::Input) open_input();
         else if (safe_) open_temporary();
         else open_output();
@@ -137,21 +150,9 @@ public:
     void put(const std::string& s) override {
         if (mode_ == OpenMode::Input) raise_failure(54);
         if (fd_ < 0) raise_failure(52);
-        // Where this text starts: appended text goes to the end, whatever the offset.
-        off_t start = ::lseek(fd_, 0, mode_ == OpenMode::Append ? SEEK_END : SEEK_CUR);
-        size_t done = 0;
-        while (done < s.size()) {
-            ssize_t n = ::write(fd_, s.data() + done, s.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                int err = n < 0 ? errno : ENOSPC;
-                // Take back the part that went out, so that a retry writes it whole.
-                if (start >= 0 && ::ftruncate(fd_, start) == 0) ::lseek(fd_, start, SEEK_SET);
-                mark_failed_write();
-                raise_errno(err);
-            }
-            done += size_t(n);
-        }
+        mark_statement();
+        waiting_ += s;
+        if (s.find('\n') != std::string::npos) write_waiting();
         advance_column(s);
     }
 
@@ -200,7 +201,12 @@ public:
     void close() override {
         if (fd_ < 0) return;
         int err = 0;
-        if (safe_ && !write_failed_ && ::fsync(fd_) != 0) err = errno;
+        if (!waiting_.empty()) {
+            err = write_fully(fd_, waiting_);
+            waiting_.clear();
+            if (err != 0) write_failed_ = true;
+        }
+        if (safe_ && !write_failed_ && err == 0 && ::fsync(fd_) != 0) err = errno;
         if (::close(fd_) != 0 && err == 0) err = errno;
         fd_ = -1;
         if (safe_ && !write_failed_ && err == 0 && ::rename(temp_.c_str(), rename_target().c_str()) != 0)
@@ -217,15 +223,54 @@ public:
     }
 
 private:
-    void open_input() {
-        fd_ = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0) raise_open_failure(errno, target_);
+    // Opened without waiting (a pipe or device put there meanwhile would block it),
+    // and refused unless it is a regular file.
+    void open_checked(int flags) {
+        if (mode_ != OpenMode::Input) limit_file_size_as_full_disk();
+        fd_ = ::open(target_.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+        if (fd_ < 0) {
+            const int err = errno;
+            refuse_special_file(target_);  // a pipe without a reader
+            raise_open_failure(err, target_);
+        }
+        struct stat st;
+        if (::fstat(fd_, &st) != 0 || special_file(st)) {
+            ::close(fd_);
+            fd_ = -1;
+            raise_failure(75);
+        }
+        offset_ = mode_ == OpenMode::Append ? st.st_size : 0;
     }
 
+    void open_input() { open_checked(O_RDONLY); }
+
     void open_output() {
-        int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode_ == OpenMode::Append ? O_APPEND : O_TRUNC);
-        fd_ = ::open(target_.c_str(), flags, 0666);
-        if (fd_ < 0) raise_open_failure(errno, target_);
+        open_checked(O_WRONLY | O_CREAT | (mode_ == OpenMode::Append ? O_APPEND : O_TRUNC));
+    }
+
+    // The first write of a guarded statement notes where the file and the waiting
+    // text stood before it.
+    void mark_statement() {
+        if (marked_ && statement_ == guarded_statement()) return;
+        statement_ = guarded_statement();
+        marked_ = true;
+        mark_offset_ = offset_;
+        mark_waiting_ = waiting_;
+    }
+
+    void write_waiting() {
+        const int err = write_fully(fd_, waiting_);
+        if (err == 0) {
+            offset_ += off_t(waiting_.size());
+            waiting_.clear();
+            return;
+        }
+        // Take back what this statement wrote, so that a retry writes it whole.
+        if (::ftruncate(fd_, mark_offset_) == 0) ::lseek(fd_, mark_offset_, SEEK_SET);
+        offset_ = mark_offset_;
+        waiting_ = mark_waiting_;
+        mark_failed_write();
+        raise_errno(err);
     }
 
     // The temporary file sits beside the target (same file system, so the rename
@@ -233,6 +278,7 @@ private:
     void open_temporary() {
         fs::path dir = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
         std::string name = (dir / ("." + target_.filename().string() + ".XXXXXX")).string();
+        limit_file_size_as_full_disk();
         fd_ = ::mkostemp(name.data(), O_CLOEXEC);
         if (fd_ < 0) raise_open_failure(errno, target_);
         temp_ = name;
@@ -296,6 +342,12 @@ private:
     bool safe_;
     int fd_ = -1;
     std::string temp_;
+    off_t offset_ = 0;              // where the next write goes
+    std::string waiting_;           // written text that has not gone out yet
+    bool marked_ = false;
+    unsigned long statement_ = 0;   // the guarded statement of the mark
+    off_t mark_offset_ = 0;
+    std::string mark_waiting_;
     std::string buf_;
     size_t pos_ = 0;
     bool eof_ = false;
@@ -334,9 +386,13 @@ std::string Channel::unsupported_read() { raise_failure(54); }
 
 // The write that failed last and is not settled yet, with the channel's mark from
 // before it (a retry restores that mark, since the write is then made again whole).
+// A print job that could not be delivered keeps its channel open until the trap
+// has decided: a retry closes it again, going on gives the job up.
 namespace {
 Channel* unsettled_channel = nullptr;
 bool unsettled_mark_before = false;
+Channels* unsettled_print_job = nullptr;
+size_t unsettled_print_slot = 0;
 }  // namespace
 
 Channel::~Channel() {
@@ -353,6 +409,9 @@ void failure_settled(TrapAction action) {
     if (unsettled_channel && action == TrapAction::Retry)
         unsettled_channel->write_failed_ = unsettled_mark_before;
     unsettled_channel = nullptr;
+    if (unsettled_print_job && action == TrapAction::Next)
+        unsettled_print_job->give_up_print_job(unsettled_print_slot);
+    unsettled_print_job = nullptr;
 }
 
 void Channel::advance_column(const std::string& s) {
@@ -379,14 +438,34 @@ void Channels::open(int n, const std::string& name, OpenMode mode, OpenOptions o
     else ch_[s] = std::make_unique<FileChannel>(resolve_pc_path(name), mode, opt);
 }
 
+Channels::~Channels() {
+    if (unsettled_print_job == this) unsettled_print_job = nullptr;
+}
+
 void Channels::close(int n) {
     size_t s = slot(n);
     std::unique_ptr<Channel> c = std::move(ch_[s]);
     if (!c) return;
     last_close_ok_[s] = false;
-    c->close();
-    if (auto* p = dynamic_cast<PrinterChannel*>(c.get())) printer_notice_ = p->notice;
+    auto* printer = dynamic_cast<PrinterChannel*>(c.get());
+    try {
+        c->close();
+    } catch (const Failure&) {
+        if (printer) {
+            ch_[s] = std::move(c);
+            unsettled_print_job = this;
+            unsettled_print_slot = s;
+        }
+        throw;
+    }
+    if (printer) printer_notice_ = printer->notice;
     last_close_ok_[s] = c->written_whole();
+}
+
+void Channels::give_up_print_job(size_t s) {
+    if (!dynamic_cast<PrinterChannel*>(ch_[s].get())) return;
+    ch_[s].reset();
+    m_.printer.drop_job();
 }
 
 void Channels::close_all() {

@@ -66,10 +66,15 @@ protected:
 class Channels {
 public:
     explicit Channels(Machine& m) : m_(m) {}
+    ~Channels();
+    Channels(const Channels&) = delete;
+    Channels& operator=(const Channels&) = delete;
 
     // Opens channel n (1..3) on "SCRN:", "LPT1:" or a PC file name. Failure 55 if the
     // channel is open, 52 for a bad channel number, 53/64/76/61/70/... for file faults.
     void open(int n, const std::string& name, OpenMode mode, OpenOptions opt = {});
+    // A print job that cannot be delivered leaves its channel open: a retry of the
+    // close sends it again; a trap that goes on gives it up.
     void close(int n);
     void close_all();
     bool is_open(int n) const;
@@ -85,6 +90,8 @@ public:
     const std::string& printer_notice() const { return printer_notice_; }
 
 private:
+    friend void failure_settled(TrapAction action);
+    void give_up_print_job(size_t s);
     size_t slot(int n) const;
     Machine& m_;
     std::array<std::unique_ptr<Channel>, 4> ch_;

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <sstream>
 
 #include "failure.h"
+#include "files.h"
 
 extern char** environ;
 
@@ -26,25 +28,19 @@ namespace {
 
 constexpr const char* FallbackPrintout = "LPT1.TXT";
 
-// Writes all of the text to fd; false when any part of it did not go out.
-bool write_all(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
-// Appends the job to a host file; false when any part of it failed.
-bool append_to_file(const std::string& path, const std::string& job) {
+// Appends the whole job to a host file, or nothing of it: a job cut short is taken
+// back. Returns 0, or the failure: 61 for a full disk, else 57.
+int append_to_file(const std::string& path, const std::string& job) {
+    limit_file_size_as_full_disk();
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool ok = write_all(fd, job);
-    if (::close(fd) != 0) ok = false;
-    return ok;
+    if (fd < 0) return 57;
+    struct stat st;
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    int err = write_fully(fd, job);
+    if (err != 0 && regular && ::ftruncate(fd, st.st_size) != 0) err = EIO;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0) return 0;
+    return failure_for_errno(err) == 61 ? 61 : 57;
 }
 
 // The spooler's program, found on the search path; "" when it is not installed.
@@ -85,7 +81,7 @@ bool spool(const std::string& program, const std::string& job) {
     struct sigaction ignore {}, old {};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &old);
-    const bool ok = write_all(pipe_fd[1], job);
+    const bool ok = write_fully(pipe_fd[1], job) == 0;
     ::close(pipe_fd[1]);
     sigaction(SIGPIPE, &old, nullptr);
     int status = 0;
@@ -125,18 +121,18 @@ std::string local_time(const char* format) {
 std::string Printer::finish_job() {
     if (job_.empty()) return "";
     const char* target = std::getenv("MECH_PRINTER");
-    bool ok;
+    int failure = 0;
     std::string notice;
     if (target && *target) {
-        ok = append_to_file(target, job_);
+        failure = append_to_file(target, job_);
     } else if (std::string lp = find_spooler(); !lp.empty()) {
-        ok = spool(lp, job_);
+        failure = spool(lp, job_) ? 0 : 57;
     } else {
-        ok = append_to_file(FallbackPrintout, job_);
+        failure = append_to_file(FallbackPrintout, job_);
         notice = std::string("Printout saved in ") + FallbackPrintout;
     }
-    // A job that could not be delivered stays, so that the next one brings it along.
-    if (!ok) raise_failure(57);
+    // A job that could not be delivered stays for a retry (or drop_job).
+    if (failure != 0) raise_failure(failure);
     job_.clear();
     return notice;
 }

@@ -56,6 +56,13 @@ std::string failure_text(int code) {
 
 void raise_failure(int code) { throw Failure{code}; }
 
+namespace {
+unsigned long statement_number = 0;
+}  // namespace
+
+unsigned long guarded_statement() { return statement_number; }
+void begin_guarded_statement() { ++statement_number; }
+
 void clear_arithmetic_flags() { std::feclearexcept(FE_ALL_EXCEPT); }
 
 void check_arithmetic() {

@@ -41,6 +41,11 @@ enum class TrapAction { Retry, Next };
 // ReturnToMainMenu / EndProgram.
 using TrapHandler = std::function<TrapAction(int code)>;
 
+// Each run of a guarded statement has its own number; the file channels use it to
+// take back, after a failed write, everything that statement wrote.
+unsigned long guarded_statement();
+void begin_guarded_statement();
+
 // Told by a trap what its handler chose for a failure, so that a write that failed
 // can be settled: when the statement is retried the write is made again whole;
 // otherwise the file it went to stays marked as incomplete.
@@ -63,9 +68,11 @@ public:
         for (;;) {
             int code = 0;
             try {
+                begin_guarded_statement();
                 clear_arithmetic_flags();
                 statement();
                 check_arithmetic();
+                begin_guarded_statement();  // what follows is no part of it
                 return;
             } catch (const Failure& f) {
                 if (!handler_) throw;

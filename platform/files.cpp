@@ -4,8 +4,11 @@
 // errors. Called by the channels and by the file dialogs of the shared services.
 #include "files.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <system_error>
 
@@ -200,6 +203,19 @@ int failure_for_errno(int err, bool for_directory) {
         case ENOMEDIUM: return 71;
         default: return 57;
     }
+}
+
+void limit_file_size_as_full_disk() { std::signal(SIGXFSZ, SIG_IGN); }
+
+int write_fully(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : ENOSPC;
+        done += size_t(n);
+    }
+    return 0;
 }
 
 bool wildcard_match(const std::string& pattern, const std::string& name) {

@@ -36,6 +36,14 @@ std::vector<DirEntry> list_directory(const std::string& pattern, uint64_t* free_
 // line, then the free bytes and "Bytes free".
 std::vector<std::string> directory_listing_lines(const std::string& pattern);
 
+// A write past the process's file-size limit fails as on a full disk (failure 61)
+// instead of ending the program by its signal. Called before files are written.
+void limit_file_size_as_full_disk();
+
+// Writes all of the text to the file descriptor; the error number of a write that
+// failed (0: all went out). Used by the file channels and the printer.
+int write_fully(int fd, const std::string& text);
+
 // True when two PC names are the same without regard to case ("lpt1:", "LPT1:").
 bool same_ignoring_case(const std::string& a, const std::string& b);
 

@@ -182,6 +182,12 @@ void Graphics::palette_reset() {
         palette_[i] = palette_value(DefaultLevels[i][0], DefaultLevels[i][1], DefaultLevels[i][2]);
 }
 
+void Graphics::console_background(int colour) {
+    if (mode_ != 'E' || colour < 0) return;
+    const auto& level = DefaultLevels[colour % 16];
+    palette_[0] = palette_value(level[0], level[1], level[2]);
+}
+
 // Mode "C" shows black and white only, whatever the palette holds; the text screen
 // shown after it has its sixteen colours again.
 uint32_t Graphics::rgb(int index) const {

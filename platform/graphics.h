@@ -35,6 +35,10 @@ public:
     // Palette: value = blue*65536 + green*256 + red, levels 0..63.
     void palette(int index, long value);
     void palette_reset();
+    // Mode "E" takes its background from the console's background colour: palette
+    // entry 0 becomes that colour (0..15, of the standard colours). Other modes and
+    // the text screen are not changed.
+    void console_background(int colour);
     uint32_t rgb(int index) const;        // 0xRRGGBB with 8-bit levels, for presenters
 
     // Pixel viewport, corners inclusive; fill < 0 leaves it unfilled, border < 0 none.

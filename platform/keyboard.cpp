@@ -178,7 +178,7 @@ std::string Keyboard::edit_line(const std::string& prompt, bool question) {
     TextScreen& t = m_.text;
     t.print(question ? prompt + "? " : prompt);
     LineEditor editor(t);
-    insert_ = false;
+    insert_ = true;
     struct Editing {
         bool& flag;
         explicit Editing(bool& f) : flag(f) { flag = true; }
@@ -192,7 +192,6 @@ std::string Keyboard::edit_line(const std::string& prompt, bool question) {
         editor.show();
     }
     editor.finish();
-    insert_ = false;
     return editor.text();
 }
 

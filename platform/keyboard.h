@@ -28,7 +28,7 @@ public:
 
     // One edited line after the prompt; "? " is added when question is true.
     // Returns the raw line as typed (nothing dropped). The screen is shown once
-    // before the first key; every line starts in overwrite mode (Ins toggles) and
+    // before the first key; every line starts in insert mode (Ins toggles) and
     // holds at most 255 characters (a key past that beeps).
     std::string edit_line(const std::string& prompt, bool question);
 
@@ -42,7 +42,8 @@ public:
     // LINE INPUT: the whole line as typed, no "? " added.
     std::string line_input(const std::string& prompt);
 
-    bool insert_mode() const { return insert_; }
+    // True while a line is edited in insert mode (the cursor shows it).
+    bool insert_mode() const { return editing_ && insert_; }
     // True while a line is being edited.
     bool editing() const { return editing_; }
 
@@ -50,7 +51,7 @@ private:
     Key next_key(bool wait);
     Machine& m_;
     std::deque<Key> queue_;
-    bool insert_ = false;
+    bool insert_ = true;
     bool editing_ = false;
 };
 

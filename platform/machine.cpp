@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "platform/failure.h"
+#include "platform/files.h"
 
 namespace platform {
 
@@ -20,6 +21,9 @@ Machine::Machine(std::unique_ptr<Presenter> presenter)
       presenter_(presenter ? std::move(presenter) : make_headless_presenter()) {
     text.attach_graphics(&gfx);
     gfx.attach_text(&text);
+    // Every file the PC writes (screenshots and snapshots too) meets a file-size
+    // limit as a full disk.
+    limit_file_size_as_full_disk();
 }
 
 Machine::~Machine() {

@@ -7,6 +7,7 @@
 #include "platform/numfmt.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -39,10 +40,10 @@ int exact_digit_count(double magnitude) {
     int exponent = 0;
     double mantissa = std::ldexp(std::frexp(magnitude, &exponent), 53);
     exponent -= 53;
-    while (std::fmod(mantissa, 2.0) == 0.0) {
-        mantissa /= 2.0;
-        ++exponent;
-    }
+    const auto whole = static_cast<uint64_t>(mantissa);
+    const int twos = std::countr_zero(whole);
+    mantissa = static_cast<double>(whole >> twos);
+    exponent += twos;
     if (exponent >= 0) return static_cast<int>(std::floor(std::log10(magnitude))) + 2;
     return static_cast<int>(std::floor(std::log10(mantissa) - exponent * std::log10(5.0))) + 2;
 }
@@ -88,8 +89,35 @@ void round_at(Decimal& d, int keep) {
     drop_trailing_zeros(d);
 }
 
+// The first digits of a finite value, exact (cut, not rounded) at least up to the
+// digit after the `significant`-th, from a short conversion; false when that
+// conversion cannot tell (its own rounding may have carried into those digits).
+bool leading_decimal(double value, int significant, Decimal& d) {
+    constexpr int Digits = 25;
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific, Digits - 1);
+    if (result.ec != std::errc() || result.ptr == buffer + sizeof buffer) return false;
+    *result.ptr = '\0';
+    // The conversion rounded at its last digit unless the value has no more digits;
+    // a carry from there would have left only zeros after the digits we need.
+    if (exact_digit_count(std::fabs(value)) > Digits) {
+        bool only_zeros = true;
+        for (int i = significant + 1; i < Digits; ++i) only_zeros = only_zeros && buffer[i + 1] == '0';
+        if (only_zeros) return false;
+    }
+    d.negative = std::signbit(value);
+    d.digits.assign(1, buffer[0]);
+    d.digits.append(buffer + 2, Digits - 1);  // after "d."
+    d.exponent = std::atoi(buffer + Digits + 2) + 1;  // after "e": one less than ours
+    if (d.digits.find_first_not_of('0') == std::string::npos) d.digits.clear();
+    drop_trailing_zeros(d);
+    return true;
+}
+
 Decimal rounded_to_significant(double value, int significant) {
-    Decimal d = exact_decimal(value);
+    Decimal d;
+    if (!leading_decimal(value, significant, d)) d = exact_decimal(value);
     round_at(d, significant);
     return d;
 }

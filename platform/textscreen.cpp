@@ -156,6 +156,7 @@ void TextScreen::tab(int n) {
 void TextScreen::color(int fg, int bg) {
     if (fg >= 0) fg_ = fg % 16;
     if (bg >= 0) bg_ = bg % 8;
+    if (bg >= 0 && gfx_) gfx_->console_background(bg);
 }
 
 void TextScreen::set_key_row(bool on) {

@@ -65,7 +65,9 @@ public:
     // Moves to column n; when the cursor is past it, first to a new line.
     void tab(int n);
 
-    void color(int fg, int bg);  // a value below 0 leaves that colour as it is
+    // A value below 0 leaves that colour as it is. In graphics mode "E" the
+    // background colour is the screen's background too.
+    void color(int fg, int bg);
     int fg() const { return fg_; }
     int bg() const { return bg_; }
 

@@ -21,14 +21,14 @@ namespace quadrik {
 namespace {
 
 // The writes of a table, each one write of the output job through the main trap.
-void write_output(const std::function<void(platform::Channel&)>& write) {
+void write_piece(const std::function<void(platform::Channel&)>& write) {
     mech::write_output(four_bar_trap_variant(), write);
 }
 void write(const std::string& text) {
-    write_output([&](platform::Channel& c) { c.put(text); });
+    write_piece([&](platform::Channel& c) { c.put(text); });
 }
 void write_number(float x) {
-    write_output([&](platform::Channel& c) { c.number(x); });
+    write_piece([&](platform::Channel& c) { c.number(x); });
 }
 void end_line() { write("\r\n"); }
 void write_line(const std::string& text = "") { write(text + "\r\n"); }

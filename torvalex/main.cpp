@@ -1,10 +1,5 @@
-// The torvalex program: for now it shows its name and ends.
-#include "platform/console.h"
+// The four-bar dynamics analyser: runs the shell on the machine until the program ends.
+#include "platform/machine.h"
+#include "torvalex/shell.h"
 
-static void torvalex_main() {
-    pc::cls();
-    pc::println("TORVALEX");
-    pc::println("This program is not built yet.");
-}
-
-int main() { return platform::run_program("TORVALEX", torvalex_main); }
+int main() { return platform::run_program("TORVALEX", torvalex::dynamics_main_menu); }

@@ -40,19 +40,10 @@ void draw_graphics(const Machine& m, ScreenImage& img) {
     for (size_t i = 0; i < n; ++i) img.rgb[i] = colours[px[i] & 15];
 }
 
-// The cursor: the lowest two lines of its cell, or the lower half in insert mode,
-// in the colour of the character there.
 void draw_cursor(const Machine& m, ScreenImage& img) {
-    const int row = m.text.row(), col = m.text.column();
-    if (row < 1 || row > m.text.rows() || col < 1 || col > TextScreen::Columns) return;
-    const int cell_h = img.graphics ? m.gfx.cell_height() : glyph_height;
-    const uint32_t colour = m.gfx.rgb(m.text.cell(row, col).fg & 15);
-    const int lines = m.keys.insert_mode() ? cell_h / 2 : 2;
-    for (int y = cell_h - lines; y < cell_h; ++y) {
-        const int py = (row - 1) * cell_h + y;
-        if (py < 0 || py >= img.height) continue;
-        for (int x = 0; x < 8; ++x) img.rgb[static_cast<size_t>(py) * img.width + (col - 1) * 8 + x] = colour;
-    }
+    const CursorMark c = cursor_mark(m, img.height);
+    for (int y = c.y; y < c.y + c.h; ++y)
+        for (int x = c.x; x < c.x + c.w; ++x) img.rgb[static_cast<size_t>(y) * img.width + x] = c.colour;
 }
 
 std::string upper(std::string s) {
@@ -61,6 +52,21 @@ std::string upper(std::string s) {
 }
 
 }  // namespace
+
+CursorMark cursor_mark(const Machine& m, int picture_height) {
+    CursorMark c;
+    const int row = m.text.row(), col = m.text.column();
+    if (row < 1 || row > m.text.rows() || col < 1 || col > TextScreen::Columns) return c;
+    const int cell_h = m.gfx.shown() ? m.gfx.cell_height() : glyph_height;
+    const int lines = m.keys.insert_mode() ? cell_h / 2 : 2;
+    c.x = (col - 1) * 8;
+    c.y = (row - 1) * cell_h + cell_h - lines;
+    c.h = std::min(lines, picture_height - c.y);
+    if (c.h <= 0) return CursorMark{};
+    c.w = 8;
+    c.colour = m.gfx.rgb(m.text.cell(row, col).fg & 15);
+    return c;
+}
 
 ScreenImage screen_image(const Machine& m, bool cursor) {
     ScreenImage img;
@@ -92,10 +98,22 @@ std::string screenshot_name(const std::string& folder) {
     return stamp;
 }
 
+ScreenImage stretched_to_4_by_3(const ScreenImage& img) {
+    if (!img.graphics || img.width <= 0 || img.height * 4 == img.width * 3) return img;
+    ScreenImage out = img;
+    out.height = img.width * 3 / 4;
+    out.rgb.resize(static_cast<size_t>(out.width) * out.height);
+    for (int y = 0; y < out.height; ++y) {
+        const int from = y * img.height / out.height;
+        std::copy_n(img.rgb.begin() + static_cast<std::ptrdiff_t>(from) * img.width, img.width,
+                    out.rgb.begin() + static_cast<std::ptrdiff_t>(y) * out.width);
+    }
+    return out;
+}
+
 bool save_screenshot(const Machine& m, std::string& name) {
     name = screenshot_name(".");
-    if (m.gfx.shown()) return m.gfx.write_png(name);
-    const ScreenImage img = screen_image(m, false);
+    const ScreenImage img = stretched_to_4_by_3(screen_image(m, false));
     return write_rgb_png(name, img.width, img.height, img.rgb);
 }
 

@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "platform/machine.h"
 #include "platform/presenter.h"
 #include "platform/presenters/cp437.h"
+#include "platform/presenters/picture_pace.h"
 #include "platform/presenters/terminal_grid.h"
 
 namespace platform {
@@ -27,6 +29,7 @@ namespace platform {
 namespace {
 
 constexpr int escape_wait_ms = 50;  // a lone ESC: how long to wait for the rest of a sequence
+constexpr int small_wait_ms = 250;  // a too-small terminal looks at its size again this often
 
 constexpr char enter_sequence[] = "\033[?1049h\033[?25l\033[0m\033[H\033[2J";
 constexpr char leave_sequence[] = "\033[0m\033[0 q\033[?25h\033[?1049l";
@@ -123,53 +126,37 @@ bool truecolour() {
     return ct && (std::strstr(ct, "truecolor") || std::strstr(ct, "24bit"));
 }
 
-// The nearest colour of the 256-colour palette (its 6x6x6 cube or grey ramp).
-int colour_256(uint32_t rgb) {
-    const int r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
-    auto level = [](int v) { return v < 48 ? 0 : v < 115 ? 1 : (v - 35) / 40; };
-    const int lr = level(r), lg = level(g), lb = level(b);
-    auto value = [](int l) { return l == 0 ? 0 : 55 + 40 * l; };
-    const int cube_err = (value(lr) - r) * (value(lr) - r) + (value(lg) - g) * (value(lg) - g) +
-                         (value(lb) - b) * (value(lb) - b);
-    const int avg = (r + g + b) / 3;
-    const int grey = avg > 238 ? 23 : (avg - 3) / 10 < 0 ? 0 : (avg - 3) / 10;
-    const int gv = 8 + 10 * grey;
-    const int grey_err = (gv - r) * (gv - r) + (gv - g) * (gv - g) + (gv - b) * (gv - b);
-    if (grey_err < cube_err) return 232 + grey;
-    return 16 + 36 * lr + 6 * lg + lb;
-}
-
 class TerminalPresenter : public Presenter {
 public:
-    TerminalPresenter() : truecolour_(truecolour()) {}
+    TerminalPresenter() : writer_(truecolour()) {}
     ~TerminalPresenter() override { restore_terminal(); }
 
     void frame(const Machine& m) override { draw(m); }
-    void present(const Machine& m) override { draw(m); }
+    // A picture follows the last one only after its time (see PicturePace).
+    void present(const Machine& m) override {
+        wait_ms(m, pace_.wait_before_next(now_ms()));
+        draw(m);
+        pace_.shown(now_ms());
+    }
 
     std::optional<Key> read_key(const Machine& m, bool wait) override {
         if (!wait) {
             read_input(0);
-            return next_key();
+            return too_small_ ? std::nullopt : next_key();
         }
         draw(m);
         for (;;) {
-            if (auto k = next_key()) return k;
+            if (auto k = too_small_ ? std::nullopt : next_key()) return k;
             if (input_ended_) return std::nullopt;
             read_input(-1);
-            if (resized) draw(m);
+            if (resized || too_small_) draw(m);
         }
     }
 
     void sleep_ms(const Machine& m, int ms) override {
         draw(m);
-        const long long end = now_ms() + ms;
-        for (;;) {
-            const long long left = end - now_ms();
-            if (left <= 0) break;
-            read_input(static_cast<int>(left));
-            if (resized) draw(m);
-        }
+        wait_ms(m, ms);
+        pace_.paused(ms);
     }
 
     // The program's last text screen (its farewell, say how to restart) stays in the
@@ -199,6 +186,17 @@ public:
     std::string name() const override { return "terminal"; }
 
 private:
+    // Waits ms while keys are read (and the screen drawn again after a resize).
+    void wait_ms(const Machine& m, long long ms) {
+        const long long end = now_ms() + ms;
+        for (;;) {
+            const long long left = end - now_ms();
+            if (left <= 0) break;
+            read_input(static_cast<int>(left));
+            if (resized || too_small_) draw(m);
+        }
+    }
+
     std::optional<Key> next_key() {
         if (keys_.empty()) return std::nullopt;
         Key k = keys_.front();
@@ -211,6 +209,15 @@ private:
     // Escape key.
     void read_input(int timeout_ms) {
         if (input_ended_) return;
+        if (too_small_) {
+            // Only a resize (a signal) or the time ends this wait.
+            poll(nullptr, 0, timeout_ms < 0 || timeout_ms > small_wait_ms ? small_wait_ms : timeout_ms);
+            return;
+        }
+        if (drop_typed_keys_) {
+            drop_typed_keys_ = false;
+            tcflush(STDIN_FILENO, TCIFLUSH);
+        }
         if (!wait_readable(timeout_ms)) return;
         take_bytes();
         while (decoder_.pending() && !input_ended_) {
@@ -276,6 +283,8 @@ private:
         return true;
     }
 
+    // A terminal one row short of the screen (80 x 24 for the 25 rows) shows the
+    // rows that hold the cursor row; a smaller one asks to be made larger.
     void draw(const Machine& m) {
         if (!terminal_raw) return;
         if (resized) {
@@ -285,95 +294,79 @@ private:
         }
         int cols = 80, rows = 25;
         terminal_size(cols, rows);
-        const int need_rows = m.text.rows();
+        const int need_rows = m.text.rows() - 1;
         std::string out;
-        if (cols < TextScreen::Columns || rows < need_rows) {
+        too_small_ = cols < TextScreen::Columns || rows < need_rows;
+        if (too_small_) {
             too_small(out, need_rows);
         } else {
             const bool graphics = m.gfx.shown();
-            const int scale = graphics ? graphics_scale(cols, rows, need_rows) : 1;
+            const int scale = graphics ? graphics_scale(cols, rows, m.text.rows()) : 1;
             TermGrid grid = graphics ? graphics_grid(m, scale) : text_grid(m);
+            const int first = grid.cols == TextScreen::Columns ? first_row_shown(m, grid, rows) : 0;
+            if (first > 0 || grid.rows > rows) grid = rows_of(grid, first, std::min(rows, grid.rows));
             write_changes(out, grid);
-            place_cursor(out, m, grid.cols == TextScreen::Columns);
+            place_cursor(out, m, grid.cols == TextScreen::Columns, first);
         }
         write_all(out.data(), out.size());
     }
 
+    // The first grid row shown when the terminal has fewer rows than the grid: the
+    // cursor row is the last one shown, or a later one when it is near the top.
+    static int first_row_shown(const Machine& m, const TermGrid& grid, int rows) {
+        if (grid.rows <= rows) return 0;
+        return std::clamp(m.text.row() - rows, 0, grid.rows - rows);
+    }
+
+    static TermGrid rows_of(const TermGrid& grid, int first, int count) {
+        TermGrid part;
+        part.cols = grid.cols;
+        part.rows = count;
+        const auto begin = grid.cells.begin() + static_cast<std::ptrdiff_t>(first) * grid.cols;
+        part.cells.assign(begin, begin + static_cast<std::ptrdiff_t>(count) * grid.cols);
+        return part;
+    }
+
+    // While the message shows, the keys typed are not taken (they would act on a
+    // screen the user cannot see); they are dropped when the screen comes back.
     void too_small(std::string& out, int need_rows) {
         if (small_shown_ == need_rows) return;
         out += "\033[0m\033[?25l\033[H\033[2J";
         out += "Please make the terminal at least 80 x " + std::to_string(need_rows);
         shown_ = TermGrid{};
         small_shown_ = need_rows;
-        pen_fg_ = pen_bg_ = 0xFFFFFFFF;
-    }
-
-    void colours(std::string& out, uint32_t fg, uint32_t bg) {
-        if (fg == pen_fg_ && bg == pen_bg_) return;
-        auto part = [&](int base, uint32_t c) {
-            if (truecolour_)
-                return "\033[" + std::to_string(base) + ";2;" + std::to_string((c >> 16) & 255) + ";" +
-                       std::to_string((c >> 8) & 255) + ";" + std::to_string(c & 255) + "m";
-            return "\033[" + std::to_string(base) + ";5;" + std::to_string(colour_256(c)) + "m";
-        };
-        if (fg != pen_fg_) out += part(38, fg);
-        if (bg != pen_bg_) out += part(48, bg);
-        pen_fg_ = fg;
-        pen_bg_ = bg;
-    }
-
-    static void move_to(std::string& out, int row, int col) {
-        out += "\033[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
+        writer_.forget_pen();
+        drop_typed_keys_ = true;
     }
 
     // Writes the cells that differ from what the terminal shows (all of them after a
     // resize or a change of grid size).
     void write_changes(std::string& out, const TermGrid& grid) {
-        const bool full = shown_.cols != grid.cols || shown_.rows != grid.rows ||
-                          shown_.cells.size() != grid.cells.size();
-        if (full) {
-            out += "\033[0m\033[H\033[2J";
-            pen_fg_ = pen_bg_ = 0xFFFFFFFF;
-            small_shown_ = 0;
-        }
-        for (int r = 0; r < grid.rows; ++r) {
-            bool in_place = false;  // the terminal's cursor is where the next cell goes
-            for (int c = 0; c < grid.cols; ++c) {
-                const TermCell& cell = grid.at(r, c);
-                if (!full && cell == shown_.at(r, c)) {
-                    in_place = false;
-                    continue;
-                }
-                if (!in_place) move_to(out, r, c);
-                colours(out, cell.fg, cell.bg);
-                out += cell.glyph;
-                // After a character outside ASCII the next position is set again, in
-                // case the terminal draws it wider.
-                in_place = cell.glyph.size() == 1 && c + 1 < grid.cols;
-            }
-        }
+        if (writer_.changes(out, shown_, grid)) small_shown_ = 0;
         shown_ = grid;
     }
 
-    void place_cursor(std::string& out, const Machine& m, bool one_to_one) {
-        const int row = m.text.row(), col = m.text.column();
-        if (!m.cursor_shown() || !one_to_one || row < 1 || row > m.text.rows()) {
+    void place_cursor(std::string& out, const Machine& m, bool one_to_one, int first_row) {
+        const int row = m.text.row() - first_row, col = m.text.column();
+        if (!m.cursor_shown() || !one_to_one || row < 1 || row > shown_.rows) {
             out += "\033[?25l";
             return;
         }
         // The cursor shape tells overwrite (underline) from insert (block), as on the PC.
         out += m.keys.insert_mode() ? "\033[1 q" : "\033[3 q";
-        move_to(out, row - 1, col - 1);
+        CellWriter::move_to(out, row - 1, col - 1);
         out += "\033[?25h";
     }
 
-    bool truecolour_;
+    CellWriter writer_;
     KeyDecoder decoder_;
     std::deque<Key> keys_;
     bool input_ended_ = false;
     TermGrid shown_;
     int small_shown_ = 0;
-    uint32_t pen_fg_ = 0xFFFFFFFF, pen_bg_ = 0xFFFFFFFF;
+    bool too_small_ = false;
+    bool drop_typed_keys_ = false;
+    PicturePace pace_;
 };
 
 }  // namespace

@@ -105,4 +105,71 @@ int graphics_scale(int term_cols, int term_rows, int text_rows) {
     return k;
 }
 
+int colour_256(uint32_t rgb) {
+    const int r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
+    auto level = [](int v) { return v < 48 ? 0 : v < 115 ? 1 : (v - 35) / 40; };
+    const int lr = level(r), lg = level(g), lb = level(b);
+    auto value = [](int l) { return l == 0 ? 0 : 55 + 40 * l; };
+    const int cube_err = (value(lr) - r) * (value(lr) - r) + (value(lg) - g) * (value(lg) - g) +
+                         (value(lb) - b) * (value(lb) - b);
+    const int avg = (r + g + b) / 3;
+    const int grey = avg > 238 ? 23 : (avg - 3) / 10 < 0 ? 0 : (avg - 3) / 10;
+    const int gv = 8 + 10 * grey;
+    const int grey_err = (gv - r) * (gv - r) + (gv - g) * (gv - g) + (gv - b) * (gv - b);
+    if (grey_err < cube_err) return 232 + grey;
+    return 16 + 36 * lr + 6 * lg + lb;
+}
+
+void CellWriter::move_to(std::string& out, int row, int col) {
+    out += "\033[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
+}
+
+void CellWriter::colours(std::string& out, uint32_t fg, uint32_t bg) {
+    if (fg == fg_ && bg == bg_) return;
+    auto part = [&](int base, uint32_t c) {
+        if (truecolour_)
+            return "\033[" + std::to_string(base) + ";2;" + std::to_string((c >> 16) & 255) + ";" +
+                   std::to_string((c >> 8) & 255) + ";" + std::to_string(c & 255) + "m";
+        return "\033[" + std::to_string(base) + ";5;" + std::to_string(colour_256(c)) + "m";
+    };
+    if (fg != fg_) out += part(38, fg);
+    if (bg != bg_) out += part(48, bg);
+    fg_ = fg;
+    bg_ = bg;
+}
+
+namespace {
+
+// The symbols of U+2600 to U+27BF (the PC's faces, suits, notes and sun), which
+// some terminals draw two columns wide; after one the next position is set again.
+bool may_be_wide(const std::string& glyph) {
+    return glyph.size() == 3 && static_cast<unsigned char>(glyph[0]) == 0xE2 &&
+           static_cast<unsigned char>(glyph[1]) >= 0x98 && static_cast<unsigned char>(glyph[1]) <= 0x9E;
+}
+
+}  // namespace
+
+bool CellWriter::changes(std::string& out, const TermGrid& shown, const TermGrid& grid) {
+    const bool full = shown.cols != grid.cols || shown.rows != grid.rows || shown.cells.size() != grid.cells.size();
+    if (full) {
+        out += "\033[0m\033[H\033[2J";
+        forget_pen();
+    }
+    for (int r = 0; r < grid.rows; ++r) {
+        bool in_place = false;  // the terminal's cursor is where the next cell goes
+        for (int c = 0; c < grid.cols; ++c) {
+            const TermCell& cell = grid.at(r, c);
+            if (!full && cell == shown.at(r, c)) {
+                in_place = false;
+                continue;
+            }
+            if (!in_place) move_to(out, r, c);
+            colours(out, cell.fg, cell.bg);
+            out += cell.glyph;
+            in_place = !may_be_wide(cell.glyph) && c + 1 < grid.cols;
+        }
+    }
+    return full;
+}
+
 }  // namespace platform

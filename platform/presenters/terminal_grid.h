@@ -33,4 +33,27 @@ TermGrid graphics_grid(const Machine& m, int scale);
 // The largest whole scale (at least 1) at which 80 x rows cells fit the terminal.
 int graphics_scale(int term_cols, int term_rows, int text_rows);
 
+// The nearest colour of the 256-colour palette (its 6x6x6 cube or grey ramp).
+int colour_256(uint32_t rgb);
+
+// Writes cells to the terminal with escape sequences: the colours only when they
+// change, and the cells that differ from what the terminal shows as runs, each
+// with one cursor move.
+class CellWriter {
+public:
+    explicit CellWriter(bool truecolour) : truecolour_(truecolour) {}
+    // What differs between the grid shown and the new one; all of the new one,
+    // after clearing the terminal, when their sizes differ (then true).
+    bool changes(std::string& out, const TermGrid& shown, const TermGrid& grid);
+    static void move_to(std::string& out, int row, int col);
+    // The terminal's colours are not known (after it was cleared or reset).
+    void forget_pen() { fg_ = bg_ = Unknown; }
+
+private:
+    static constexpr uint32_t Unknown = 0xFFFFFFFF;
+    void colours(std::string& out, uint32_t fg, uint32_t bg);
+    bool truecolour_;
+    uint32_t fg_ = Unknown, bg_ = Unknown;
+};
+
 }  // namespace platform

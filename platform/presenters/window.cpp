@@ -1,11 +1,12 @@
-// The window presenter (SDL2): shows the screen picture scaled by whole numbers in a
-// resizable window (Alt+Enter: full screen), turns key presses and typed text into
-// PC keys, saves the screen on PrtSc, and ends the program when the window closes.
-// Chosen by choose_presenter when a display is available.
-#include <SDL.h>
-
+// The window presenter (SDL2, loaded at run time): shows the screen picture at 4:3
+// in a resizable window (sharp whole-number pixels, one smooth step for the rest;
+// Alt+Enter: full screen), drawn straight into the window's surface and only where
+// it changed (a cursor blink redraws the cursor's cell); turns key presses and typed
+// text into PC keys, saves the screen on PrtSc, and ends the program when the
+// window closes. Chosen by choose_presenter when a display is available.
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
@@ -13,9 +14,11 @@
 #include "platform/failure.h"
 #include "platform/machine.h"
 #include "platform/presenter.h"
+#include "platform/presenters/picture_pace.h"
 #include "platform/presenters/scaling.h"
 #include "platform/presenters/screen_image.h"
 #include "platform/presenters/sdl_keys.h"
+#include "platform/presenters/sdl_library.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -25,8 +28,8 @@ namespace platform {
 
 namespace {
 
-constexpr Uint32 blink_ms = 266;      // the cursor is on, then off, this long
-constexpr Uint32 title_note_ms = 3000;  // how long "saved ..." stays in the title
+constexpr Uint64 blink_ms = 266;         // the cursor is on, then off, this long
+constexpr Uint64 title_note_ms = 3000;   // how long "Saved ..." stays in the title
 
 std::string program_title() {
     std::string t = program_invocation_short_name ? program_invocation_short_name : "";
@@ -34,35 +37,47 @@ std::string program_title() {
     return t;
 }
 
-// The largest whole multiple of 640 x 480 (at most two) that fits the desktop.
-void initial_size(int& w, int& h) {
-    int k = 1;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        while (k < 2 && 640 * (k + 1) <= usable.w && 480 * (k + 1) <= usable.h) ++k;
+// The box of pixels in which two pictures of the same size differ; w = 0: none.
+SDL_Rect changed_box(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width) {
+    const int height = static_cast<int>(a.size()) / width;
+    int x0 = width, x1 = -1, y0 = -1, y1 = -1;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* p = &a[static_cast<size_t>(y) * width];
+        const uint32_t* q = &b[static_cast<size_t>(y) * width];
+        if (std::memcmp(p, q, sizeof(uint32_t) * static_cast<size_t>(width)) == 0) continue;
+        if (y0 < 0) y0 = y;
+        y1 = y;
+        int l = 0, r = width - 1;
+        while (p[l] == q[l]) ++l;
+        while (p[r] == q[r]) --r;
+        x0 = std::min(x0, l);
+        x1 = std::max(x1, r);
     }
-    w = 640 * k;
-    h = 480 * k;
+    if (y0 < 0) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 class WindowPresenter : public Presenter {
 public:
-    WindowPresenter(SDL_Window* window, SDL_Renderer* renderer)
-        : window_(window), renderer_(renderer), title_(program_title()) {
-        blink_start_ = SDL_GetTicks();
-        SDL_StartTextInput();
+    WindowPresenter(const SdlLibrary& sdl, SDL_Window* window)
+        : sdl_(sdl), window_(window), title_(program_title()) {
+        blink_start_ = sdl_.GetTicks64();
+        sdl_.StartTextInput();
         // The programs use no mouse: its movements would only wake the idle wait.
-        SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+        sdl_.EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     }
     ~WindowPresenter() override { close(); }
 
     void frame(const Machine& m) override { draw(m); }
     // Between the pictures of an animation the window's events are handled too, so
     // that it stays responsive and a close ends the program even without a pause.
+    // A picture follows the last one only after its time (see PicturePace).
     void present(const Machine& m) override {
         pump(m);
         if (closed_) throw EndProgram{0};
+        wait_ms(m, pace_.wait_before_next(static_cast<long long>(sdl_.GetTicks64())));
         draw(m);
+        pace_.shown(static_cast<long long>(sdl_.GetTicks64()));
     }
 
     std::optional<Key> read_key(const Machine& m, bool wait) override {
@@ -70,12 +85,11 @@ public:
         if (auto k = next_key()) return k;
         if (!wait) return std::nullopt;
         // The program may have written since the last picture: show it, then sleep
-        // until an event comes or the cursor blinks. The picture cannot change
-        // meanwhile, so it is drawn again only for the blink.
+        // until an event comes or the cursor blinks.
         draw(m);
         for (;;) {
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, static_cast<int>(until_blink()))) handle(e, m);
+            if (sdl_.WaitEventTimeout(&e, static_cast<int>(until_blink()))) handle(e);
             pump(m);
             if (auto k = next_key()) return k;
             if (cursor_on() != drawn_cursor_on_) draw(m);
@@ -84,16 +98,8 @@ public:
 
     void sleep_ms(const Machine& m, int ms) override {
         draw(m);
-        const Uint32 end = SDL_GetTicks() + static_cast<Uint32>(ms > 0 ? ms : 0);
-        pump(m);
-        while (!closed_) {
-            const Sint32 left = static_cast<Sint32>(end - SDL_GetTicks());
-            if (left <= 0) break;
-            SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, left)) handle(e, m);
-            pump(m);
-        }
-        if (closed_) throw EndProgram{0};
+        wait_ms(m, ms);
+        pace_.paused(ms);
     }
 
     void finish(const Machine& m) override {
@@ -114,40 +120,52 @@ private:
     }
 
     void close() {
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
-        texture_ = nullptr;
-        renderer_ = nullptr;
+        if (window_) sdl_.DestroyWindow(window_);
         window_ = nullptr;
-        if (sdl_up_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (sdl_up_) sdl_.QuitSubSystem(SDL_INIT_VIDEO);
         sdl_up_ = false;
     }
 
-    bool cursor_on() const { return ((SDL_GetTicks() - blink_start_) / blink_ms) % 2 == 0; }
-    Uint32 until_blink() const { return blink_ms - (SDL_GetTicks() - blink_start_) % blink_ms + 1; }
+    Uint64 since_blink_start() const { return sdl_.GetTicks64() - blink_start_; }
+    bool cursor_on() const { return (since_blink_start() / blink_ms) % 2 == 0; }
+    Uint64 until_blink() const { return blink_ms - since_blink_start() % blink_ms + 1; }
+
+    // Waits ms while the window's events are handled; a close ends the program.
+    void wait_ms(const Machine& m, long long ms) {
+        const Uint64 end = sdl_.GetTicks64() + static_cast<Uint64>(ms > 0 ? ms : 0);
+        pump(m);
+        while (!closed_) {
+            const Uint64 now = sdl_.GetTicks64();
+            if (now >= end) break;
+            SDL_Event e;
+            if (sdl_.WaitEventTimeout(&e, static_cast<int>(end - now))) handle(e);
+            pump(m);
+        }
+        if (closed_) throw EndProgram{0};
+    }
 
     // Handles every event that is waiting; redraws when the window needs it.
     void pump(const Machine& m) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) handle(e, m);
-        if (note_until_ && static_cast<Sint32>(SDL_GetTicks() - note_until_) >= 0) {
+        while (sdl_.PollEvent(&e)) handle(e);
+        if (print_screen_) print_screen(m);
+        if (note_until_ && sdl_.GetTicks64() >= note_until_) {
             note_until_ = 0;
-            if (window_) SDL_SetWindowTitle(window_, title_.c_str());
+            if (window_) sdl_.SetWindowTitle(window_, title_.c_str());
         }
-        if (dirty_) draw(m);
+        if (whole_needed_) draw(m);
     }
 
-    void handle(const SDL_Event& e, const Machine& m) {
+    void handle(const SDL_Event& e) {
         switch (e.type) {
         case SDL_QUIT: close_requested(); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) close_requested();
-            else dirty_ = true;
+            else whole_needed_ = true;
             break;
-        case SDL_KEYDOWN: key_down(e.key.keysym, e.key.repeat != 0, m); break;
+        case SDL_KEYDOWN: key_down(e.key.keysym, e.key.repeat != 0); break;
         case SDL_TEXTINPUT:
-            if (SDL_GetModState() & KMOD_LALT) break;  // Alt+letter is no typing
+            if (sdl_.GetModState() & KMOD_LALT) break;  // Alt+letter is no typing
             for (const Key& k : map_text_input(e.text.text)) typed(k);
             break;
         default: break;
@@ -155,7 +173,7 @@ private:
     }
 
     // A key held down repeats as typing does; Alt+Enter and PrtSc act once a press.
-    void key_down(const SDL_Keysym& ks, bool repeat, const Machine& m) {
+    void key_down(const SDL_Keysym& ks, bool repeat) {
         if (is_fullscreen_toggle(ks.sym, ks.mod)) {
             if (!repeat) toggle_fullscreen();
             return;
@@ -163,7 +181,7 @@ private:
         auto k = map_sdl_key(ks.sym, ks.mod);
         if (!k) return;
         if (*k == ext_key(scan::PrintScreen)) {
-            if (!repeat) print_screen(m);
+            if (!repeat) print_screen_ = true;
             return;
         }
         typed(*k);
@@ -171,75 +189,116 @@ private:
 
     void typed(const Key& k) {
         keys_.push_back(k);
-        blink_start_ = SDL_GetTicks();  // the cursor stays on while typing
+        blink_start_ = sdl_.GetTicks64();  // the cursor stays on while typing
     }
 
     void close_requested() {
         closed_ = true;
-        if (window_) SDL_HideWindow(window_);
+        if (window_) sdl_.HideWindow(window_);
     }
 
     void toggle_fullscreen() {
         fullscreen_ = !fullscreen_;
-        SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        dirty_ = true;
+        sdl_.SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        whole_needed_ = true;
     }
 
     void print_screen(const Machine& m) {
+        print_screen_ = false;
         std::string file;
         const bool ok = save_screenshot(m, file);
-        const std::string note = title_ + (ok ? " - saved " : " - could not save ") + file;
-        SDL_SetWindowTitle(window_, note.c_str());
-        note_until_ = SDL_GetTicks() + title_note_ms;
-        if (note_until_ == 0) note_until_ = 1;
+        const std::string note = (ok ? "Saved " : "Could not save ") + file;
+        sdl_.SetWindowTitle(window_, note.c_str());
+        note_until_ = sdl_.GetTicks64() + title_note_ms;
     }
 
-    // Shows the picture; one that is the same as the last shown is not sent again
-    // unless the window needs it (exposed, resized).
+    // Shows the picture where it differs from the one shown (all of it after a
+    // resize, an exposure or a change of size).
     void draw(const Machine& m) {
-        const bool needed = dirty_;
-        dirty_ = false;
-        if (!renderer_ || closed_) return;
+        if (!window_ || closed_) return;
+        SDL_Surface* surface = sdl_.GetWindowSurface(window_);
+        if (!surface) return;
         drawn_cursor_on_ = cursor_on();
         ScreenImage img = screen_image(m, m.cursor_shown() && drawn_cursor_on_);
-        if (!needed && img.width == tex_w_ && img.height == tex_h_ && img.rgb == shown_) return;
-        if (!texture_ || tex_w_ != img.width || tex_h_ != img.height) {
-            if (texture_) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, img.width, img.height);
-            if (!texture_) return;
-            SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-            SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-            tex_w_ = img.width;
-            tex_h_ = img.height;
-        }
-        SDL_UpdateTexture(texture_, nullptr, img.rgb.data(), img.width * 4);
-        int out_w = 0, out_h = 0;
-        SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-        const Shape shape = screen_shape(img.graphics, img.width, img.height);
-        const Placement p = fit_screen(img.width, img.height, shape.w, shape.h, out_w, out_h);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        const SDL_Rect dst{p.x, p.y, p.w, p.h};
-        SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-        SDL_RenderPresent(renderer_);
-        shown_ = std::move(img.rgb);
+        const bool whole = whole_needed_ || img.width != shown_.width || img.height != shown_.height ||
+                           surface->w != surface_w_ || surface->h != surface_h_;
+        whole_needed_ = false;
+        SDL_Rect box{0, 0, img.width, img.height};
+        if (!whole) box = changed_box(img.rgb, shown_.rgb, img.width);
+        if (box.w == 0) return;
+        scaler_.prepare(fit_4_by_3(img.width, img.height, surface->w, surface->h), img.width, img.height);
+        surface_w_ = surface->w;
+        surface_h_ = surface->h;
+        const SDL_Rect area = whole ? SDL_Rect{0, 0, surface->w, surface->h} : window_box(box, img);
+        paint(surface, img, area, whole);
+        if (whole) sdl_.UpdateWindowSurface(window_);
+        else sdl_.UpdateWindowSurfaceRects(window_, &area, 1);
+        shown_ = std::move(img);
     }
 
+    // The window pixels that show a box of the picture, with a margin for the
+    // smooth step's neighbours.
+    SDL_Rect window_box(const SDL_Rect& box, const ScreenImage& img) const {
+        const Placement& p = scaler_.placement();
+        const int x0 = p.x + box.x * p.w / img.width - 2;
+        const int x1 = p.x + ((box.x + box.w) * p.w + img.width - 1) / img.width + 2;
+        const int y0 = p.y + box.y * p.h / img.height - 2;
+        const int y1 = p.y + ((box.y + box.h) * p.h + img.height - 1) / img.height + 2;
+        const int l = std::max(x0, p.x), t = std::max(y0, p.y);
+        return SDL_Rect{l, t, std::min(x1, p.x + p.w) - l, std::min(y1, p.y + p.h) - t};
+    }
+
+    // Scales the picture into the area of the surface (black around it when the
+    // whole window is drawn). A surface of another pixel layout than 0xRRGGBB gets
+    // each pixel mapped.
+    void paint(SDL_Surface* surface, const ScreenImage& img, const SDL_Rect& area, bool whole) {
+        if (SDL_MUSTLOCK(surface) && sdl_.LockSurface(surface) != 0) return;
+        if (whole) sdl_.FillRect(surface, nullptr, 0);
+        const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000 &&
+                            surface->format->Gmask == 0x00FF00 && surface->format->Bmask == 0x0000FF;
+        if (direct) {
+            scaler_.scale(img.rgb, area.x, area.y, area.w, area.h, static_cast<uint32_t*>(surface->pixels),
+                          surface->pitch / 4);
+        } else {
+            mapped(surface, img, area);
+        }
+        if (SDL_MUSTLOCK(surface)) sdl_.UnlockSurface(surface);
+    }
+
+    void mapped(SDL_Surface* surface, const ScreenImage& img, const SDL_Rect& area) {
+        frame_.resize(static_cast<size_t>(surface->w) * surface->h);
+        scaler_.scale(img.rgb, area.x, area.y, area.w, area.h, frame_.data(), surface->w);
+        const Placement& p = scaler_.placement();
+        const int x0 = std::max(area.x, p.x), x1 = std::min(area.x + area.w, p.x + p.w);
+        const int y0 = std::max(area.y, p.y), y1 = std::min(area.y + area.h, p.y + p.h);
+        for (int y = y0; y < y1; ++y) {
+            auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+            for (int x = x0; x < x1; ++x) {
+                const uint32_t c = frame_[static_cast<size_t>(y) * surface->w + x];
+                const Uint32 v = sdl_.MapRGB(surface->format, Uint8(c >> 16), Uint8(c >> 8), Uint8(c));
+                std::memcpy(row + static_cast<size_t>(x) * surface->format->BytesPerPixel, &v,
+                            surface->format->BytesPerPixel);
+            }
+        }
+    }
+
+    const SdlLibrary& sdl_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int tex_w_ = 0, tex_h_ = 0;
-    std::vector<uint32_t> shown_;  // the picture on the screen now
     bool sdl_up_ = true;
     std::string title_;
     std::deque<Key> keys_;
     bool closed_ = false;
     bool fullscreen_ = false;
-    bool dirty_ = true;
-    Uint32 blink_start_ = 0;
+    bool whole_needed_ = true;
+    bool print_screen_ = false;
+    Uint64 blink_start_ = 0;
     bool drawn_cursor_on_ = false;
-    Uint32 note_until_ = 0;
+    Uint64 note_until_ = 0;
+    ScreenImage shown_;             // the picture in the window now
+    int surface_w_ = 0, surface_h_ = 0;
+    SmoothScaler scaler_;
+    std::vector<uint32_t> frame_;   // the window's pixels, for a surface of another layout
+    PicturePace pace_;
 };
 
 }  // namespace
@@ -253,27 +312,33 @@ struct SystemLibraryAllocations {
 #endif
 };
 
+// Where the display offers a window surface of its own (X11, and the offscreen
+// driver of the tests), the picture goes straight into it rather than through a
+// texture of SDL's 3D renderer: where OpenGL is a software implementation, that
+// costs several times the time and memory. Other displays (Wayland) get SDL's choice.
+void prefer_display_surface(const SdlLibrary& sdl) {
+    const char* driver = sdl.GetCurrentVideoDriver();
+    if (!driver) return;
+    const std::string name = driver;
+    if (name == "x11" || name == "offscreen") sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 std::unique_ptr<Presenter> make_window_presenter() {
     [[maybe_unused]] SystemLibraryAllocations system_libraries;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    const SdlLibrary* sdl = sdl_library();
+    if (!sdl || sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    prefer_display_surface(*sdl);
     int w = 640, h = 480;
-    initial_size(w, h);
-    SDL_Window* window = SDL_CreateWindow(program_title().c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+    SDL_Rect usable;
+    if (sdl->GetDisplayUsableBounds(0, &usable) == 0) largest_window(usable.w, usable.h, w, h);
+    SDL_Window* window = sdl->CreateWindow(program_title().c_str(), SDL_WINDOWPOS_CENTERED,
+                                           SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
     if (!window) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdl->QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(window, 640, 480);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
-    }
-    return std::make_unique<WindowPresenter>(window, renderer);
+    sdl->SetWindowMinimumSize(window, 640, 480);
+    return std::make_unique<WindowPresenter>(*sdl, window);
 }
 
 }  // namespace platform

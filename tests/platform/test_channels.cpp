@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -255,15 +258,97 @@ TEST_F(ChannelFiles, AFailedWriteTakesBackOnlyItsOwnPart) {
     }
 }
 
-TEST_F(ChannelFiles, AFullDiskIsFailure61FromTheWrite) {
+// A design-file name that is a named pipe or a device is refused at once, whatever
+// the mode (opening a pipe without a writer or reader would wait for good).
+TEST_F(ChannelFiles, NamesThatAreNoRegularFileAreRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo("PIPE.IP4", 0600), 0);
     setenv("MECH_DRIVE_D", "/dev", 1);
+    struct Case {
+        const char* name;
+        OpenMode mode;
+        bool safe;
+    } cases[] = {
+        {"PIPE.IP4", OpenMode::Input, false},  {"pipe.ip4", OpenMode::Output, false},
+        {"PIPE.IP4", OpenMode::Append, false}, {"PIPE.IP4", OpenMode::Output, true},
+        {"D:full", OpenMode::Output, false},   {"D:null", OpenMode::Input, false},
+    };
     Channels& ch = channels();
-    ch.open(1, "D:full", OpenMode::Output);
-    EXPECT_EQ(failure_of([&] { ch[1].write_line("data"); }), 61);
-    EXPECT_FALSE(ch[1].written_whole());
-    ch.close(1);
-    EXPECT_FALSE(ch.last_close_ok(1));
+    for (const Case& c : cases) {
+        EXPECT_EQ(failure_of([&] { ch.open(1, c.name, c.mode, OpenOptions{c.safe}); }), 75) << c.name;
+        EXPECT_FALSE(ch.is_open(1));
+    }
     unsetenv("MECH_DRIVE_D");
+    EXPECT_EQ(folder_names(), std::vector<std::string>{"PIPE.IP4"});
+}
+
+// Past the process's file-size limit a write is a full disk (61), not the end of the
+// program by its signal, and the design file that was there stays. Run in a child
+// process, which has the signal's default action.
+TEST_F(ChannelFiles, AFileSizeLimitIsAFullDiskAndKeepsTheOldFile) {
+    write_file("DESIGN.IP4", "old design\r\n");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        rlimit lim{};
+        ::getrlimit(RLIMIT_FSIZE, &lim);
+        lim.rlim_cur = 100;
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        int code = 0;
+        try {
+            channels().open(1, "DESIGN.IP4", OpenMode::Output, OpenOptions{true});
+            for (int i = 0; i < 10; ++i) channels()[1].write_line(std::string(50, 'x'));
+        } catch (const Failure& f) {
+            code = f.code;
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 61);
+    EXPECT_EQ(read_file("DESIGN.IP4"), "old design\r\n");
+}
+
+// A statement that writes a line in pieces fails at its line end; the trap's retry
+// writes the whole line once, going on leaves none of its pieces for later.
+TEST_F(ChannelFiles, AFailedStatementTakesBackAllOfItsPieces) {
+    struct Case {
+        TrapAction answer;
+        const char* content;
+    } cases[] = {
+        {TrapAction::Retry, "first line\r\nsecond line\r\nthird\r\n"},
+        {TrapAction::Next, "first line\r\nthird\r\n"},
+    };
+    Channels& ch = channels();
+    for (const Case& c : cases) {
+        auto limit = std::make_unique<FileSizeLimit>(20);
+        Trap trap([&](int code) {
+            EXPECT_EQ(code, 61);
+            limit.reset();
+            return c.answer;
+        });
+        ch.open(1, "REPORT.OUT", OpenMode::Output);
+        trap.run([&] { ch[1].write_line("first line"); });
+        trap.run([&] {
+            ch[1].text("second");
+            ch[1].text(" line");
+            ch[1].newline();
+        });
+        trap.run([&] { ch[1].write_line("third"); });
+        ch.close(1);
+        EXPECT_EQ(read_file("REPORT.OUT"), c.content);
+    }
+}
+
+// Text without its line end waits for it; the close writes what waits.
+TEST_F(ChannelFiles, APieceWithoutItsLineEndGoesOutAtTheClose) {
+    Channels& ch = channels();
+    ch.open(1, "PART.OUT", OpenMode::Output);
+    ch[1].text("no line end");
+    ch.close(1);
+    EXPECT_TRUE(ch.last_close_ok(1));
+    EXPECT_EQ(read_file("PART.OUT"), "no line end");
 }
 
 TEST_F(ChannelFiles, TheScreenChannelPrintsOnTheTextScreen) {

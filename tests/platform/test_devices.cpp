@@ -8,6 +8,7 @@
 #include "platform/machine.h"
 #include "platform/presenter.h"
 #include "scratch_folder.h"
+#include "support/file_size_limit.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -49,15 +50,47 @@ TEST_F(PrinterJobs, WithoutPrinterOrSpoolerTheJobGoesToAFileAndSaysSo) {
     EXPECT_EQ(read_file("LPT1.TXT"), "table\r\n");
 }
 
-TEST_F(PrinterJobs, AJobThatCannotBeDeliveredIsFailure57AndIsKept) {
+TEST_F(PrinterJobs, AJobThatCannotBeDeliveredIsFailure57) {
     setenv("MECH_PRINTER", (dir_ / "no-such-folder" / "printout.txt").c_str(), 1);
     EXPECT_EQ(failure_of([&] { print_job("lost?"); }), 57);
     EXPECT_TRUE(machine_->printer.busy());
-    EXPECT_FALSE(machine_->channels.is_open(1));
+}
 
+// A printer file on a full disk: the failure says so (61) and the file holds the job
+// whole or not at all. A retry once there is room delivers it once; going on gives
+// it up, so that it does not come again with the next job.
+TEST_F(PrinterJobs, AFullPrinterFileTakesAJobWholeOrNotAtAll) {
+    struct Case {
+        TrapAction answer;
+        const char* after_failure;
+        const char* at_end;
+    } cases[] = {
+        {TrapAction::Retry, "earlier\r\n" "a long table\r\n", "earlier\r\na long table\r\nnext\r\n"},
+        {TrapAction::Next, "earlier\r\n", "earlier\r\nnext\r\n"},
+    };
     setenv("MECH_PRINTER", (dir_ / "printout.txt").c_str(), 1);
-    print_job("next");
-    EXPECT_EQ(read_file("printout.txt"), "lost?\r\nnext\r\n");
+    Channels& ch = machine_->channels;
+    for (const Case& c : cases) {
+        write_file("printout.txt", "earlier\r\n");
+        auto limit = std::make_unique<test::FileSizeLimit>(16);
+        std::string seen;
+        Trap trap([&](int code) {
+            EXPECT_EQ(code, 61);
+            seen = read_file("printout.txt");
+            limit.reset();
+            return c.answer;
+        });
+        ch.open(1, "LPT1:", OpenMode::Output);
+        ch[1].write_line("a long table");
+        trap.run([&] { ch.close(1); });
+        EXPECT_EQ(seen, "earlier\r\n");  // nothing of the job while the disk is full
+        EXPECT_EQ(read_file("printout.txt"), c.after_failure);
+        EXPECT_FALSE(ch.is_open(1));
+        print_job("next");
+        EXPECT_EQ(read_file("printout.txt"), c.at_end);
+    }
+    setenv("MECH_PRINTER", "/dev/full", 1);
+    EXPECT_EQ(failure_of([&] { print_job("table"); }), 61);
 }
 
 TEST_F(PrinterJobs, AnEmptyJobPrintsNothing) {

@@ -1,5 +1,6 @@
 // The graphics screen: modes, palette, viewport and world window, the drawing
 // primitives checked pixel by pixel, text cells, and the PNG picture.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -422,6 +423,59 @@ TEST_F(GraphicsTest, FontsHaveTheBoxAndBlockCharacters) {
         for (int r = 0; r < h; ++r) EXPECT_EQ(full[r], 0xFF) << h;
         const uint8_t* blank = platform::font_glyph(h, ' ');
         for (int r = 0; r < h; ++r) EXPECT_EQ(blank[r], 0) << h;
+    }
+}
+
+// In mode "E" the console's background colour is the screen's background: what is
+// drawn shows on it, and drawing in it erases. The other modes keep black.
+TEST_F(GraphicsTest, ModeETakesItsBackgroundFromTheConsoleColours) {
+    struct Case {
+        char mode;
+        bool follows;
+    } cases[] = {{'E', true}, {'V', false}, {'C', false}};
+    for (const Case& c : cases) {
+        g.screen(c.mode);
+        t.color(14, 7);
+        EXPECT_EQ(g.rgb(0) == g.rgb(7), c.follows) << c.mode;
+        if (!c.follows) continue;
+        g.line(0, 10, 100, 10, 1);
+        EXPECT_NE(g.rgb(g.pixel(50, 10)), g.rgb(0));
+        g.line(0, 10, 100, 10, 7);  // the erase pass
+        EXPECT_EQ(g.rgb(g.pixel(50, 10)), g.rgb(0));
+        t.color(-1, 1);
+        EXPECT_EQ(g.rgb(0), g.rgb(1));
+    }
+    g.screen(0);
+    EXPECT_EQ(g.rgb(0), 0x000000u);  // the text screen is black again
+}
+
+// Every character of the PC's set has its own glyph in every font: only the blanks
+// (0, 32, 255) are empty, and none but '?' itself looks like the '?' that stands in
+// for a character a font lacks. Two glyphs the smaller fonts lack in the system's
+// preferred font are checked by shape: the three bars of 0xF0 and the bar of 0xA9.
+TEST_F(GraphicsTest, EveryCharacterHasAGlyphInEveryFont) {
+    auto same = [](const uint8_t* a, const uint8_t* b, int h) { return std::equal(a, a + h, b); };
+    for (int h : {8, 14, 16}) {
+        const uint8_t* question = platform::font_glyph(h, '?');
+        for (int ch = 0; ch < 256; ++ch) {
+            const uint8_t* glyph = platform::font_glyph(h, static_cast<unsigned char>(ch));
+            const bool blank = ch == 0 || ch == ' ' || ch == 255;
+            EXPECT_EQ(std::all_of(glyph, glyph + h, [](uint8_t r) { return r == 0; }), blank)
+                << h << " " << ch;
+            if (ch != '?') {
+                EXPECT_FALSE(same(glyph, question, h)) << h << " " << ch;
+            }
+        }
+        const uint8_t* bars = platform::font_glyph(h, 0xF0);
+        int runs = 0;
+        for (int r = 0; r < h; ++r) runs += bars[r] != 0 && (r == 0 || bars[r - 1] == 0);
+        EXPECT_EQ(runs, 3) << h;
+        const uint8_t* hook = platform::font_glyph(h, 0xA9);
+        EXPECT_EQ(*std::max_element(hook, hook + h, [](uint8_t a, uint8_t b) {
+                      return __builtin_popcount(a) < __builtin_popcount(b);
+                  }) & 0xC0,
+                  0xC0)
+            << h;
     }
 }
 

@@ -119,26 +119,28 @@ TEST_F(KeyboardTest, EachEditingKey) {
         std::string line;
     } cases[] = {
         {"typing", "abc", "abc"},
-        {"overwrite is the start mode", "abc" + Left + Left + "X", "aXc"},
-        {"Ins toggles insert", "abc" + Left + Left + Ins + "XY", "aXYbc"},
-        {"Ins twice overwrites again", "abc" + Home + Ins + Ins + "Z", "Zbc"},
+        {"insert is the start mode", "abc" + Left + Left + "X", "aXbc"},
+        {"Ins switches to overwrite", "abc" + Left + Left + Ins + "XY", "aXY"},
+        {"Ins twice inserts again", "abc" + Home + Ins + Ins + "Z", "Zabc"},
+        {"overwrite past the end grows the line", "ab" + Left + Ins + "XYZ", "aXYZ"},
         {"Backspace deletes left", "abc" + Left + Bs, "ac"},
         {"Backspace at the start does nothing", "ab" + Home + Bs, "ab"},
         {"Del deletes at the cursor", "abc" + Home + Del, "bc"},
         {"Del at the end does nothing", "abc" + Del, "abc"},
-        {"Left stops at the start", "ab" + Left + Left + Left + "X", "Xb"},
+        {"Left stops at the start", "ab" + Left + Left + Left + "X", "Xab"},
         {"Right at the end adds a blank", "ab" + Right + Right + "c", "ab  c"},
-        {"Right moves inside", "abc" + Home + Right + "X", "aXc"},
-        {"Home and End", "bc" + Home + Ins + "a" + End + "d", "abcd"},
-        {"Ctrl+Left by words", "one two three" + CtrlLeft + CtrlLeft + "X", "one Xwo three"},
-        {"Ctrl+Left at the start", "ab" + Home + CtrlLeft + "X", "Xb"},
-        {"Ctrl+Right by words", "one two three" + Home + CtrlRight + "X", "one Xwo three"},
-        {"Ctrl+Right over punctuation", "a, b" + Home + CtrlRight + "X", "a, X"},
+        {"Right moves inside", "abc" + Home + Right + "X", "aXbc"},
+        {"Home and End", "bc" + Home + "a" + End + "d", "abcd"},
+        {"Ctrl+Left by words", "one two three" + CtrlLeft + CtrlLeft + "X", "one Xtwo three"},
+        {"Ctrl+Left at the start", "ab" + Home + CtrlLeft + "X", "Xab"},
+        {"Ctrl+Right by words", "one two three" + Home + CtrlRight + "X", "one Xtwo three"},
+        {"Ctrl+Right over punctuation", "a, b" + Home + CtrlRight + "X", "a, Xb"},
         {"Ctrl+Right at the end", "ab" + CtrlRight + "c", "abc"},
         {"Ctrl+End erases to the end", "abcdef" + Home + Right + Right + CtrlEnd, "ab"},
         {"Esc erases the line", "abc" + Esc + "x", "x"},
         {"Tab to the next multiple of 8", "ab\tc", "ab      c"},
-        {"Tab inserts in overwrite mode", "abc" + Home + "\t", "        abc"},
+        {"Tab inserts in overwrite mode", "abc" + Home + Ins + "\t", "        abc"},
+        {"each line starts in insert mode again", "ab" + Home + "X", "Xab"},
         {"unassigned keys change nothing", "a" + F1 + Up + "\x01" + "b", "ab"},
     };
     for (const Case& c : cases) {
@@ -172,10 +174,10 @@ TEST_F(KeyboardTest, ALongLineRunsOverSeveralRows) {
     tm.m.text.locate(24, 1);
     const std::string text(150, 'x');
     tm.type(text + Home + "A" + End + Bs + "\r");
-    EXPECT_EQ(kb.edit_line(">", false), "A" + std::string(148, 'x'));
+    EXPECT_EQ(kb.edit_line(">", false), "A" + std::string(149, 'x'));
     // The screen moved up so that the line fits above the bottom.
     EXPECT_EQ(row(23), ">A" + std::string(78, 'x'));
-    EXPECT_EQ(row(24), std::string(70, 'x'));
+    EXPECT_EQ(row(24), std::string(71, 'x'));
     EXPECT_EQ(tm.m.text.row(), 25);
 }
 

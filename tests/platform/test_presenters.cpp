@@ -2,7 +2,11 @@
 // set, whole-number scaling, the screen picture and PrtSc file, the terminal's
 // cells, and the window presenter itself on SDL's offscreen video driver.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,9 +16,11 @@
 #include "platform/failure.h"
 #include "platform/machine.h"
 #include "platform/presenters/cp437.h"
+#include "platform/presenters/picture_pace.h"
 #include "platform/presenters/scaling.h"
 #include "platform/presenters/screen_image.h"
 #include "platform/presenters/sdl_keys.h"
+#include "platform/presenters/sdl_library.h"
 #include "platform/presenters/terminal_grid.h"
 #include "scratch_folder.h"
 #include "test_presenter.h"
@@ -22,6 +28,9 @@
 using namespace platform;
 
 namespace {
+
+// The window's video library as the presenter loads it.
+const SdlLibrary& sdl() { return *sdl_library(); }
 
 struct KeyCase {
     SDL_Keycode sym;
@@ -66,7 +75,7 @@ TEST(WindowKeys, KeyPressesBecomePcKeys) {
         {SDLK_LSHIFT, KMOD_LSHIFT, std::nullopt},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(SDL_GetKeyName(c.sym) + std::string(" mod ") + std::to_string(c.mod));
+        SCOPED_TRACE(std::to_string(c.sym) + " mod " + std::to_string(c.mod));
         EXPECT_EQ(map_sdl_key(c.sym, c.mod), c.want);
     }
 }
@@ -116,36 +125,60 @@ TEST(CodePage, EveryShownCharacterMapsBackToItself) {
 
 struct FitCase {
     const char* what;
-    int src_w, src_h, shape_w, shape_h, win_w, win_h;
-    Placement want;
+    int src_w, src_h, win_w, win_h;
+    Placement want;  // x, y, w, h, then the whole-number scales
 };
 
-TEST(WindowScaling, WholeFactorsNearestTheScreensShape) {
+// Every screen fills the window at 4:3: the largest whole-number scale of each axis,
+// then one smooth step for the rest.
+TEST(WindowScaling, TheLargest4By3ThatFitsReachedByWholeNumbersThenOneStep) {
     const std::vector<FitCase> cases = {
-        {"text in 1280x960", 640, 400, 640, 400, 1280, 960, {2, 2, 0, 80, 1280, 800}},
-        {"text in 640x480", 640, 400, 640, 400, 640, 480, {1, 1, 0, 40, 640, 400}},
-        {"text in a tall, wide window stays undistorted", 640, 400, 640, 400, 1900, 1250,
-         {2, 2, 310, 225, 1280, 800}},
-        {"mode V in 1280x960", 640, 480, 4, 3, 1280, 960, {2, 2, 0, 0, 1280, 960}},
-        {"mode V in 1920x1080", 640, 480, 4, 3, 1920, 1080, {2, 2, 320, 60, 1280, 960}},
-        {"mode C stretched in 640x480", 640, 200, 4, 3, 640, 480, {1, 2, 0, 40, 640, 400}},
-        {"mode C in 1280x960", 640, 200, 4, 3, 1280, 960, {2, 4, 0, 80, 1280, 800}},
-        {"mode C in 1280x1000", 640, 200, 4, 3, 1280, 1000, {2, 5, 0, 0, 1280, 1000}},
-        {"mode E in 1280x960", 640, 350, 4, 3, 1280, 960, {2, 2, 0, 130, 1280, 700}},
-        {"mode E in 1920x1080", 640, 350, 4, 3, 1920, 1080, {2, 3, 320, 15, 1280, 1050}},
-        {"window smaller than the picture", 640, 400, 640, 400, 600, 300, {1, 1, -20, -50, 640, 400}},
+        {"mode V in 640x480", 640, 480, 640, 480, {0, 0, 640, 480, 1, 1}},
+        {"mode V in 1280x960", 640, 480, 1280, 960, {0, 0, 1280, 960, 2, 2}},
+        {"mode V maximised on 1366x768", 640, 480, 1366, 768, {171, 0, 1024, 768, 1, 1}},
+        {"text in 1280x960", 640, 400, 1280, 960, {0, 0, 1280, 960, 2, 2}},
+        {"text in a wide window", 640, 400, 1900, 1000, {283, 0, 1333, 999, 2, 2}},
+        {"mode C in 1280x960", 640, 200, 1280, 960, {0, 0, 1280, 960, 2, 4}},
+        {"mode E in 1920x1080", 640, 350, 1920, 1080, {240, 0, 1440, 1080, 2, 3}},
+        {"mode E in a tall window", 640, 350, 800, 1000, {0, 200, 800, 600, 1, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(fit_screen(c.src_w, c.src_h, c.shape_w, c.shape_h, c.win_w, c.win_h), c.want);
+        EXPECT_EQ(fit_4_by_3(c.src_w, c.src_h, c.win_w, c.win_h), c.want);
     }
 }
 
-TEST(WindowScaling, GraphicsAreSeenAtFourToThreeAndTextWithSquarePixels) {
-    const Shape g = screen_shape(true, 640, 350);
-    EXPECT_EQ(g.w * 3, g.h * 4);
-    const Shape t = screen_shape(false, 640, 480);
-    EXPECT_EQ(t.w * 480, t.h * 640);
+TEST(WindowScaling, TheWindowOpensAsLargeAsFitsTheDisplay) {
+    struct Case {
+        int area_w, area_h, w, h;
+    } cases[] = {{1366, 768, 938, 704}, {1280, 1024, 1280, 960}, {1920, 1080, 1354, 1016}, {640, 480, 640, 480}};
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        largest_window(c.area_w, c.area_h, w, h);
+        EXPECT_EQ(w, c.w) << c.area_w << "x" << c.area_h;
+        EXPECT_EQ(h, c.h) << c.area_w << "x" << c.area_h;
+    }
+}
+
+// Whole-number scales only repeat pixels; the smooth step blends only where two
+// picture pixels meet.
+TEST(WindowScaling, TheSmoothStepBlendsOnlyTheEdgesBetweenPixels) {
+    const uint32_t A = 0x000000, B = 0xFFFFFF;
+    struct Case {
+        Placement p;
+        std::vector<uint32_t> want;  // the first output row
+    } cases[] = {
+        {{0, 0, 4, 1, 2, 1}, {A, A, B, B}},
+        {{0, 0, 5, 1, 2, 1}, {A, A, 0x7F7F7F, B, B}},
+        {{0, 0, 3, 1, 1, 1}, {A, 0x7F7F7F, B}},
+    };
+    for (const Case& c : cases) {
+        SmoothScaler scaler;
+        scaler.prepare(c.p, 2, 1);
+        std::vector<uint32_t> out(c.want.size(), 0x123456);
+        scaler.scale({A, B}, 0, 0, c.p.w, 1, out.data(), c.p.w);
+        EXPECT_EQ(out, c.want) << c.p.w;
+    }
 }
 
 // A machine on the test presenter, for the picture and cell tests.
@@ -203,6 +236,45 @@ TEST_F(ScreenPicture, GraphicsModesArePixelForPixelThroughThePalette) {
     }
 }
 
+// The cells that changed go out as runs, one cursor move each, braille included;
+// only after a symbol some terminals draw two columns wide is the position set again.
+TEST(TerminalCells, ChangedCellsGoOutAsRunsWithOneCursorMoveEach) {
+    auto moves = [](const std::string& out) {
+        int n = 0;
+        for (size_t i = out.find("\033["); i != std::string::npos; i = out.find("\033[", i + 1)) {
+            const size_t end = out.find_first_not_of("0123456789;", i + 2);
+            n += end != std::string::npos && out[end] == 'H' && end > i + 2;
+        }
+        return n;
+    };
+    auto row = [](const std::vector<std::string>& glyphs) {
+        TermGrid g;
+        g.cols = static_cast<int>(glyphs.size());
+        g.rows = 1;
+        for (const auto& glyph : glyphs) g.cells.push_back(TermCell{glyph});
+        return g;
+    };
+    const std::string dots = "\u28FF", face = "\u263A";
+    struct Case {
+        const char* what;
+        std::vector<std::string> now;
+        int moves;
+    } cases[] = {
+        {"a row of braille", std::vector<std::string>(80, dots), 1},
+        {"two runs", {dots, dots, " ", " ", dots, dots, " ", " "}, 2},
+        {"after a face", {dots, face, dots, dots, " ", " ", " ", " "}, 2},
+    };
+    for (const Case& c : cases) {
+        const TermGrid shown = row(std::vector<std::string>(c.now.size(), " "));
+        CellWriter writer(true);
+        std::string out;
+        writer.changes(out, shown, shown);  // the same size: nothing to do
+        EXPECT_EQ(out, "") << c.what;
+        EXPECT_FALSE(writer.changes(out, shown, row(c.now)));
+        EXPECT_EQ(moves(out), c.moves) << c.what;
+    }
+}
+
 class Screenshot : public ScratchFolder {};
 
 TEST_F(Screenshot, TakesTheFirstFreeNameWhateverTheCase) {
@@ -219,22 +291,66 @@ TEST_F(Screenshot, TakesTheFirstFreeNameWhateverTheCase) {
     EXPECT_FALSE(std::filesystem::exists(stamped));
 }
 
-TEST_F(Screenshot, SavesTextAndGraphicsScreensAsPng) {
-    test::TestMachine tm;
-    tm.m.text.print("HELLO");
-    std::string first, second;
-    ASSERT_TRUE(save_screenshot(tm.m, first));
-    tm.m.gfx.screen('E');
-    tm.m.gfx.line(0, 0, 639, 349, 15);
-    ASSERT_TRUE(save_screenshot(tm.m, second));
-    EXPECT_EQ(first, "SCREEN00.PNG");
-    EXPECT_EQ(second, "SCREEN01.PNG");
-    for (const auto& name : {first, second}) {
-        std::ifstream f(name, std::ios::binary);
-        char sig[8] = {};
-        f.read(sig, 8);
-        EXPECT_EQ(std::string(sig + 1, 3), "PNG") << name;
+// The width and height in a PNG file's header.
+std::pair<int, int> png_size(const std::string& name) {
+    std::ifstream f(name, std::ios::binary);
+    unsigned char head[24] = {};
+    f.read(reinterpret_cast<char*>(head), sizeof head);
+    if (std::string(reinterpret_cast<char*>(head) + 1, 3) != "PNG") return {0, 0};
+    auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+    return {be32(16), be32(20)};
+}
+
+// A graphics screen is saved in the 4:3 shape it has on the screen: modes "C" and "E"
+// stretched to 640 x 480, rows repeated, so the diagonal stays a diagonal.
+TEST_F(Screenshot, SavesTextAndGraphicsScreensAsPngGraphicsAt4By3) {
+    struct Case {
+        char mode;
+        std::pair<int, int> size;
+    } cases[] = {{0, {640, 400}}, {'C', {640, 480}}, {'E', {640, 480}}, {'V', {640, 480}}};
+    int n = 0;
+    for (const Case& c : cases) {
+        test::TestMachine tm;
+        tm.m.gfx.screen(c.mode);
+        tm.m.text.print("HELLO");
+        if (c.mode) tm.m.gfx.line(0, 0, 639, tm.m.gfx.height() - 1, 15);
+        std::string name;
+        ASSERT_TRUE(save_screenshot(tm.m, name));
+        char want[16];
+        std::snprintf(want, sizeof want, "SCREEN%02d.PNG", n++);
+        EXPECT_EQ(name, want);
+        EXPECT_EQ(png_size(name), c.size) << c.mode;
     }
+    ScreenImage e;
+    e.graphics = true;
+    e.width = 4;
+    e.height = 2;
+    e.rgb = {1, 1, 1, 1, 2, 2, 2, 2};
+    const ScreenImage s = stretched_to_4_by_3(e);
+    EXPECT_EQ(s.height, 3);
+    EXPECT_EQ(s.rgb, (std::vector<uint32_t>{1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2}));
+}
+
+// A file-size limit makes the screenshot fail as on a full disk; the program lives
+// on (a child process, which has the signal's default action).
+TEST_F(Screenshot, AFileSizeLimitFailsTheSaveButNotTheProgram) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        test::TestMachine tm;
+        tm.m.gfx.screen('V');
+        rlimit lim{};
+        ::getrlimit(RLIMIT_FSIZE, &lim);
+        lim.rlim_cur = 100;
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        std::string name;
+        ::_exit(save_screenshot(tm.m, name) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(Screenshot, ReportsAFolderThatCannotBeWritten) {
@@ -341,26 +457,32 @@ protected:
         e.key.keysym.sym = sym;
         e.key.keysym.mod = mod;
         e.key.repeat = repeat ? 1 : 0;
-        SDL_PushEvent(&e);
+        sdl().PushEvent(&e);
     }
     static void push_quit() {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
+        sdl().PushEvent(&quit);
     }
     // Whether the presenter's window (the only one open) is full screen.
     static bool fullscreen() {
         for (Uint32 id = 1; id < 100; ++id)
-            if (SDL_Window* w = SDL_GetWindowFromID(id))
-                return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+            if (SDL_Window* w = sdl().GetWindowFromID(id))
+                return (sdl().GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
                        SDL_WINDOW_FULLSCREEN_DESKTOP;
         return false;
+    }
+    // The title of the presenter's window.
+    static std::string window_title() {
+        for (Uint32 id = 1; id < 100; ++id)
+            if (SDL_Window* w = sdl().GetWindowFromID(id)) return sdl().GetWindowTitle(w);
+        return "";
     }
     static void push_text(const char* utf8) {
         SDL_Event e{};
         e.type = SDL_TEXTINPUT;
         std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8);
-        SDL_PushEvent(&e);
+        sdl().PushEvent(&e);
     }
 
     Presenter* presenter = nullptr;
@@ -388,9 +510,9 @@ TEST_F(WindowPresenterRun, ShowsScreensBringsKeysAndEndsOnClose) {
     push_key(SDLK_PRINTSCREEN, KMOD_LSHIFT);  // saves the screen; no key for the program
     EXPECT_EQ(presenter->read_key(*m, false), std::nullopt);
     EXPECT_TRUE(std::filesystem::exists("SCREEN00.PNG"));
-    const Uint32 before = SDL_GetTicks();
+    const Uint64 before = sdl().GetTicks64();
     presenter->sleep_ms(*m, 30);
-    EXPECT_GE(SDL_GetTicks() - before, 25u);
+    EXPECT_GE(sdl().GetTicks64() - before, 25u);
 
     push_quit();
     EXPECT_THROW(presenter->read_key(*m, true), EndProgram);
@@ -415,8 +537,39 @@ TEST_F(WindowPresenterRun, HeldKeysRepeatButPrtScAndAltEnterActOnce) {
     EXPECT_EQ(presenter->read_key(*m, false), std::nullopt);
     EXPECT_TRUE(std::filesystem::exists("SCREEN00.PNG"));
     EXPECT_FALSE(std::filesystem::exists("SCREEN01.PNG"));
+    EXPECT_EQ(window_title(), "Saved SCREEN00.PNG");
     EXPECT_NE(fullscreen(), before);
     m->shutdown();
+}
+
+// Each picture of an animation stays at least about 1/30 s; the delay count's pause
+// comes on top (lower bounds only: a pause never ends early).
+TEST_F(WindowPresenterRun, AnimationPicturesStayAThirtiethOfASecondPlusTheDelay) {
+    m->gfx.screen('E');
+    struct Case {
+        double count;
+        Uint64 at_least_ms;
+    } cases[] = {{0, 9 * PicturePace::MinPictureMs}, {1000, 9 * (PicturePace::MinPictureMs + 40)}};
+    for (const Case& c : cases) {
+        m->delay_loop(c.count);
+        const Uint64 start = sdl().GetTicks64();
+        for (int i = 0; i < 9; ++i) {
+            m->gfx.line(0, i, 100, i, 14);
+            m->delay_loop(c.count);
+        }
+        EXPECT_GE(sdl().GetTicks64() - start, c.at_least_ms - 9) << c.count;
+    }
+    m->shutdown();
+}
+
+TEST(PicturePace, APictureWaitsForTheLastOnesTimeAndPausesAddToIt) {
+    PicturePace pace;
+    EXPECT_EQ(pace.wait_before_next(1000), 0);  // the first picture at once
+    pace.shown(1000);
+    EXPECT_EQ(pace.wait_before_next(1010), PicturePace::MinPictureMs - 10);
+    pace.paused(40);
+    EXPECT_EQ(pace.wait_before_next(1050), PicturePace::MinPictureMs - 10);
+    EXPECT_EQ(pace.wait_before_next(2000), 0);
 }
 
 // Closing the window between the pictures of an animation that has no pause (delay

@@ -1,8 +1,12 @@
 // A small program for checking the presenters: with C, E or V it draws a test
 // picture in that graphics mode (the screen's frame, both diagonals, a circle that
 // must look round, a filled box in each of the 16 colours, a caption) and waits for
-// a key; with T it asks for a line on the text screen and shows what was typed.
+// a key; with T it asks for a line on the text screen and shows what was typed; with
+// B it writes a top and a bottom line and waits for a key at the bottom row; with A
+// it animates a turning crank for 181 pictures at delay 0 (as an animation of a
+// full turn does) and ends.
 // Run by the tmux and Xvfb checks in this folder, and by hand.
+#include <cmath>
 #include <string>
 
 #include "platform/machine.h"
@@ -36,8 +40,33 @@ static void typed_line() {
     m.keys.wait_key();
 }
 
+static void bottom_row() {
+    platform::Machine& m = platform::machine();
+    m.text.cls();
+    m.text.print("Top line");
+    m.text.locate(25, 1);
+    m.text.print("Bottom line");
+    m.keys.wait_key();
+}
+
+static void animation() {
+    platform::Machine& m = platform::machine();
+    m.gfx.screen('E');
+    m.gfx.window(-2, -1.5, 2, 1.5);
+    for (int step = 0; step <= 180; ++step) {
+        const double a = step * 3.14159265 / 90;
+        m.gfx.line(0, 0, std::cos(a), std::sin(a), 14);
+        m.gfx.circle(std::cos(a), std::sin(a), 0.05, 12);
+        m.delay_loop(0);
+        m.gfx.line(0, 0, std::cos(a), std::sin(a), 0);
+        m.gfx.circle(std::cos(a), std::sin(a), 0.05, 0);
+    }
+}
+
 static void demo() {
-    if (demo_mode == 'T') typed_line();
+    if (demo_mode == 'A') animation();
+    else if (demo_mode == 'B') bottom_row();
+    else if (demo_mode == 'T') typed_line();
     else draw_picture();
 }
 

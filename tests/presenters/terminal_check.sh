@@ -48,17 +48,51 @@ t capture-pane -p -t chk | grep -q $'\xe2\xa3' || fail "no braille picture"
 
 # Too small, then big enough again.
 t resize-window -t chk -x 70 -y 20
-wait_for "Please make the terminal at least 80 x 25"
+wait_for "Please make the terminal at least 80 x 24"
 t resize-window -t chk -x 100 -y 30
 wait_for "Mode E: press a key"
 t send-keys -t chk x
 wait_for "EXIT=0"
 shell_is_sane "after the end"
 
+# An animation at delay 0: each of its 181 pictures stays at least about 1/30 s, so
+# the full turn takes some six seconds, not a blink.
+start=$(date +%s%N)
+t send-keys -t chk "clear; $demo A; echo EXIT=\$?" Enter
+wait_for "EXIT=0"
+elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+[ "$elapsed_ms" -ge 5500 ] || fail "181 pictures at delay 0 took only $elapsed_ms ms"
+
+# 80 x 24, the common size: the 24 rows that hold the cursor show, and the program
+# works. One column less gives the message, and the keys typed at it do nothing.
+t resize-window -t chk -x 80 -y 24
+t send-keys -t chk "clear; $demo T; echo EXIT=\$?" Enter
+wait_for "Name?"
+t capture-pane -p -t chk | grep -qF "Line editing check" || fail "80 x 24: the top rows are not shown"
+t send-keys -t chk a b
+wait_for "Name? ab"
+t resize-window -t chk -x 79 -y 24
+wait_for "Please make the terminal at least 80 x 24"
+t send-keys -t chk c d Enter
+sleep 0.5
+t resize-window -t chk -x 80 -y 24
+wait_for "Name? ab"
+t capture-pane -p -t chk | grep -qF "You typed" && fail "keys typed at the message were taken"
+t send-keys -t chk e Enter
+wait_for "You typed [abe]"
+t send-keys -t chk x
+wait_for "EXIT=0"
+t send-keys -t chk "clear; $demo B; echo EXIT=\$?" Enter
+wait_for "Bottom line"
+t capture-pane -p -t chk | grep -qF "Top line" && fail "80 x 24: the row above the 24 that hold the cursor shows"
+t send-keys -t chk x
+wait_for "EXIT=0"
+t resize-window -t chk -x 100 -y 30
+
 # The line editor's keys through the terminal.
 t send-keys -t chk "clear; $demo T; echo EXIT=\$?" Enter
 wait_for "Name?"
-t send-keys -t chk a b d Left Insert c          # abd -> abcd (inserted before d)
+t send-keys -t chk a b d Left c                 # abd -> abcd (insert is the start mode)
 t send-keys -t chk Home Delete End BSpace       # -> bc
 t send-keys -t chk ' ' x y z C-Left C-End Enter # back a word, erase to the end -> "bc "
 wait_for "You typed [bc]"
@@ -82,7 +116,7 @@ t send-keys -t chk a b c
 wait_for "Name? abc"
 t send-keys -t chk Escape \; run-shell 'sleep 0.01' \; resize-window -t chk -x 101 \; \
     run-shell 'sleep 0.01' \; send-keys -t chk -l '[D'
-t send-keys -t chk X Enter                     # overwrites the c
+t send-keys -t chk Insert X Enter              # overwrites the c
 wait_for "You typed [abX]"
 t send-keys -t chk x
 wait_for "EXIT=0"

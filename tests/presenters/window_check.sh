@@ -21,7 +21,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 [ -s "$scratch/display" ] || { echo "Xvfb did not start"; exit 77; }
@@ -62,7 +62,22 @@ expect_colour() {
     fi
 }
 
+# The window opens as large as fits the display (1366 x 768 less room for a frame:
+# 938 x 704 at 4:3, no whole multiple of 640 x 480), and the picture fills it: the
+# diagonal reaches its far corner.
+window_geometry() {
+    xwininfo -root -tree | grep '"PRESENTER_DEMO"' | grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' | head -1
+}
+
 shoot V
+geometry=$(window_geometry)
+case "$geometry" in
+    938x704+*) ;;
+    *) echo "FAIL: the window is $geometry, not as large as fits (938x704)"; fails=1 ;;
+esac
+read -r wx wy <<<"$(echo "$geometry" | sed 's/.*+\([0-9]*\)+\([0-9]*\)$/\1 \2/')"
+convert shot-V.png -crop "12x12+$((wx + 926))+$((wy + 692))" +repage corner-V.png
+expect_colour corner-V.png '#FFFF55' "yellow diagonal in the window's far corner"
 expect_colour shot-V.png '#FFFF55' "yellow diagonal"
 expect_colour shot-V.png '#55FFFF' "cyan circle"
 expect_colour shot-V.png '#0000AA' "blue box"

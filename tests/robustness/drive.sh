@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Drives one program headless through key scripts full of bad answers and bad files, each
-# run in a scratch folder, and fails on an exit status other than 0 or 3, a sanitizer
-# report, a run that does not end, or a file that was there before and is changed or gone
-# afterwards (unless the run may write it).
+# run in a scratch folder, and fails on an exit status other than 0 or 3 (or than the one
+# a case names), a sanitizer report, a run that does not end, a file that was there before
+# and is changed or gone afterwards (unless the run may write it), or a file a case must
+# write that is not there.
 #
 # Usage: drive.sh PROGRAM BIN_DIR TESTS_DIR [CASE_NAME]          the table of cases
 #        drive.sh PROGRAM BIN_DIR TESTS_DIR random [RUNS [SEED]]  random answers
@@ -17,6 +18,7 @@
 #                a full disk (SIGXFSZ is ignored), e.g. case_limit[print-full-disk]=2
 #   case_env     (associative) name -> "VAR=value ..." set for that run only, e.g.
 #                case_env[printer-full]="MECH_PRINTER=/dev/full"
+#   case_start   (associative) name -> keys typed instead of $start (a first start)
 #   case_setup   (associative) name -> shell commands run in the scratch folder after
 #                make_files, e.g. case_setup[config-is-a-folder]="rm X.CON; mkdir X.CON"
 #   case_status  (associative) name -> the one exit status the run must end with, e.g. 0
@@ -46,7 +48,7 @@ bin=$(cd "$2" && pwd)/$program
 tests=$(cd "$3" && pwd)
 mode=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
-declare -A case_limit=() case_env=() case_setup=() case_status=() case_writes=()
+declare -A case_limit=() case_env=() case_setup=() case_status=() case_writes=() case_start=()
 not_as_root=() answers=() bad_answers=()
 bad_share=15 random_length=80 random_may_change=- random_limits=() random_fault_share=10
 # shellcheck source=/dev/null
@@ -69,7 +71,7 @@ run_one() {
     make_files || exit 1
     eval "$setup" || exit 1
     fingerprint > run.before
-    printf "%b" "$start$keys" > run.keys
+    printf "%b" "$keys" > run.keys
     # The screens and messages go through pipes, so that a file-size limit holds
     # only for the files the program writes.
     (
@@ -150,7 +152,7 @@ if [ "$mode" = random ]; then
   for ((run = 0; run < runs; run++)); do
     s=$((seed + run)); limit=$(random_limit "$s")
     start_run "$(printf '%06d' $count)" "random seed $s${limit:+, file-size limit ${limit} KiB}" \
-      "$random_may_change" "$limit" "" "" "" "" "$(random_keys "$s")"
+      "$random_may_change" "$limit" "" "" "" "" "$start$(random_keys "$s")"
     count=$((count + 1))
   done
 else
@@ -163,7 +165,7 @@ else
     fi
     start_run "$(printf '%06d' $count)" "$name" "$may_change" "${case_limit[$name]:-}" \
       "${case_env[$name]:-}" "${case_setup[$name]:-}" "${case_status[$name]:-}" \
-      "${case_writes[$name]:-}" "$keys"
+      "${case_writes[$name]:-}" "${case_start[$name]-$start}$keys"
     count=$((count + 1))
   done
 fi

@@ -63,7 +63,11 @@ bad_answers=("abc" "1e39" "-1e40" "-1" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1
              "\"a,b\"" "a,b" "," "..\\\\UP" "A/B" "a:b" "LOCKED" "BINARY" "EMPTY" "HALF"
              "WRONG" "LONG" "STEPZERO" "ONELINE" "DIRIP4" "\\\\LOCKDIR\\\\" "\\\\NOSUCH\\\\"
              "none" "1e-30" "0.0001")
-random_may_change='QUADRIK\.CON|DEMO\..*'
+# A random run may save over any design file that an answer names (read-only files
+# stay protected, except for root, who can write them).
+saved_names='DEMO|ONELINE|EMPTY|HALF|WRONG|LONG|STEPZERO|BINARY'
+[ "$(id -u)" = 0 ] && saved_names+='|LOCKED'
+random_may_change="QUADRIK\.CON|($saved_names)\..*"
 random_limits=(1 4)
 
 # Disk faults from a file-size limit (a full disk): nothing that was there before is
@@ -72,12 +76,21 @@ random_limits=(1 4)
 quit='\nY\n'
 cases+=("help-config-full-disk-give-up|-|7\n8\n\nkk1\n\n$quit"
         "help-config-full-disk-retry-then-give-up|-|7\n8\n\nkk2\nkk1\n\n$quit")
-print_all_rows_to='4\n1\n1\n2\n\nn\n\n'      # PRINT item 1, every row, to a disk file named next
-cases+=("print-over-report-full-disk-give-up|-|${calc}${enters}${print_all_rows_to}OLD\n\nk1\nk\n$quit"
-        "print-over-report-full-disk-retry-then-give-up|-|${calc}${enters}${print_all_rows_to}OLD\n\nk2\nkk1\nk\n$quit")
 for name in help-config-full-disk-give-up help-config-full-disk-retry-then-give-up; do
   case_limit[$name]=0; case_status[$name]=0
 done
+# A first start on a full disk: the configuration cannot be stored; after Abort the
+# start-up goes on to a program that works.
+cases+=("first-start-full-disk-give-up|-|k\n\n\nkk1\nBob\n7\n${calc}${enters}$quit")
+case_start[first-start-full-disk-give-up]=''
+case_setup[first-start-full-disk-give-up]='rm QUADRIK.CON'
+case_limit[first-start-full-disk-give-up]=0
+case_status[first-start-full-disk-give-up]=0
+
+# PRINT over a report file that is there, on a full disk: the old report stays.
+print_all_rows_to='4\n1\n1\n2\n\nn\n\n'      # PRINT item 1, every row, to a disk file named next
+cases+=("print-over-report-full-disk-give-up|-|${calc}${enters}${print_all_rows_to}OLD\n\nk1\nk\n$quit"
+        "print-over-report-full-disk-retry-then-give-up|-|${calc}${enters}${print_all_rows_to}OLD\n\nk2\nkk1\nk\n$quit")
 for name in print-over-report-full-disk-give-up print-over-report-full-disk-retry-then-give-up; do
   case_limit[$name]=1; case_status[$name]=0; case_setup[$name]="printf 'old\\r\\n' > OLD.OP4"
 done

@@ -1,0 +1,22 @@
+// The assembled engine's shaking forces and moments (per bank and combined), its
+// inertia, total, reaction and friction torques over two crank turns, from the
+// single cylinder and the harmonic sums of the phase angles. Called by ASSEMBLE.
+#pragma once
+#include "engine/design.h"
+
+namespace engine {
+
+void compute_engine_forces();
+
+// The parts of one step, in the order compute_engine_forces runs them.
+void compute_inline_shaking(int step);
+void remove_rotating_unbalance(int step);
+void compute_bank_shaking(int step);  // the step's angles are set by the caller
+void combine_bank_shaking(int step, int bank_count);
+void compute_bank_inertia_torque(int step, int bank_count);
+
+// |mA r omega^2 + counterweight force| on one throw, rounded to 4 decimals: 0 when
+// the counterweight balances the rotating mass exactly.
+float rotating_residual();
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+// FLYWHEEL (main-menu item 8): the pulse areas of the total torque (ENGISUB2's
+// routine, through its trap), their table, the coefficient question and the
+// smoothed torque of result 19. Called by the main menu.
+#include "engine/flywheel.h"
+
+#include "common/numeric.h"
+#include "common/prompts.h"
+#include "engine/error_trap.h"
+#include "engine/print.h"
+#include "platform/console.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double pi = 3.141592654;
+std::string number_text(float x) { return platform::printed_number(x); }
+
+void show_pulse_areas() {
+    const EngineModule& m = em();
+    pc::cls();
+    pc::locate(2, 12);
+    pc::print("Areas of Torque Pulses in Order during One cycle");
+    if (m.result_cylinders > 1) {
+        pc::locate(4, 4);
+        pc::print(" For Crankshaft Phase Angles: ");
+        for (int c = 1; c <= platform::index_of(m.design.cylinders); ++c)
+            pc::print(number_text(m.cylinder.phase_angle(c)) + " ");
+    } else {
+        pc::locate(4, 12);
+        pc::print("For Single Cylinder engine");
+    }
+    pc::println();
+    pc::locate(6, 14);
+    pc::print("Crankshaft Omega is " + number_text(mech::round0(static_cast<float>(m.omega * 30 / pi))) +
+              " RPM");
+    pc::locate(8, 14);
+    pc::print("Energy Units are " + m.config.unit_labels(4) + " - " + m.config.unit_labels(1) +
+              " - Radians");
+    pc::locate(11, 14);
+    pc::print(" Order");
+    pc::zone();
+    pc::print("Neg Area");
+    pc::zone();
+    pc::print("Pos Area");
+    for (int k = 1; k <= 10; ++k) {
+        pc::println();
+        pc::tab(14);
+        pc::print_number(static_cast<float>(k));
+        pc::print_number(m.pulse_areas.negative(k));
+        pc::print_number(m.pulse_areas.positive(k));
+    }
+    pc::println();
+}
+
+void ask_coefficient(float& k) {
+    for (;;) {
+        pc::println();
+        mech::accepts_number(k);
+        const std::string answer = pc::input_text("Enter Desired Coefficient of Fluctuation for Flywheel ");
+        if (!answer.empty()) k = static_cast<float>(platform::text_to_number(answer));
+        float flag = 0;
+        mech::check_range(k, 0.0001f, 1, flag);
+        if (flag == 0) return;
+        pc::println(" Coefficient must be between Zero and One - Try .1 ");
+    }
+}
+
+}  // namespace
+
+void compute_engine_pulse_areas(const platform::Table1<float>& torque, int last, float step_width,
+                                float mean, platform::Table1<float>& negative,
+                                platform::Table1<float>& positive, int rows) {
+    for (int k = 1; k <= rows; ++k) negative(k) = positive(k) = 0;
+    platform::Table1<float> dt(0, last);
+    for (int i = 1; i <= last; ++i) dt(i) = torque(i) - mean;
+    bool in_positive = false, in_negative = false;
+    int pos = 1, neg = 1;
+    for (int i = 2; i <= last; ++i) {
+        const float area = static_cast<float>(step_width * (double(dt(i)) + dt(i - 1)) / 2);
+        if (dt(i) >= 0) {
+            if (in_negative) ++neg;
+            in_negative = false;
+            in_positive = true;
+        } else {
+            if (in_positive) ++pos;
+            in_positive = false;
+            in_negative = true;
+        }
+        if (in_negative) negative(neg) += area;
+        if (in_positive) positive(pos) += area;
+    }
+}
+
+void engine_flywheel() {
+    EngineModule& m = em();
+    if (m.flags.calculated == 0) {
+        pc::println("  Use item 3 on main Menu FIRST");
+        mech::press_any_key();
+        return;
+    }
+    pc::cls();
+    pc::locate(10, 10);
+    pc::print("Calculating Areas of Total Torque Pulses");
+    copy_total_torque_to_work();
+    work_y_max_and_mean();
+    const float mean = m.selection.mean_y;
+    sub_trap().run([&] {
+        compute_engine_pulse_areas(m.curves.total_torque, engine_angle_steps, 0.0523599f, mean,
+                                   m.pulse_areas.negative, m.pulse_areas.positive, 10);
+    });
+    show_pulse_areas();
+    ask_coefficient(m.coefficient_of_fluctuation);
+    const float k = m.coefficient_of_fluctuation;
+    pc::println();
+    pc::println("Calculating Flywheel smoothed torque based on " + number_text(k) + " Coeff. of Fluct");
+    for (int i = 0; i <= engine_angle_steps; ++i)
+        m.curves.smoothed_torque(i) = mean + (m.curves.total_torque(i) - mean) * k;
+    m.flags.flywheel_done = 1;
+    mech::press_any_key();
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// INPUT of the engine analyser: the input-method menu, the keyboard dialog for an
+// engine or a compressor, the reading of a design file, and the derivation of
+// every dependent value (dimensions, speeds, lumped masses, banks). Called by the
+// main menu; the derivation and the bank routines also by the shell, the examples,
+// the design file and the calculation.
+#pragma once
+#include <string>
+
+#include "platform/table.h"
+
+namespace engine {
+
+void engine_input_menu();
+void engine_enter_design_data();
+void choose_stroke_cycle(float& stroke_cycle);
+void set_counterweight_defaults();
+void assign_vee_banks();
+void update_bank_angles();
+void compute_bank_angles(float type, float vee, platform::Table1<float>& angles,
+                         platform::Table1<float>& cosines, platform::Table1<float>& sines);
+void engine_derive_design_data();
+
+// True when a cylinder count is a whole number from 1 to 12.
+bool cylinder_count_valid(float count);
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// Small pieces of the cam designer's dialogs and listings (see dialogs.h).
+#include "lobriks/dialogs.h"
+
+#include "common/numeric.h"
+#include "common/output.h"
+#include "common/prompts.h"
+#include "common/shared.h"
+#include "lobriks/design.h"
+#include "platform/console.h"
+
+namespace lobriks {
+
+bool ask_value(const std::string& prompt, float& value) {
+    std::string answer = pc::input_text(prompt);
+    if (answer.empty()) return false;
+    value = static_cast<float>(platform::text_to_number(answer));
+    return true;
+}
+
+bool ask_accepting(const std::string& prompt, float& value) {
+    mech::accepts_number(value);
+    pc::println();
+    return ask_value(prompt, value);
+}
+
+ChoiceAnswer read_choice(float low, float high, float& value, bool exit_line) {
+    std::string answer;
+    if (exit_line) {
+        mech::input_choice_or_exit(value, answer);
+    } else {
+        mech::input_choice(value, answer);
+    }
+    if (answer.empty()) return ChoiceAnswer::Empty;
+    float flag = 0;
+    mech::check_range(value, low, high, flag);
+    return flag == 0 ? ChoiceAnswer::Accepted : ChoiceAnswer::Refused;
+}
+
+bool open_cam_output(const std::string& extension) {
+    CamModule& m = cam();
+    mech::SharedSession& s = mech::session();
+    s.file_extension = extension;
+    mech::open_print_destination(m.output_destination, m.design_file_name, extension,
+                                 s.drive_name, s.subdirectory_name);
+    if (s.disk_error_flag == 1) {
+        s.disk_error_flag = 0;
+        return false;
+    }
+    return true;
+}
+
+platform::Channel& out() { return pc::m().channels[1]; }
+
+bool colour_screen() { return cam().config.screen_mode != "C"; }
+
+void sidebar_colours() {
+    const mech::ColourScheme& c = mech::colours();
+    if (colour_screen()) mech::set_console_colours(c.sidebar_colour, c.background_colour);
+}
+
+void text_colours() {
+    const mech::ColourScheme& c = mech::colours();
+    if (colour_screen()) mech::set_console_colours(c.text_colour, c.background_colour);
+}
+
+}  // namespace lobriks

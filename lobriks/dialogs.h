@@ -1,0 +1,51 @@
+// Small pieces of the cam designer's dialogs and listings: a value question whose
+// empty answer keeps the value, the output channel, and the colour switches of the
+// segment tables and listings. Used by every module of the program.
+#pragma once
+#include <string>
+
+#include "platform/channels.h"
+
+namespace lobriks {
+
+// Asks with the prompt ("? " added); a non-empty answer becomes the value
+// (text_to_number). Returns false when the answer was empty.
+bool ask_value(const std::string& prompt, float& value);
+// prompt_return_accepts with the value, then ask_value.
+bool ask_accepting(const std::string& prompt, float& value);
+
+// The answer to a numbered menu: empty, a number in low..high (stored in value),
+// or one outside (value then holds check_range's reset).
+enum class ChoiceAnswer { Empty, Accepted, Refused };
+// input_choice (or input_choice_or_exit with exit_line) checked against low..high.
+ChoiceAnswer read_choice(float low, float high, float& value, bool exit_line = false);
+
+// The destination menu, then channel 1 on the screen, the printer or the file
+// design_file_name + "." + extension; false when the file dialog failed.
+bool open_cam_output(const std::string& extension);
+
+// Channel 1, the output channel.
+platform::Channel& out();
+// One line on channel 1 as one guarded statement of the main module.
+template <class F>
+void out_line(F&& write);
+
+// Unless the screen mode is "C": sidebar colour on background, or text colour on it.
+void sidebar_colours();
+void text_colours();
+bool colour_screen();
+
+}  // namespace lobriks
+
+#include "lobriks/error_trap.h"
+
+namespace lobriks {
+template <class F>
+void out_line(F&& write) {
+    main_trap().run([&] {
+        platform::Channel& c = out();
+        write(c);
+        c.newline();
+    });
+}
+}  // namespace lobriks

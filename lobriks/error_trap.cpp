@@ -1,0 +1,59 @@
+// The cam designer's traps as members of the shared trap family: the LOBRIKS,
+// CAMSUBS and PORTSUBS variants of common/trap_variants, on this program's trap
+// objects. Installed by the shell at start-up.
+#include "lobriks/error_trap.h"
+
+#include "common/trap_variants.h"
+#include "lobriks/design.h"
+
+namespace lobriks {
+
+namespace {
+
+std::string screen_mode() { return cam().config.screen_mode; }
+
+const mech::TrapVariant& main_variant() {
+    static const mech::TrapVariant v = mech::cam_main_trap_variant(
+        {&main_trap(), [] { return cam().design_file_name; }, screen_mode,
+         [] { cam_end_program(); }});
+    return v;
+}
+
+const mech::TrapVariant& camsubs_variant() {
+    static const mech::TrapVariant v = mech::camsubs_trap_variant(&camsubs_trap());
+    return v;
+}
+
+const mech::TrapVariant& portsubs_variant() {
+    static const mech::TrapVariant v = mech::portsubs_trap_variant(&portsubs_trap());
+    return v;
+}
+
+}  // namespace
+
+platform::Trap& main_trap() {
+    static platform::Trap t;
+    return t;
+}
+platform::Trap& camsubs_trap() {
+    static platform::Trap t;
+    return t;
+}
+platform::Trap& portsubs_trap() {
+    static platform::Trap t;
+    return t;
+}
+
+platform::TrapAction cam_error_trap(int code) { return mech::run_trap(main_variant(), code); }
+platform::TrapAction camsubs_error_trap(int code) { return mech::run_trap(camsubs_variant(), code); }
+platform::TrapAction portsubs_error_trap(int code) {
+    return mech::run_trap(portsubs_variant(), code);
+}
+
+void install_cam_error_trap() { main_trap().install(cam_error_trap); }
+void install_camsubs_error_trap() { camsubs_trap().install(camsubs_error_trap); }
+void install_portsubs_error_trap() { portsubs_trap().install(portsubs_error_trap); }
+
+void cam_end_program() { mech::end_program_in_order(&main_trap(), screen_mode); }
+
+}  // namespace lobriks

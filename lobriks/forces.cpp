@@ -1,0 +1,260 @@
+// Main item 8: the follower force F = s K + F0 + v c + a m over the range, the
+// camshaft torque T = F v / omega plus the friction torque of the bearings and the
+// cam-follower joint, and over the entire cam the flywheel: the areas of the
+// torque pulses about the mean, the coefficient of fluctuation and the smoothed
+// torque.
+#include "lobriks/forces.h"
+
+#include <cmath>
+
+#include "common/error_trap.h"
+#include "common/numeric.h"
+#include "common/output.h"
+#include "common/prompts.h"
+#include "lobriks/design.h"
+#include "lobriks/dialogs.h"
+#include "lobriks/segment_motion.h"
+#include "platform/console.h"
+
+namespace lobriks {
+
+namespace {
+
+constexpr double pi = 3.141592654;
+
+// An accepts-value line, an empty line and the prompt.
+void ask_with_value(const char* prompt, float& value) {
+    mech::accepts_number(value);
+    pc::println();
+    ask_value(prompt, value);
+}
+
+// Mass, spring rate and preload; with a spring the mass and the rate must be above 0.
+void ask_follower_train() {
+    CamDesign& d = cam().design;
+    for (;;) {
+        ask_with_value("   Enter Mass of follower train  ", d.mass);
+        ask_with_value("   Enter Effective Spring Constant 'K'  ", d.spring_k);
+        ask_with_value("   Enter Spring preload at minimum follower position ", d.preload);
+        if (d.spring_k == 0 || (d.mass > 0 && d.spring_k > 0)) return;
+        pc::println();
+        pc::println("   With a spring, the Mass and the Spring Constant must be above zero");
+        mech::press_any_key();
+        pc::cls();
+    }
+}
+
+void ask_damping() {
+    CamModule& m = cam();
+    CamDesign& d = m.design;
+    if (d.spring_k == 0) {
+        ask_with_value("   Enter Damping Coefficient for this system ", d.damping_c);
+        return;
+    }
+    ask_with_value("   Enter Damping Ratio (Zeta) for this system ", d.zeta);
+    main_trap().run([&] {
+        const double k_over_m = double(d.spring_k) / d.mass;
+        const float wn = static_cast<float>(std::sqrt(k_over_m));
+        const float c = static_cast<float>(d.zeta * 2 * d.mass * wn);
+        const double rest = k_over_m - std::pow(c / (2.0 * d.mass), 2);
+        m.wn = wn;
+        d.damping_c = c;
+        m.wd = rest > 0 ? static_cast<float>(std::sqrt(rest)) : 0;  // overdamped: 0
+    });
+}
+
+void show_friction_text() {
+    pc::cls();
+    pc::locate(2);
+    for (const char* line :
+         {" To calculate the friction effects on shaft torque the program",
+          " needs an assumed coefficient of friction (mu) for both the",
+          " camshaft bearings and, separately, for the cam/follower joint",
+          " and it also needs the radius of the bearing journal.", "",
+          " Rolling bearings (ball, roller) typically have a mu of about 0.01",
+          " and sliding bearings (if well lubricated) have a mu of about 0.1", "",
+          " Your choices will depend upon whether you have rolling or sleeve bearings",
+          " on the camshaft and whether you have a roller or flat-faced follower."})
+        pc::println(line);
+}
+
+// The replace-or-add question; false when the answer was out of range.
+bool ask_torque_mode() {
+    CamModule& m = cam();
+    m.torque_mode = 1;
+    if (m.flags.torque_present == 0) return true;
+    pc::cls();
+    pc::locate(6, 10);
+    pc::print(" There is already data in the Torque array from a previous calculation");
+    pc::locate(8, 10);
+    pc::print(" Do you want to REPLACE it with this calculation, or ADD to it ? ");
+    pc::locate(12, 15);
+    pc::print(" 1 - Replace Present Camshaft Torque Data (default)");
+    pc::locate(14, 15);
+    pc::println(" 2 - Add to Present Camshaft Torque Data");
+    pc::println();
+    mech::accepts_number(1);
+    pc::println();
+    float value = 0;
+    const ChoiceAnswer answer = read_choice(1, 2, value);
+    if (answer == ChoiceAnswer::Empty) return true;
+    if (answer == ChoiceAnswer::Refused) {
+        mech::show_improper_response();
+        return false;
+    }
+    m.torque_mode = value;
+    return true;
+}
+
+double friction_torque(int i) {
+    const CamDesign& d = cam().design;
+    const double f = result(kind_force, i);
+    return f * d.mu_b * d.journal_radius + f * result(kind_s, i) * d.mu_f;
+}
+
+}  // namespace
+
+void compute_follower_forces() {
+    CamModule& m = cam();
+    if (m.flags.svaj_computed == 0) {
+        show_svaj_missing();
+        mech::press_any_key();
+        return;
+    }
+    select_cam_range();
+    pc::cls();
+    ask_follower_train();
+    ask_damping();
+    pc::println();
+    pc::tab(10);
+    pc::print("The damping factor c = ");
+    pc::print_number(m.design.damping_c);
+    pc::println();
+    mech::press_any_key();
+    compute_force_and_torque();
+}
+
+void compute_force_and_torque() {
+    CamModule& m = cam();
+    CamDesign& d = m.design;
+    do {
+        show_friction_text();
+        ask_with_value(" Enter your assumed coefficient of friction for camshaft bearings", d.mu_b);
+        ask_with_value(" Enter your assumed coefficient of friction for the cam-follower joint",
+                       d.mu_f);
+        ask_with_value(" Enter the radius of the bearing journal for camshaft ", d.journal_radius);
+    } while (!ask_torque_mode());
+    for (float i = m.range_start; i <= m.range_end; ++i) {
+        main_trap().run([&] {
+            const int row = platform::index_of(i);
+            const double f = result(kind_s, row) * double(d.spring_k) + d.preload +
+                             result(kind_v, row) * double(d.damping_c) +
+                             result(kind_a, row) * double(d.mass);
+            result(kind_force, row) = static_cast<float>(f);
+            const double raw = f * result(kind_v, row) / d.omega;
+            const double before = m.torque_mode == 2 ? result(kind_torque, row) : 0.0;
+            result(kind_torque, row) = static_cast<float>(raw + before + friction_torque(row));
+        });
+    }
+    if (d.range_letter == "E") cam_flywheel();
+    m.flags.torque_present = 1;
+    m.flags.forces_computed = 1;
+}
+
+void cam_flywheel() {
+    CamModule& m = cam();
+    CamDesign& d = m.design;
+    if (m.flags.svaj_computed == 0) {
+        mech::show_no_data_message();
+        return;
+    }
+    float count = 10;
+    for (int k = 1; k <= 10; ++k) m.negative_pulses(k) = m.positive_pulses(k) = 0;
+    pc::cls();
+    pc::locate(10, 10);
+    pc::println("Calculating Areas of Total Torque Pulses");
+    float mean = 0;
+    mean_of_result_row(1, 361, m.results, kind_torque, mean);
+    compute_cam_pulse_areas(m.results, kind_torque, 361, pi / 180, mean, m.negative_pulses,
+                            m.positive_pulses, count);
+    pc::cls();
+    pc::locate(5, 12);
+    pc::print("Areas of Camshaft Torque Pulses in Order during One cycle");
+    pc::locate(7, 14);
+    pc::print("Energy Units are " + m.config.unit_labels(7) + " - " + m.config.unit_labels(6) +
+              " - Radians");
+    pc::locate(9, 14);
+    pc::print(" Order");
+    pc::tab(28);
+    pc::print("Neg Area");
+    pc::tab(42);
+    pc::println("Pos Area");
+    for (int k = 1; k <= platform::index_of(count); ++k) {
+        pc::tab(14);
+        pc::print_number(static_cast<float>(k));
+        pc::tab(28);
+        pc::print_number(mech::round2(m.negative_pulses(k)));
+        pc::tab(42);
+        pc::print_number(mech::round2(m.positive_pulses(k)));
+        pc::println();
+    }
+    mech::print_table_title(m.config.screen_mode);
+    mech::wait_for_key();
+    m.flags.flywheel_done = 1;
+    mech::print_to_screen(m.output_destination);
+    pc::cls();
+    pc::locate(8, 10);
+    for (;;) {
+        ask_with_value("Choose Coefficient of Fluctuation for Flywheel <.01 - 1.0> ",
+                       d.fluctuation_k);
+        if (d.fluctuation_k > 0 && d.fluctuation_k <= 1) break;
+        pc::println();
+        pc::println(" Coefficient must be between Zero and One - Try .05 ");
+        d.fluctuation_k = 0.05f;
+    }
+    for (int i = 1; i <= cam_angle_steps; ++i) {
+        main_trap().run([&] {
+            m.flywheel_torque(i) = static_cast<float>(d.fluctuation_k * result(kind_torque, i) +
+                                                      (1 - d.fluctuation_k) * friction_torque(i));
+        });
+    }
+}
+
+void mean_of_result_row(float first, float last, const platform::Table2<float>& table, int kind,
+                        float& mean) {
+    camsubs_trap().run([&] {
+        double sum = 0;
+        for (float i = first; i <= last; ++i) sum += table(kind, platform::index_of(i));
+        mean = static_cast<float>(sum / (1 + last - first));
+    });
+}
+
+void compute_cam_pulse_areas(const platform::Table2<float>& table, int kind, float last,
+                             double step, float mean, platform::Table1<float>& negative,
+                             platform::Table1<float>& positive, float& count) {
+    camsubs_trap().run([&] {
+        const int n = platform::index_of(count), end = platform::index_of(last);
+        for (int k = 1; k <= n; ++k) negative(k) = positive(k) = 0;
+        platform::Table1<float> d(0, end);
+        for (int i = 1; i <= end; ++i) d(i) = table(kind, i) - mean;
+        bool in_pos = false, in_neg = false;
+        int pos_index = 1, neg_index = 1;
+        for (int i = 2; i <= end; ++i) {
+            const float area = static_cast<float>(step * (double(d(i)) + d(i - 1)) / 2);
+            if (d(i) >= 0) {
+                if (in_neg) neg_index = std::min(neg_index + 1, n);
+                in_neg = false;
+                in_pos = true;
+            } else {
+                if (in_pos) pos_index = std::min(pos_index + 1, n);
+                in_pos = false;
+                in_neg = true;
+            }
+            if (in_neg) negative(neg_index) += area;
+            if (in_pos) positive(pos_index) += area;
+        }
+        count = static_cast<float>(std::max(pos_index, neg_index));
+    });
+}
+
+}  // namespace lobriks

@@ -1,0 +1,256 @@
+// Main items 6 and 7: the follower type, the prime or base circle and the
+// eccentricity, then the pressure angle (kind 5) and the radius of curvature
+// (kind 6) at every degree of the range from s, v and a, with their extremes.
+#include "lobriks/geometry.h"
+
+#include <cmath>
+
+#include "common/numeric.h"
+#include "common/prompts.h"
+#include "lobriks/design.h"
+#include "lobriks/dialogs.h"
+#include "lobriks/motion.h"
+#include "lobriks/print_heading.h"
+#include "lobriks/result_rows.h"
+#include "lobriks/segment_motion.h"
+#include "platform/console.h"
+
+namespace lobriks {
+
+namespace {
+
+void run_geometry_item(int row, const char* line, void (*first)(), void (*second)(),
+                       void (*summary)()) {
+    bool stop = false;
+    prepare_follower_geometry(stop);
+    if (stop) return;
+    pc::cls();
+    pc::locate(row, 20);
+    pc::println(line);
+    first();
+    second();
+    summary();
+}
+
+// sqrt(Rp^2 - e^2), the distance of the roller follower line's foot from the
+// centre (0 for a flat face, which does not use it).
+double foot_distance() {
+    const CamDesign& d = cam().design;
+    double d0 = 0;
+    if (d.follower_type == 1)
+        main_trap().run([&] {
+            d0 = std::sqrt(double(d.circle_radius) * d.circle_radius -
+                           double(d.eccentricity) * d.eccentricity);
+        });
+    return d0;
+}
+
+std::string radius_text(float r) { return platform::format_free_number(mech::round3(r)); }
+
+}  // namespace
+
+void compute_pressure_angle_item() {
+    run_geometry_item(12, "Calculating Pressure Angle", compute_radii_of_curvature,
+                      compute_pressure_angles, show_pressure_angle_summary);
+}
+
+void compute_curvature_item() {
+    run_geometry_item(4, "Calculating Radius of Curvature", compute_pressure_angles,
+                      compute_radii_of_curvature, show_curvature_summary);
+}
+
+void prepare_follower_geometry(bool& stop) {
+    CamModule& m = cam();
+    CamDesign& d = m.design;
+    stop = false;
+    if (m.flags.svaj_computed == 0) {
+        show_svaj_missing();
+        mech::press_any_key();
+        stop = true;
+        return;
+    }
+    select_follower_type(d.follower_type);
+    select_cam_range();
+    pc::cls();
+    enter_circle_radius(d.follower_type, d.circle_radius);
+    if (d.follower_type != 1) {
+        d.eccentricity = 0;
+    } else {
+        enter_eccentricity(d.eccentricity);
+    }
+    if (std::fabs(d.eccentricity) >= d.circle_radius) {
+        pc::cls();
+        pc::locate(12, 16);
+        pc::print("Cannot compute - Eccentricity is >= Prime Radius");
+        pc::locate(14, 16);
+        pc::print("Try a smaller absolute value of eccentricity");
+        m.flags.pressure_computed = 0;
+        m.flags.curvature_computed = 0;
+        stop = true;
+        mech::wait_for_key();
+        return;
+    }
+    SegmentPowers p;
+    segment_angle_powers(p);
+}
+
+void select_follower_type(float& follower_type) {
+    for (;;) {
+        pc::cls();
+        pc::locate(5, 10);
+        mech::accepts_number(follower_type);
+        pc::locate(10, 14);
+        pc::print(" 1 - Roller Follower");
+        pc::locate(12, 14);
+        pc::println(" 2 - Flat-Faced Follower");
+        pc::println();
+        pc::println();
+        pc::tab(25);
+        float value = 0;
+        const ChoiceAnswer answer = read_choice(1, 2, value);
+        if (answer == ChoiceAnswer::Empty) return;
+        if (answer == ChoiceAnswer::Accepted) {
+            follower_type = value;
+            return;
+        }
+    }
+}
+
+void enter_circle_radius(float follower_type, float& circle_radius) {
+    CamModule& m = cam();
+    for (;;) {
+        pc::locate(10, 10);
+        mech::accepts_number(circle_radius);
+        if (follower_type == 1) {
+            pc::locate(15, 10);
+            ask_value("Enter your choice of Prime Circle Radius ", circle_radius);
+        } else {
+            float largest = 0, smallest = 0, largest_at = 0, smallest_at = 0;
+            result_row_extremes(m.results, kind_a, 0, 361, largest, smallest, largest_at,
+                                smallest_at);
+            float minimum = 0;
+            main_trap().assign(minimum, [&] {
+                return -(smallest / m.design.omega_squared) - result(kind_s, smallest_at);
+            });
+            pc::locate(6);
+            pc::print("The minimum base circle radius for no negative Radius of Curvature is ");
+            pc::print_number(mech::round2(minimum));
+            pc::locate(15, 10);
+            ask_value("Enter your choice of Base Circle Radius ", circle_radius);
+        }
+        if (circle_radius != 0) return;
+        pc::println();
+        pc::spaces(40);
+        pc::println("Prime Circle Cannot Be Zero");
+        mech::wait_for_key();
+    }
+}
+
+void enter_eccentricity(float& eccentricity) {
+    pc::cls();
+    pc::locate(12);
+    pc::println("POSITIVE Eccentricity REDUCES Pressure Angle on RISE - INCREASES on FALL");
+    mech::accepts_number(eccentricity);
+    pc::println();
+    ask_value("Enter Follower Eccentricity desired ", eccentricity);
+}
+
+void compute_pressure_angles() {
+    CamModule& m = cam();
+    const CamDesign& d = m.design;
+    const double d0 = foot_distance();
+    for (float i = m.range_start; i <= m.range_end; ++i) {
+        main_trap().run([&] {
+            if (d.follower_type == 1) {
+                const double p = result(kind_v, i) / double(d.omega) - d.eccentricity;
+                result(kind_pressure, i) = static_cast<float>(
+                    std::atan(p / (result(kind_s, i) + d0)) * mech::degrees_per_radian);
+            } else {
+                result(kind_pressure, i) = 0;
+            }
+        });
+    }
+    m.flags.pressure_computed = 1;
+    find_pressure_angle_extremes();
+}
+
+void find_pressure_angle_extremes() {
+    CamModule& m = cam();
+    GeometryExtremes& x = m.extremes;
+    x.largest_pressure = 0;
+    x.smallest_pressure = 10000;
+    x.largest_pressure_angle = x.smallest_pressure_angle = 0;
+    main_trap().run([&] {
+        for (float i = m.range_start; i <= m.range_end; ++i) {
+            const float angle = result(kind_pressure, i);
+            if (angle > x.largest_pressure) {
+                x.largest_pressure = angle;
+                x.largest_pressure_angle = result(kind_angle, i);
+            }
+            if (angle < x.smallest_pressure) {
+                x.smallest_pressure = angle;
+                x.smallest_pressure_angle = result(kind_angle, i);
+            }
+        }
+    });
+    m.design.smallest_pressure_angle = x.smallest_pressure;
+}
+
+void compute_radii_of_curvature() {
+    CamModule& m = cam();
+    const CamDesign& d = m.design;
+    const double d0 = foot_distance();
+    for (float i = m.range_start; i <= m.range_end; ++i) {
+        main_trap().run([&] {
+            float radius = 0;
+            if (d.follower_type == 1) {
+                const double b = result(kind_s, i) + d0;
+                const double p = result(kind_v, i) / double(d.omega);
+                const double q = result(kind_a, i) / double(d.omega_squared);
+                radius = static_cast<float>(std::sqrt(std::pow(b * b + p * p, 3)) /
+                                            (b * b + 2 * p * p - b * q));
+            } else {
+                radius = static_cast<float>(result(kind_s, i) + double(d.circle_radius) +
+                                            result(kind_a, i) / double(d.omega_squared));
+            }
+            result(kind_curvature, i) = radius;
+        });
+    }
+    m.flags.curvature_computed = 1;
+    find_curvature_extremes();
+}
+
+void find_curvature_extremes() {
+    CamModule& m = cam();
+    GeometryExtremes& x = m.extremes;
+    // 0 largest positive, 1 smallest positive, 2 largest negative, 3 smallest negative
+    const float start[] = {0, 10000, 0, 10000};
+    for (int k = 0; k < 4; ++k) {
+        x.radius(k) = start[k];
+        x.radius_angle(k) = 0;
+        x.radius_text(k) = "NONE";
+    }
+    auto take = [&](int k, float r, float angle) {
+        x.radius(k) = r;
+        x.radius_angle(k) = angle;
+    };
+    main_trap().run([&] {
+        for (float i = m.range_start; i <= m.range_end; ++i) {
+            const float r = result(kind_curvature, i);
+            const float angle = result(kind_angle, i);
+            const int first = r > 0 ? 0 : 2;
+            if (r > 0) {
+                if (r > x.radius(0)) take(0, r, angle);
+                if (r < x.radius(1)) take(1, r, angle);
+            } else {
+                if (std::fabs(r) > std::fabs(x.radius(2))) take(2, r, angle);
+                if (std::fabs(r) < std::fabs(x.radius(3))) take(3, r, angle);
+            }
+            x.radius_text(first) = radius_text(x.radius(first));
+            x.radius_text(first + 1) = radius_text(x.radius(first + 1));
+        }
+    });
+    m.design.smallest_positive_radius = x.radius(1);
+}
+
+}  // namespace lobriks

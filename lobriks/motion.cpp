@@ -1,0 +1,223 @@
+// The motion functions of the cam segments (module CAMSUBS), in their rise forms
+// with the fall made by convert_point_to_fall (double harmonic has both forms).
+// x = i / beta is the normalised angle; s, v, a, j are derivatives per radian,
+// which store_motion_point turns into time derivatives at the shaft speed.
+#include "lobriks/motion.h"
+
+#include <cmath>
+
+#include "lobriks/design.h"
+#include "lobriks/error_trap.h"
+#include "platform/console.h"
+
+namespace lobriks {
+
+namespace {
+
+constexpr double pi = 3.141592654;
+constexpr double two_pi = 6.283185308;
+constexpr double half_pi = 1.570796327;
+constexpr double four_pi = two_pi * 2;               // 12.566370616
+constexpr double four_pi_thirds = four_pi / 3;       // 4.1887902053333335
+constexpr double pi_sixths = pi / 6;                 // 0.5235987756666667
+constexpr double three_pi = pi * 3;                  // 9.424777962
+constexpr double half_pi_squared = 4.934802201833382;
+constexpr double half_pi_cubed = 15.50313834622278;
+
+// The parameters of one point: x, the degree i, beta in degrees, h and the powers of B.
+struct PointArgs {
+    double x, i, beta, h, b, b2, b3;
+};
+
+void set_point(double s, double v, double a, double j) {
+    CamModule& m = cam();
+    m.s = static_cast<float>(s);
+    m.v = static_cast<float>(v);
+    m.a = static_cast<float>(a);
+    m.j = static_cast<float>(j);
+}
+
+const std::string& current_type() {
+    const CamModule& m = cam();
+    return m.segments.type_letter(m.design.current_segment);
+}
+
+// The common frame: the line on the screen, then every degree of the segment.
+void run_motion(const char* line, void (*point)(const PointArgs&), bool fall_by_conversion) {
+    CamModule& m = cam();
+    pc::cls();
+    pc::locate(12, 20);
+    pc::println(line);
+    SegmentPowers p;
+    segment_angle_powers(p);
+    for (float i = 0; i <= p.beta_deg; i += p.step) {
+        camsubs_trap().run([&] {
+            float x = static_cast<float>(i / p.beta_deg);
+            point({x, i, p.beta_deg, m.design.lift_h, p.b, p.b2, p.b3});
+            if (fall_by_conversion && current_type() == "F") convert_point_to_fall();
+            store_motion_point(i, i);
+        });
+    }
+}
+
+void harmonic_full_point(const PointArgs& q) {
+    double c = std::cos(pi * q.x), s = std::sin(pi * q.x);
+    set_point(0.5 * q.h * (1 - c), 0.5 * q.h * pi * s / q.b,
+              0.5 * q.h * std::pow(pi, 2) * c / q.b2, -0.5 * q.h * std::pow(pi, 3) * s / q.b3);
+}
+
+void harmonic_first_point(const PointArgs& q) {
+    double c = std::cos(q.x * half_pi), s = std::sin(q.x * half_pi);
+    set_point(q.h * (1 - c), 0.5 * q.h * pi * s / q.b, 0.25 * q.h * std::pow(pi, 2) * c / q.b2,
+              -0.125 * q.h * std::pow(pi, 3) * s / q.b3);
+}
+
+void harmonic_second_point(const PointArgs& q) {
+    double c = std::cos(q.x * half_pi), s = std::sin(q.x * half_pi);
+    set_point(q.h * s, 0.5 * q.h * pi * c / q.b, -0.25 * q.h * std::pow(pi, 2) * s / q.b2,
+              -0.125 * q.h * std::pow(pi, 3) * c / q.b3);
+}
+
+void cycloid_full_point(const PointArgs& q) {
+    double c = std::cos(two_pi * q.x), s = std::sin(two_pi * q.x);
+    set_point(q.h * (q.x - s * (1 / two_pi)), q.h * (1 - c) / q.b, two_pi * q.h * s / q.b2,
+              std::pow(two_pi, 2) * q.h * c / q.b3);
+}
+
+void cycloid_first_point(const PointArgs& q) {
+    double c = std::cos(pi * q.x), s = std::sin(pi * q.x);
+    set_point(q.h * (q.x - s * (1 / pi)), q.h * (1 - c) / q.b, pi * q.h * s / q.b2,
+              std::pow(pi, 2) * q.h * c / q.b3);
+}
+
+void cycloid_second_point(const PointArgs& q) {
+    double c = std::cos(pi * q.x), s = std::sin(pi * q.x);
+    set_point(q.h * (q.x + s * (1 / pi)), q.h * (1 + c) / q.b, -pi * q.h * s / q.b2,
+              -std::pow(pi, 2) * q.h * c / q.b3);
+}
+
+void modified_sine_point(const PointArgs& q) {
+    const double h = q.h, x = q.x;
+    if (q.i <= q.beta / 8) {
+        double w = four_pi * x;
+        set_point(h * (0.43989 * x - 0.035014 * std::sin(w)), 0.43989 * h * (1 - std::cos(w)) / q.b,
+                  5.52794 * h * std::sin(w) / q.b2, 69.4659 * h * std::cos(w) / q.b3);
+    } else if (q.i <= 7 * q.beta / 8) {
+        double u = four_pi_thirds * x - pi_sixths;
+        set_point(h * (0.43989 * x - 0.31505 * std::cos(u) + 0.28005),
+                  h * (1.31967 * std::sin(u) + 0.43989) / q.b, 5.52794 * h * std::cos(u) / q.b2,
+                  -23.1553 * h * std::sin(u) / q.b3);
+    } else {
+        double w = two_pi * (2 * x - 1);
+        set_point(h * (0.43989 * x - 0.035014 * std::sin(w) + 0.5601),
+                  0.43989 * h * (1 - std::cos(w)) / q.b, 5.52794 * h * std::sin(w) / q.b2,
+                  69.4659 * h * std::cos(w) / q.b3);
+    }
+}
+
+void modified_trapezoid_point(const PointArgs& q) {
+    const double h = q.h, x = q.x, i = q.i, beta = q.beta;
+    if (i <= beta / 8) {
+        double w = four_pi * x;
+        set_point(h * (0.3889845 * x - 0.03095 * std::sin(w)),
+                  0.3889845 * h * (1 - std::cos(w)) / q.b, 4.888124 * h * std::sin(w) / q.b2,
+                  61.425769 * h * std::cos(w) / q.b3);
+    } else if (i <= 3 * beta / 8) {
+        set_point(h * (2.44406184 * x * x - 0.22203097 * x + 0.00723407),
+                  h * (4.888124 * x - 0.222031) / q.b, 4.888124 * h / q.b2, 0);
+    } else if (i <= beta / 2) {
+        double u = four_pi * x - pi;
+        set_point(h * (1.6110154 * x - 0.0309544 * std::sin(u) - 0.3055077),
+                  h * (1.61102 - 0.3889845 * std::cos(u)) / q.b, 4.888124 * h * std::sin(u) / q.b2,
+                  61.425769 * h * std::cos(u) / q.b3);
+    } else if (i <= 5 * beta / 8) {
+        double u = four_pi * x - two_pi;
+        set_point(h * (1.6110154 * x + 0.0309544 * std::sin(u) - 0.3055077),
+                  h * (1.61102 + 0.3889845 * std::cos(u)) / q.b, -4.888124 * h * std::sin(u) / q.b2,
+                  -61.425769 * h * std::cos(u) / q.b3);
+    } else if (i <= 7 * beta / 8) {
+        set_point(h * (-2.44406184 * x * x + 4.6660917 * x - 1.2292648),
+                  h * (4.6660917 - 4.888124 * x) / q.b, -4.888124 * h / q.b2, 0);
+    } else {
+        double u = four_pi * x - three_pi;
+        set_point(h * (0.3889845 * x + 0.6110154 + 0.0309544 * std::sin(u)),
+                  0.3889845 * h * (1 + std::cos(u)) / q.b, -4.888124 * h * std::sin(u) / q.b2,
+                  -61.425769 * h * std::cos(u) / q.b3);
+    }
+}
+
+void double_harmonic_point(const PointArgs& q) {
+    const double h = q.h;
+    const double c1 = std::cos(pi * q.x), s1 = std::sin(pi * q.x);
+    const double c2 = std::cos(two_pi * q.x), s2 = std::sin(two_pi * q.x);
+    if (current_type() == "R") {
+        set_point((h / 2) * ((1 - c1) - 0.25 * (1 - c2)), half_pi * h * (s1 - 0.5 * s2) / q.b,
+                  half_pi_squared * h * (c1 - c2) / q.b2, -half_pi_cubed * h * (s1 - 2 * s2) / q.b3);
+    } else if (current_type() == "F") {
+        set_point((h / 2) * ((1 + c1) - 0.25 * (1 - c2)), -half_pi * h * (s1 + 0.5 * s2) / q.b,
+                  -half_pi_squared * h * (c1 + c2) / q.b2, half_pi_cubed * h * (s1 + 2 * s2) / q.b3);
+    }
+    // any other type letter: the point keeps the values of the last computation
+}
+
+}  // namespace
+
+void segment_angle_powers(SegmentPowers& p) {
+    const CamModule& m = cam();
+    const float seg = m.design.current_segment;
+    p.beta_deg = m.segments.beta_deg(seg);
+    p.b = m.segments.beta_rad(seg);
+    p.b2 = p.b * p.b;
+    p.b3 = p.b2 * p.b;
+    p.step = 1;
+}
+
+void update_speed_powers() {
+    CamDesign& d = cam().design;
+    d.omega_squared = d.omega * d.omega;
+    d.omega_cubed = d.omega * d.omega_squared;
+}
+
+void simple_harmonic_full() {
+    run_motion("Calculating Full Wave Simple Harmonic", harmonic_full_point, true);
+}
+void harmonic_first_half() {
+    run_motion("Calculating First Half Simple Harmonic", harmonic_first_point, true);
+}
+void harmonic_second_half() {
+    run_motion("Calculating Second Half Simple Harmonic", harmonic_second_point, true);
+}
+void cycloidal_full() { run_motion("Calculating Full Wave Cycloid", cycloid_full_point, true); }
+void cycloidal_first_half() {
+    run_motion("Calculating First Half Cycloid", cycloid_first_point, true);
+}
+void cycloidal_second_half() {
+    run_motion("Calculating Second Half Cycloid", cycloid_second_point, true);
+}
+void modified_sine() { run_motion("Calculating Modified Sine", modified_sine_point, true); }
+void modified_trapezoid() {
+    run_motion("Calculating Modified Trapezoid", modified_trapezoid_point, true);
+}
+void double_harmonic() { run_motion("Calculating Mod Harmonic", double_harmonic_point, false); }
+
+void convert_point_to_fall() {
+    CamModule& m = cam();
+    m.s = m.design.lift_h - m.s;
+    m.v = -m.v;
+    m.a = -m.a;
+    m.j = -m.j;
+}
+
+void store_motion_point(float k, float i) {
+    CamModule& m = cam();
+    const float seg = m.design.current_segment;
+    const float start = m.segments.start_angle(seg);
+    const float row = start + k;
+    result(kind_angle, row) = start + i;
+    result(kind_s, row) = m.segments.offset(seg) + m.s;
+    result(kind_v, row) = static_cast<float>(double(m.v) * m.design.omega);
+    result(kind_a, row) = static_cast<float>(double(m.a) * m.design.omega_squared);
+    result(kind_j, row) = static_cast<float>(double(m.j) * m.design.omega_cubed);
+}
+
+}  // namespace lobriks

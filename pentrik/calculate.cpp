@@ -1,0 +1,132 @@
+// CALCULATE of the geared five-bar analyser: the mode and assembly dialogs and
+// the three calculation modes (one position, time steps, crank angles) that run
+// the solver step for each row of the result tables.
+#include "pentrik/calculate.h"
+
+#include "common/numeric.h"
+#include "common/prompts.h"
+#include "linkage/calc_dialogs.h"
+#include "platform/console.h"
+#include "pentrik/design.h"
+#include "pentrik/menu_items.h"
+#include "pentrik/solver.h"
+
+namespace pentrik {
+
+namespace {
+
+// Every run starts from empty tables, with no results and no abort pending: the
+// results count as valid only once a step of this run has been stored.
+void begin_run() {
+    FiveBarModule& m = gm();
+    m.results.clear();
+    m.results_valid_flag = 0;
+    m.calculation_abort_flag = 0;
+}
+
+// After a step that cannot connect, the continue-or-abort question; true when the
+// user aborts (the run then ends and leaves no results).
+bool run_aborted(bool solved) {
+    FiveBarModule& m = gm();
+    if (solved) return false;
+    mech::ask_continue_after_problem(m.calculation_abort_flag);
+    if (m.calculation_abort_flag != 1) return false;
+    m.calculation_abort_flag = 0;
+    m.results_valid_flag = 0;
+    return true;
+}
+
+float sum(float a, float b) { return static_cast<float>(static_cast<double>(a) + b); }
+
+}  // namespace
+
+void five_bar_calculate() {
+    FiveBarModule& m = gm();
+    GearedDesign& d = m.design;
+    if (m.must_reinput_flag == 1) {
+        pc::println("You must re-input data before calculating - use # 1 on main menu");
+        mech::press_any_key();
+        return;
+    }
+    const float old_mode = d.calculation_mode;
+    mech::choose_calculation_mode(d.calculation_mode);
+    if (d.calculation_mode == 0) {
+        d.calculation_mode = old_mode;
+        return;
+    }
+    mech::choose_assembly_mode(d.assembly_code, d.assembly_sign, d.assembly_text, -1);
+    five_bar_rerun_calculation();
+}
+
+void five_bar_rerun_calculation() {
+    const float mode = gm().design.calculation_mode;
+    if (mode == 1)
+        five_bar_calculate_one_position();
+    else if (mode == 2)
+        five_bar_calculate_time_steps();
+    else if (mode == 3)
+        five_bar_calculate_crank_angles();
+}
+
+void five_bar_calculate_one_position() {
+    FiveBarModule& m = gm();
+    GearedDesign& d = m.design;
+    mech::enter_initial_crank_angle(d.theta2_at_time_zero);
+    mech::enter_crank_omega(d.omega2);
+    mech::enter_crank_alpha(d.alpha2);
+    m.step_index = 0;
+    m.last_step_index = 0;
+    pc::cls();
+    m.step.omega2 = d.omega2;
+    m.step.theta2 = d.theta2_at_time_zero;
+    d.range_start_text = platform::format_free_number(
+        static_cast<float>(static_cast<double>(d.theta2_at_time_zero) * m.degrees_per_radian));
+    d.range_final_text = d.range_start_text;
+    d.range_step_text = std::string(1, '0');
+    begin_run();
+    five_bar_solve_step();
+}
+
+void five_bar_calculate_time_steps() {
+    FiveBarModule& m = gm();
+    GearedDesign& d = m.design;
+    mech::enter_time_range(mech::shared_point_limit, d.time_start, d.time_final, d.time_step,
+                           d.range_start_text, d.range_final_text, d.range_step_text,
+                           m.last_step_index);
+    mech::enter_initial_crank_angle(d.theta2_at_time_zero);
+    mech::enter_crank_omega(d.omega2);
+    mech::enter_crank_alpha(d.alpha2);
+    float t = d.time_start;
+    pc::cls();
+    begin_run();
+    const float last = m.last_step_index;
+    for (int i = 0; i <= last; ++i) {
+        m.step_index = static_cast<float>(i);
+        m.step.omega2 = mech::line_value(t, d.alpha2, d.omega2);
+        m.step.theta2 = mech::line_integral(t, d.alpha2, d.omega2, d.theta2_at_time_zero);
+        if (run_aborted(five_bar_solve_step())) return;
+        t = sum(t, d.time_step);
+    }
+}
+
+void five_bar_calculate_crank_angles() {
+    FiveBarModule& m = gm();
+    GearedDesign& d = m.design;
+    mech::enter_crank_angle_range(mech::shared_point_limit, d.range_start, d.range_start_text,
+                                  d.range_final, d.range_final_text, d.range_step,
+                                  d.range_step_text, m.last_step_index);
+    mech::enter_crank_omega(d.omega2);
+    d.alpha2 = 0;
+    m.step.omega2 = d.omega2;
+    m.step.theta2 = d.range_start;
+    pc::cls();
+    begin_run();
+    const float last = m.last_step_index;
+    for (int i = 0; i <= last; ++i) {
+        m.step_index = static_cast<float>(i);
+        if (run_aborted(five_bar_solve_step())) return;
+        m.step.theta2 = sum(m.step.theta2, d.range_step);
+    }
+}
+
+}  // namespace pentrik

@@ -1,0 +1,148 @@
+// The geared five-bar design file: the design's items in the file's layout, the
+// reader with its version check and whole-file rule, and the writer's notices.
+// Called by the input menu (reading) and the data listing (writing).
+#include "pentrik/design_file.h"
+
+#include <string>
+
+#include "common/design_file_io.h"
+#include "common/numeric.h"
+#include "common/prompts.h"
+#include "common/shared.h"
+#include "linkage/calc_dialogs.h"
+#include "pentrik/design.h"
+#include "pentrik/error_trap.h"
+#include "pentrik/examples.h"
+#include "platform/console.h"
+
+namespace pentrik {
+
+namespace {
+
+constexpr int label_count = 15;
+
+bool on_floppy_drive(const std::string& drive) {
+    const std::string letter = mech::upper_case(drive.substr(0, 1));
+    return letter == "A" || letter == "B";
+}
+
+void refuse(const std::string& message, float& failure_flag) {
+    pc::cls();
+    pc::println("\a");
+    pc::locate(10, 10);
+    pc::println(message);
+    failure_flag = 1;
+    mech::press_any_key();
+}
+
+}  // namespace
+
+mech::FiveBarDesignFile five_bar_file_items() {
+    const FiveBarModule& m = gm();
+    const GearedDesign& d = m.design;
+    mech::FiveBarDesignFile f;
+    f.program_name = mech::session().program_name;
+    f.version = m.version;
+    f.file_name = m.file_name;
+    f.user_name = m.user_name;
+    f.design_number = m.design_number;
+    f.date = m.current_date;
+    f.time = m.current_time;
+    f.l1 = d.l1, f.l2 = d.l2, f.l3 = d.l3, f.l4 = d.l4, f.l5 = d.l5;
+    f.coupler_distance = d.coupler_distance;
+    f.coupler_angle = d.coupler_angle;
+    f.gear_ratio = d.gear_ratio;
+    f.phase = d.phase;
+    f.time_start = d.time_start, f.time_final = d.time_final, f.time_step = d.time_step;
+    f.theta2_at_time_zero = d.theta2_at_time_zero;
+    f.omega2 = d.omega2, f.alpha2 = d.alpha2;
+    f.range_start_text = d.range_start_text;
+    f.range_final_text = d.range_final_text;
+    f.range_step_text = d.range_step_text;
+    f.assembly_code = d.assembly_code;
+    f.calculation_mode = d.calculation_mode;
+    for (int i = 1; i <= label_count; ++i) f.unit_labels.push_back(m.config.unit_labels(i));
+    f.description = d.description;
+    return f;
+}
+
+void five_bar_take_over(const mech::FiveBarDesignFile& f) {
+    FiveBarModule& m = gm();
+    GearedDesign& d = m.design;
+    const mech::SharedSession& s = mech::session();
+    // A name that would lead out of the drive's folder is not taken; the one in use stays.
+    if (mech::stays_on_its_drive(s.drive_name, s.subdirectory_name, f.file_name, "IP5"))
+        m.file_name = f.file_name;
+    m.user_name = f.user_name;
+    m.design_number = f.design_number;
+    m.current_date = f.date;
+    m.current_time = f.time;
+    d.l1 = f.l1, d.l2 = f.l2, d.l3 = f.l3, d.l4 = f.l4, d.l5 = f.l5;
+    d.coupler_distance = f.coupler_distance;
+    d.coupler_distance_text = platform::format_free_number(f.coupler_distance);
+    d.coupler_angle = f.coupler_angle;
+    d.coupler_angle_text = mech::degree_text(f.coupler_angle);
+    d.gear_ratio = f.gear_ratio;
+    d.phase = f.phase;
+    d.time_start = f.time_start, d.time_final = f.time_final, d.time_step = f.time_step;
+    d.theta2_at_time_zero = f.theta2_at_time_zero;
+    d.omega2 = f.omega2, d.alpha2 = f.alpha2;
+    d.range_start_text = f.range_start_text;
+    d.range_final_text = f.range_final_text;
+    d.range_step_text = f.range_step_text;
+    d.assembly_code = f.assembly_code;
+    mech::set_assembly_from_code(d.assembly_code, d.assembly_sign, d.assembly_text);
+    d.calculation_mode = f.calculation_mode;
+    for (int i = 1; i <= label_count && i <= static_cast<int>(f.unit_labels.size()); ++i)
+        m.config.unit_labels(i) = f.unit_labels[size_t(i - 1)];
+    d.description = f.description;
+    five_bar_fill_link_lengths();
+    m.results_valid_flag = 0;
+}
+
+void five_bar_read_design_file(float& failure_flag) {
+    const FiveBarModule& m = gm();
+    const mech::SharedSession& s = mech::session();
+    pc::cls();
+    if (on_floppy_drive(s.drive_name)) {
+        pc::locate(10, 15);
+        pc::println("About to read the input file  " + m.file_path);
+        pc::locate(12, 15);
+        pc::println("Make sure disk is in drive  " + s.drive_name);
+        mech::press_any_key();
+    }
+    pc::println();
+    pc::println();
+    pc::tab(15);
+    pc::println("Reading file  " + m.file_path);
+    failure_flag = 0;
+
+    mech::FiveBarDesignFile f;
+    f.unit_labels.resize(label_count);
+    mech::DesignFileReader in(main_trap(), 2);
+    mech::read_five_bar_file_identity(in, f);
+    if (in.ok() && (f.program_name != "PENTRIK" || f.version != m.version)) {
+        refuse("This data file is not compatible with this version of " + s.program_name,
+               failure_flag);
+        return;
+    }
+    mech::read_five_bar_file_body(in, f);
+    if (!mech::read_whole_or_refuse(in, m.file_path)) {
+        failure_flag = 1;
+        return;
+    }
+    five_bar_take_over(f);
+    pc::println();
+    pc::println();
+    pc::tab(15);
+    pc::println("File " + m.file_path + " successfully read");
+    mech::press_any_key();
+}
+
+bool five_bar_save_design_file() {
+    pc::locate(14, 20);
+    pc::println("Writing " + gm().file_path);
+    return mech::write_five_bar_design_file(five_bar_file_items());
+}
+
+}  // namespace pentrik

@@ -1,0 +1,279 @@
+// The geared five-bar PRINT item: the PRINT SELECT menu, the point and link
+// prompts, and the scalar and vector result tables with their headings and page
+// control, written through the output channel to the screen, the printer or an
+// "OT5" report file. Called by the main menu; the prompts also by the plot menu.
+#include "pentrik/print.h"
+
+#include <functional>
+#include <string>
+
+#include "common/numeric.h"
+#include "common/output.h"
+#include "common/plot_frame.h"
+#include "common/prompts.h"
+#include "common/shared.h"
+#include "linkage/result_output.h"
+#include "pentrik/design.h"
+#include "pentrik/error_trap.h"
+#include "pentrik/menu_items.h"
+#include "platform/console.h"
+
+namespace pentrik {
+namespace {
+
+// The writes of a table, each one write of the output job through the main trap.
+void write_output(const std::function<void(platform::Channel&)>& write) {
+    mech::write_output(five_bar_trap_variant(), write);
+}
+void write(const std::string& text) {
+    write_output([&](platform::Channel& c) { c.put(text); });
+}
+void write_number(float x) {
+    write_output([&](platform::Channel& c) { c.number(x); });
+}
+void end_line() { write("\r\n"); }
+void write_line(const std::string& text = "") { write(text + "\r\n"); }
+
+std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+int item() { return platform::index_of(gm().output.result_item); }
+
+// Step 1 of both headings: a clear screen, the heading line and the table colours.
+void start_heading() {
+    FiveBarModule& m = gm();
+    const std::string& mode = m.config.screen_mode;
+    pc::cls();
+    mech::print_output_heading(mech::session().program_name, m.user_name, m.design_number,
+                               m.version, mode);
+    if (mode != "C")
+        mech::set_console_colours(mech::colours().sidebar_colour,
+                                  mech::colours().background_colour);
+}
+
+// One table row is done: the page control, and the heading again on a new page.
+void next_line(float& line_count, void (*heading)()) {
+    float new_page = 0;
+    mech::table_page_break(gm().output_destination, line_count, new_page);
+    if (new_page == 1) heading();
+}
+
+// Repeats the prompt until the answer lies in low..high; an empty answer keeps
+// the value shown.
+void ask_choice(float& choice, float low, float high, void (*show_menu)()) {
+    float flag = 0;
+    do {
+        show_menu();
+        mech::accepts_number(choice);
+        float value = 0;
+        std::string answer;
+        mech::input_choice(value, answer);
+        if (!answer.empty()) choice = value;
+        mech::check_range(choice, low, high, flag);
+        if (flag != 0) mech::show_improper_response();
+    } while (flag != 0);
+}
+
+void show_point_menu() {
+    pc::cls();
+    pc::locate(8, 20);
+    pc::print("Which Point do you want ?");
+    static const char* const points[] = {" 1 - Instant Center  2 , 3 ", " 2 - Instant Center  4 , 5",
+                                         " 3 - Instant Center  3 , 4", " 4 - Coupler Point"};
+    for (int k = 0; k < 4; ++k) {
+        pc::locate(10 + 2 * k, 25);
+        pc::print(points[k]);
+    }
+}
+
+void show_link_menu() {
+    pc::cls();
+    pc::locate(6, 25);
+    pc::print(" Select Link");
+    static const char* const links[] = {" 2 - Link 2", " 3 - Link 3", " 4 - Link 4", " 5 - Link 5",
+                                        " 6 - Transmission Angle"};
+    for (int k = 0; k < (item() == 1 ? 5 : 4); ++k) {
+        pc::locate(8 + 2 * k, 20);
+        pc::print(links[k]);
+    }
+    pc::println();
+    pc::println();
+}
+
+// The table of one PRINT SELECT choice, to the destination the user picks.
+void print_one_table(int chosen) {
+    FiveBarModule& m = gm();
+    OutputChoice& c = m.output;
+    mech::SharedSession& s = mech::session();
+    c.result_item = static_cast<float>(chosen);
+    c.current_title = m.five_bar_result_titles(chosen);
+    c.point_index = 2;
+    if (chosen == 4 || chosen == 5) {
+        five_bar_choose_point(false);
+        c.current_title += m.five_bar_point_titles(c.point_choice);
+    } else if (chosen == 6) {
+        c.current_title += "Coupler Pt.";
+    }
+    mech::choose_table_step(m.print_step);
+    s.file_extension = "OT5";
+    mech::open_print_destination(m.output_destination, m.file_name, s.file_extension,
+                                 s.drive_name, s.subdirectory_name);
+    if (chosen >= 4 && chosen <= 6) five_bar_print_vector_table();
+    else five_bar_print_scalar_table();
+    mech::print_table_title(m.config.screen_mode);
+    if (m.output_destination == 0) mech::wait_for_key();
+    else if (m.output_destination == 1) write("\f");
+    mech::restore_text_colours(m.config.screen_mode, mech::colours().text_colour,
+                               mech::colours().background_colour);
+}
+
+}  // namespace
+
+void five_bar_print_menu() {
+    FiveBarModule& m = gm();
+    for (;;) {
+        pc::cls();
+        if (m.results_valid_flag == 0) {
+            mech::show_no_data_message();
+            return;
+        }
+        mech::print_to_screen(m.output_destination);
+        pc::locate(2, 1);
+        pc::spaces(20);
+        pc::println("PRINT SELECT");
+        mech::show_result_menu_items();
+        const int chosen = five_bar_choose_result_item();
+        if (chosen < 0) return;
+        if (chosen > 0) print_one_table(chosen);
+    }
+}
+
+int five_bar_choose_result_item() {
+    float value = 0, flag = 0;
+    std::string answer;
+    mech::input_choice_or_exit(value, answer);
+    if (answer.empty()) return -1;
+    mech::check_range(value, 1, 8, flag);
+    if (flag != 0) {
+        mech::show_improper_response();
+        return 0;
+    }
+    return platform::index_of(value);
+}
+
+void five_bar_choose_point(bool from_plot) {
+    OutputChoice& c = gm().output;
+    ask_choice(c.point_choice, 1, 4, show_point_menu);
+    c.point_choice = static_cast<float>(platform::index_of(c.point_choice));
+    c.point_index = c.point_choice - 1;
+    if (from_plot) mech::choose_polar_plot_style(c.polar_plot_style);
+}
+
+void five_bar_choose_link() {
+    OutputChoice& c = gm().output;
+    const float high = item() == 1 ? 6 : 5;
+    float flag = 0;
+    do {
+        c.link_choice = 3;
+        show_link_menu();
+        mech::accepts_number(c.link_choice);
+        float value = 0;
+        std::string answer;
+        mech::input_choice(value, answer);
+        if (!answer.empty()) c.link_choice = value;
+        mech::check_range(c.link_choice, 2, high, flag);
+        if (flag != 0) mech::show_improper_response();
+    } while (flag != 0);
+    const int link = platform::index_of(c.link_choice);
+    const std::string number = platform::format_free_number(static_cast<float>(link));
+    c.link_axis_label = c.current_title + " " + number;
+    if (link == 6) c.current_title = "Transmission Angle";
+    else c.current_title += "  for Link  " + number + "   ";
+    c.column_index = static_cast<float>(link - 2);
+}
+
+void five_bar_print_scalar_heading() {
+    const int k = item();
+    start_heading();
+    write_line();
+    write_line(blanks(25) + gm().output.current_title + " -  " + gm().config.unit_labels(k));
+    write_line();
+    write(blanks(7) + (k == 1 ? "Trans. Angle" : "Crank Angle "));
+    if (k >= 1 && k <= 3) {
+        for (float link : {2.0f, 3.0f, 4.0f, 5.0f}) {
+            write(blanks(7) + "Link ");
+            write_number(link);
+        }
+    } else if (k == 7) {
+        write(blanks(9) + "Ratio (w4 / w2)");
+    } else if (k == 8) {
+        write(blanks(9) + "Ratio (Theta4 / Theta2)");
+    }
+    end_line();
+    write_line();
+}
+
+void five_bar_print_scalar_table() {
+    FiveBarModule& m = gm();
+    const FiveBarResults& r = m.results;
+    const int k = item();
+    five_bar_print_scalar_heading();
+    float line_count = 6;
+    for (float i = 0; i <= m.last_step_index; i += m.print_step) {
+        line_count += 1;
+        mech::print_table_value_fixed(r.link_angles(i, k == 1 ? 4.0 : 0.0), 1, 2);
+        if (k >= 1 && k <= 3) {
+            const platform::Table2<float>& t = k == 1 ? r.link_angles : k == 2 ? r.link_omegas
+                                                                               : r.link_alphas;
+            for (int col = 0; col <= 3; ++col) mech::print_table_value_fixed(t(i, double(col)), 2, 0);
+        } else if (k == 7) {
+            mech::print_table_value_fixed(r.velocity_ratio(i, 0.0), 3, 4);
+        } else if (k == 8) {
+            mech::print_table_value_fixed(r.mechanical_advantage(i, 0.0), 3, 10);
+        }
+        end_line();
+        next_line(line_count, five_bar_print_scalar_heading);
+    }
+    write_line();
+}
+
+void five_bar_print_vector_heading() {
+    const int k = item();
+    start_heading();
+    write_line();
+    write_line(blanks(20) + gm().output.current_title + " - " + gm().config.unit_labels(k));
+    write_line();
+    write(blanks(20) + "Crank Angle");
+    if (k == 6) write(blanks(9) + "X Coord." + blanks(10) + "Y Coord.");
+    else write(blanks(8) + "Magnitude" + blanks(6) + "Angle in Degrees");
+    end_line();
+    write_line();
+}
+
+void five_bar_print_vector_table() {
+    FiveBarModule& m = gm();
+    const FiveBarResults& r = m.results;
+    const int k = item();
+    const float p = k == 6 ? 3 : m.output.point_index;
+    five_bar_print_vector_heading();
+    float line_count = 6;
+    for (float i = 0; i <= m.last_step_index; i += m.print_step) {
+        line_count += 1;
+        float first = 0, second = 0;
+        if (k == 4 || k == 5) {
+            const platform::Table2<float>& t = k == 4 ? r.point_velocities : r.point_accelerations;
+            mech::rect_to_polar(t(i, 2.0 * p), t(i, 2.0 * p + 1), first, second);
+            mech::fold_angle_range(m.config.angle_range, second);
+        } else {
+            first = r.point_positions(i, 2.0 * p);
+            second = r.point_positions(i, 2.0 * p + 1);
+        }
+        mech::print_table_value(r.link_angles(i, 0.0), 7, 20);
+        mech::print_table_value(first, 16, 0);
+        mech::print_table_value(second, 16, 0);
+        end_line();
+        next_line(line_count, five_bar_print_vector_heading);
+    }
+    write_line();
+}
+
+}  // namespace pentrik

@@ -1,0 +1,275 @@
+// The geared five-bar solver. The driver crank O2A turns by theta2, the gears
+// turn the driven crank O5C by theta5 = ratio * theta2 + phase, and the two
+// couplers A-B and C-B close the loop: A + L3 e(theta3) = C + L4 e(theta4). The
+// two coupler angles come from their half-angle quadratics; the velocities and
+// accelerations from the loop's 2 x 2 linear systems, solved by Cramer's rule
+// with the determinant L3 L4 sin(theta4 - theta3), which is zero only where the
+// two couplers lie in line.
+#include "pentrik/solver.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/numeric.h"
+#include "common/prompts.h"
+#include "platform/console.h"
+#include "linkage/calc_dialogs.h"
+#include "pentrik/design.h"
+#include "pentrik/error_trap.h"
+
+namespace pentrik {
+
+namespace {
+
+float f(double x) { return static_cast<float>(x); }
+
+// "          Omega3 Approaches INFINITY at Theta2 = " and theta2 in radians.
+void report_infinity(const std::string& text) {
+    pc::spaces(10);
+    pc::print(text);
+    pc::print_number(gm().step.theta2);
+    pc::println();
+    mech::press_any_key();
+}
+
+// The angle in radians whose half has the tangent n / (2 a), from the quadrant of
+// the vector (2 a, n), in -180..360 degrees.
+float half_angle_root(double a, double n) {
+    float magnitude = 0, angle = 0;
+    mech::rect_to_polar(f(2 * a), f(n), magnitude, angle);
+    double degrees = 2.0 * angle;
+    if (degrees > 360) degrees -= 360;
+    return f(degrees / gm().degrees_per_radian);
+}
+
+// The positions of step s for its theta2; false when the links cannot connect.
+bool solve_positions(const GearedDesign& d, StepState& s) {
+    const double l1 = d.l1, l2 = d.l2, l3 = d.l3, l4 = d.l4, l5 = d.l5;
+    s.theta5 = f(static_cast<double>(s.theta2) * d.gear_ratio + d.phase);
+    const double c2 = std::cos(static_cast<double>(s.theta2)), s2 = std::sin(static_cast<double>(s.theta2));
+    const double c5 = std::cos(static_cast<double>(s.theta5)), s5 = std::sin(static_cast<double>(s.theta5));
+    s.ax = f(l2 * c2);
+    s.ay = f(l2 * s2);
+    s.cx = f(l5 * c5 + l1);
+    s.cy = f(l5 * s5);
+    const double dx = static_cast<double>(s.cx) - s.ax, dy = static_cast<double>(s.cy) - s.ay;
+    const double common = -2 * l2 * l1 * c2 - 2 * (l2 * c2 - l1) * l5 * c5 - 2 * l2 * l5 * s2 * s5;
+    const double base = l2 * l2 + l5 * l5 + l1 * l1 + common;
+
+    const double k = base - l3 * l3 + l4 * l4;
+    const double a4 = k - 2 * l4 * dx, b4 = 2 * 2 * l4 * dy, c4 = k + 2 * l4 * dx;
+    const double d4 = b4 * b4 - 4 * a4 * c4;
+    const double j = base + (l3 * l3 - l4 * l4);
+    const double a3 = j + 2 * l3 * dx, b3 = -2 * 2 * l3 * dy, c3 = j - 2 * l3 * dx;
+    const double d3 = b3 * b3 - 4 * a3 * c3;
+    if (d4 < 0 || a4 == 0 || d3 < 0 || a3 == 0) return false;
+
+    const bool open = d.assembly_code == 1;
+    const double n4 = open ? -b4 - std::sqrt(d4) : -b4 + std::sqrt(d4);
+    const double n3 = open ? -b3 + std::sqrt(d3) : -b3 - std::sqrt(d3);
+    s.theta4 = half_angle_root(a4, n4);
+    s.theta3 = half_angle_root(a3, n3);
+    const double t3 = s.theta3, tp = t3 + d.coupler_angle;
+    s.bx = f(l3 * std::cos(t3) + s.ax);
+    s.by = f(l3 * std::sin(t3) + s.ay);
+    s.px = f(d.coupler_distance * std::cos(tp) + s.ax);
+    s.py = f(d.coupler_distance * std::sin(tp) + s.ay);
+    return true;
+}
+
+// The loop's linear system  -e3y x + e4y y = r1,  e3x x - e4x y = r2  for the
+// coupler unknowns x (link 3) and y (link 4), by Cramer's rule.
+struct LoopSystem {
+    double e3x, e3y, e4x, e4y;
+    double determinant() const { return e3x * e4y - e3y * e4x; }
+    void solve(double r1, double r2, float& x, float& y) const {
+        const double det = determinant();
+        x = f((r1 * e4x + r2 * e4y) / det);
+        y = f((e3x * r1 + e3y * r2) / det);
+    }
+};
+
+LoopSystem loop_system(const GearedDesign& d, const StepState& s) {
+    const double t3 = s.theta3, t4 = s.theta4;
+    return {d.l3 * std::cos(t3), d.l3 * std::sin(t3), d.l4 * std::cos(t4), d.l4 * std::sin(t4)};
+}
+
+// omega3 and omega4; false at a singular position (omega3 := 1E7, omega4 kept).
+bool solve_velocities(const GearedDesign& d, StepState& s) {
+    s.omega5 = f(static_cast<double>(s.omega2) * d.gear_ratio);
+    const LoopSystem loop = loop_system(d, s);
+    if (loop.determinant() == 0) {
+        s.omega3 = 1e7f;
+        return false;
+    }
+    const double w2 = s.omega2, w5 = s.omega5;
+    const double t2 = s.theta2, t5 = s.theta5;
+    const double s1 = d.l2 * w2 * std::sin(t2) - d.l5 * w5 * std::sin(t5);
+    const double s2 = -d.l2 * w2 * std::cos(t2) + d.l5 * w5 * std::cos(t5);
+    loop.solve(s1, s2, s.omega3, s.omega4);
+    return true;
+}
+
+// alpha3 and alpha4; false at a singular position (both kept).
+bool solve_accelerations(const GearedDesign& d, StepState& s) {
+    s.alpha5 = f(static_cast<double>(s.alpha2) * d.gear_ratio);
+    const LoopSystem loop = loop_system(d, s);
+    if (loop.determinant() == 0) return false;
+    const double w2 = s.omega2, w3 = s.omega3, w4 = s.omega4, w5 = s.omega5;
+    const double a2 = s.alpha2, a5 = s.alpha5;
+    const double t2 = s.theta2, t5 = s.theta5;
+    const double l2 = d.l2, l5 = d.l5;
+    const double r1 = w2 * w2 * l2 * std::cos(t2) + l2 * a2 * std::sin(t2) + w3 * w3 * loop.e3x -
+                      w4 * w4 * loop.e4x - w5 * w5 * l5 * std::cos(t5) - l5 * a5 * std::sin(t5);
+    const double r2 = w2 * w2 * l2 * std::sin(t2) - l2 * a2 * std::cos(t2) + w3 * w3 * loop.e3y -
+                      w4 * w4 * loop.e4y - w5 * w5 * l5 * std::sin(t5) + l5 * a5 * std::cos(t5);
+    loop.solve(r1, r2, s.alpha3, s.alpha4);
+    return true;
+}
+
+// Stored degrees: folded into 0..360 (below -360 by 720), then, unless the range
+// is "abs", a value still negative by 360 more.
+float folded_degrees(float radians, const std::string& range) {
+    double v = f(static_cast<double>(radians) * gm().degrees_per_radian);
+    if (v >= -360 && v < 0) v += 360;
+    else if (v < -360) v += 720;
+    if (range != "abs" && v < 0) v += 360;
+    return f(v);
+}
+
+// The velocity and acceleration of a point at distance r on a link at angle t
+// turning with w and a, relative to the link's other end.
+void relative_motion(double r, double t, double w, double a, double& vx, double& vy, double& ax,
+                     double& ay) {
+    vx = -r * w * std::sin(t);
+    vy = r * w * std::cos(t);
+    ax = -w * w * r * std::cos(t) - r * a * std::sin(t);
+    ay = -w * w * r * std::sin(t) + r * a * std::cos(t);
+}
+
+void store_point(platform::Table2<float>& t, int i, int point, double x, double y) {
+    t(i, mech::point_column(point, 0)) = f(x);
+    t(i, mech::point_column(point, 1)) = f(y);
+}
+
+}  // namespace
+
+bool five_bar_solve_step() {
+    FiveBarModule& m = gm();
+    StepState& s = m.step;
+    pc::locate(12, 12);
+    pc::print("Calculating Position, Velocity and Acceleration");
+    pc::locate(14, 25);
+    pc::print(" For Step ");
+    pc::print_number(m.step_index);
+    pc::println("   ");
+    s.alpha2 = m.design.alpha2;
+
+    bool connected = false, regular = true, done = false;
+    StepState next = s;
+    main_trap().run([&] {
+        next = s;
+        connected = solve_positions(m.design, next);
+        if (connected) regular = solve_velocities(m.design, next);
+        done = true;
+    });
+    if (!done) return true;  // a failure the trap reported, not a position that cannot connect
+    if (!connected) {
+        five_bar_report_cannot_connect();
+        m.must_reinput_flag = 1;
+        return false;
+    }
+    s = next;
+    if (!regular) report_infinity("Omega3 Approaches INFINITY at Theta2 = ");
+    five_bar_solve_accelerations();
+    five_bar_store_step();
+    return true;
+}
+
+void five_bar_solve_accelerations() {
+    FiveBarModule& m = gm();
+    StepState next = m.step;
+    bool regular = true, done = false;
+    main_trap().run([&] {
+        next = m.step;
+        regular = solve_accelerations(m.design, next);
+        done = true;
+    });
+    if (!done) return;
+    m.step = next;
+    if (!regular) report_infinity("Alpha3 Approaches INFINITY at Theta2 = ");
+}
+
+void five_bar_store_step() {
+    FiveBarModule& m = gm();
+    const GearedDesign& d = m.design;
+    const StepState& s = m.step;
+    FiveBarResults& t = m.results;
+    main_trap().run([&] {
+        const int i = platform::index_of(m.step_index);
+        const double t3p = static_cast<double>(s.theta3) + d.coupler_angle;
+        double v[4][2], a[4][2], rv[2], ra[2];
+        relative_motion(d.l2, s.theta2, s.omega2, s.alpha2, v[0][0], v[0][1], a[0][0], a[0][1]);
+        relative_motion(d.l5, s.theta5, s.omega5, s.alpha5, v[1][0], v[1][1], a[1][0], a[1][1]);
+        relative_motion(d.l3, s.theta3, s.omega3, s.alpha3, rv[0], rv[1], ra[0], ra[1]);
+        for (int xy = 0; xy < 2; ++xy) v[2][xy] = v[0][xy] + rv[xy], a[2][xy] = a[0][xy] + ra[xy];
+        relative_motion(d.coupler_distance, t3p, s.omega3, s.alpha3, rv[0], rv[1], ra[0], ra[1]);
+        for (int xy = 0; xy < 2; ++xy) v[3][xy] = v[0][xy] + rv[xy], a[3][xy] = a[0][xy] + ra[xy];
+        platform::check_arithmetic();
+
+        for (int p = 0; p < 4; ++p) {
+            store_point(t.point_velocities, i, p, v[p][0], v[p][1]);
+            store_point(t.point_accelerations, i, p, a[p][0], a[p][1]);
+        }
+        if (s.omega2 != 0) t.velocity_ratio(i, 0) = f(static_cast<double>(s.omega4) / s.omega2);
+        if (s.omega4 != 0) t.mechanical_advantage(i, 0) = f(static_cast<double>(s.omega2) / s.omega4);
+
+        const std::string& range = m.config.angle_range;
+        const float angles[4] = {s.theta2, s.theta3, s.theta4, s.theta5};
+        for (int k = 0; k < 4; ++k) t.link_angles(i, k) = folded_degrees(angles[k], range);
+        float transmission = std::fabs(t.link_angles(i, 2) - t.link_angles(i, 1));
+        if (transmission > 90) transmission = std::fabs(180 - transmission);
+        t.link_angles(i, 4) = transmission;
+        if (range == "180")
+            for (int k = 0; k < 4; ++k)
+                if (t.link_angles(i, k) > 180) t.link_angles(i, k) = f(t.link_angles(i, k) - 360.0);
+
+        const float omegas[4] = {s.omega2, s.omega3, s.omega4, s.omega5};
+        const float alphas[4] = {s.alpha2, s.alpha3, s.alpha4, s.alpha5};
+        for (int k = 0; k < 4; ++k) {
+            t.link_omegas(i, k) = omegas[k];
+            t.link_alphas(i, k) = alphas[k];
+        }
+        store_point(t.point_positions, i, 0, s.ax, s.ay);
+        store_point(t.point_positions, i, 1, s.cx, s.cy);
+        store_point(t.point_positions, i, 2, s.bx, s.by);
+        store_point(t.point_positions, i, 3, s.px, s.py);
+        m.results_valid_flag = 1;
+    });
+}
+
+void five_bar_report_cannot_connect() {
+    FiveBarModule& m = gm();
+    StepState& s = m.step;
+    pc::cls();
+    pc::println("\a");
+    pc::locate(10, 12);
+    pc::print("Links Cannot CONNECT at Theta2 =  ");
+    pc::print_number(mech::round2(f(static_cast<double>(s.theta2) * m.degrees_per_radian)));
+    pc::println();
+    s.theta3 = s.theta4 = s.theta5 = 0;
+    s.omega3 = s.omega4 = s.omega5 = 0;
+    s.alpha3 = s.alpha4 = s.alpha5 = 0;
+    main_trap().run([&] {
+        FiveBarResults& t = m.results;
+        const int i = platform::index_of(m.step_index);
+        for (int k = 0; k <= 4; ++k) t.link_angles(i, k) = 0;
+        for (int k = 0; k <= 3; ++k) t.link_omegas(i, k) = t.link_alphas(i, k) = 0;
+        for (int c = 0; c <= 7; ++c)
+            t.point_positions(i, c) = t.point_velocities(i, c) = t.point_accelerations(i, c) = 0;
+        t.velocity_ratio(i, 0) = t.mechanical_advantage(i, 0) = 0;
+    });
+    mech::press_any_key();
+}
+
+}  // namespace pentrik

@@ -1,0 +1,168 @@
+// The INP design file: every example written, read back over another design and
+// written again gives the same bytes; files that are short, of another program or
+// version, or hold a cylinder count or firing order the tables cannot hold are
+// refused with the design (and its banks) as it was, as is a W engine whose
+// cylinders do not make three banks; a version "5.2" without the
+// point is read without its last lines; names that would leave the drive stay.
+#include <gtest/gtest.h>
+
+#include "common/scripted_pc.h"
+#include "engine/design_file.h"
+#include "engine/examples.h"
+#include "fresh_engine.h"
+#include "platform/scratch_folder.h"
+#include "support/crlf_lines.h"
+
+namespace {
+
+using engine::em;
+using platform::OpenMode;
+
+class EngineDesignFile : public ScratchFolder {
+protected:
+    void SetUp() override {
+        ScratchFolder::SetUp();
+        test::fresh_engine_program();
+        em().user_name = "Bob";
+        em().current_date = "01-02-2027";
+        em().current_time = "10:20:30";
+        pc.type(std::string(100, '\n'));
+    }
+    std::string save(const std::string& name) {
+        em().file_path = "C:" + name + ".INP";
+        machine().channels.close_all();
+        machine().channels.open(1, em().file_path, OpenMode::Output, {.replace_safely = true});
+        EXPECT_TRUE(engine::engine_write_design_file());
+        machine().channels.close_all();
+        return read_file(name + ".INP");
+    }
+    float load(const std::string& name) {
+        em().file_path = "C:" + name + ".INP";
+        machine().channels.open(2, em().file_path, OpenMode::Input);
+        em().design_file_incompatible = -1;
+        engine::engine_read_design_file();
+        machine().channels.close_all();
+        return em().design_file_incompatible;
+    }
+    void load_other_design() {
+        engine::engine_load_example(9);
+        engine::EngineModule& m = em();
+        m.user_name = "Someone else";
+        m.design.engine_kind = 2;
+        m.design.kind_text = "Pump";
+        m.config.unit_labels(1) = "mm";
+        m.config.program_parameter = 144;
+        engine::engine_derive_design_data();
+    }
+    std::string join(const std::vector<std::string>& lines) {
+        std::string s;
+        for (const std::string& l : lines) s += l + "\r\n";
+        return s;
+    }
+    bool screen_shows(const std::string& text) const {
+        return pc.transcript().find(text) != std::string::npos;
+    }
+    platform::Machine& machine() { return pc.machine(); }
+    ScriptedPc pc;
+};
+
+TEST_F(EngineDesignFile, EveryExampleReadsBackAsItWasWritten) {
+    for (int item = 3; item <= 13; ++item) {
+        SCOPED_TRACE(item);
+        engine::engine_load_example(item);
+        em().design.counterweight_mass = 0.125f;
+        em().design.speed_choice = 3;
+        engine::engine_derive_design_data();
+        const std::string name = "EX" + std::to_string(item);
+        em().file_name = name;
+        const std::string written = save(name);
+        const std::vector<std::string> lines = test::lines_of(written);
+        const size_t n = size_t(em().design.cylinders);
+        ASSERT_EQ(lines.size(), 28 + 3 * n + 20 + 1 + 2 + 3 + 10);
+        EXPECT_EQ(lines[0], "ENGINE");
+        EXPECT_EQ(lines[1], "5.2.2");
+        load_other_design();
+        ASSERT_EQ(load(name), 0);
+        EXPECT_TRUE(screen_shows("The file C:" + name + ".INP was successfully read"));
+        EXPECT_EQ(save(name), written);
+        EXPECT_EQ(em().design.size_choice, "b");
+    }
+}
+
+// One line of the written start-up design (a four-cylinder inline engine) changed,
+// or the file cut short.
+struct Damage {
+    const char* name;
+    size_t line;       // from 1; 0 cuts the file after keep lines
+    const char* text;
+    size_t keep;
+};
+
+const Damage damages[] = {
+    {"CountAboveTwelve", 10, " 13 ", 0},   {"CountZero", 10, " 0 ", 0},
+    {"CountFraction", 10, " 2.5 ", 0},     {"FiringOrderZero", 31, " 0 ", 0},
+    {"FiringOrderAboveCount", 34, " 5 ", 0}, {"ForeignProgram", 1, "QUADRIK", 0},
+    {"OlderVersion", 2, "5.1", 0},         {"Short", 0, "", 30},
+    {"OnlyTwoLines", 0, "", 2},            {"Empty", 0, "", 0},
+    {"WEngineOfFourCylinders", 8, " 4 ", 0},
+};
+
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
+class DamagedFile : public EngineDesignFile, public ::testing::WithParamInterface<Damage> {
+protected:
+    // Reading past the end reaches the main module's trap: the user goes on ("3").
+    void SetUp() override {
+        EngineDesignFile::SetUp();
+        for (int k = 0; k < 50; ++k) pc.type("3\n");
+    }
+};
+
+TEST_P(DamagedFile, IsRefusedWithTheDesignAsItWas) {
+    const Damage& d = GetParam();
+    em().file_name = "GOOD";
+    std::vector<std::string> lines = test::lines_of(save("GOOD"));
+    if (d.line > 0) lines[d.line - 1] = d.text;
+    else lines.resize(d.keep);
+    write_file("BAD.INP", join(lines));
+    load_other_design();
+    em().file_name = "OTHER";
+    const std::string before = save("OTHER");
+    const float bank_of_last = em().cylinder.bank_number(12);
+    ASSERT_EQ(bank_of_last, 2);
+    EXPECT_EQ(load("BAD"), 1);
+    EXPECT_FALSE(screen_shows("successfully read"));
+    EXPECT_EQ(save("OTHER"), before);
+    EXPECT_EQ(em().cylinder.bank_number(12), bank_of_last);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedFile, ::testing::ValuesIn(damages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EngineDesignFile, VersionWithoutThePointIsReadWithoutItsLastLines) {
+    em().design.engine_kind = 2;
+    em().file_name = "OLD";
+    std::vector<std::string> lines = test::lines_of(save("OLD"));
+    lines[1] = "5.2";
+    lines.resize(lines.size() - 13);
+    write_file("OLD.INP", join(lines));
+    em().design.engine_kind = 1;
+    EXPECT_EQ(load("OLD"), 0);
+    EXPECT_EQ(em().design.engine_kind, 1);  // not in the file: kept
+}
+
+TEST_F(EngineDesignFile, NamesThatLeaveTheDriveAreNotTaken) {
+    em().file_name = "GOOD";
+    std::vector<std::string> lines = test::lines_of(save("GOOD"));
+    const size_t drive_line = lines.size() - 15;
+    lines[2] = "..\\..\\X";
+    lines[drive_line + 1] = "\\..\\";
+    write_file("ESCAPE.INP", join(lines));
+    em().file_name = "ESCAPE";
+    mech::session().subdirectory_name = "";
+    EXPECT_EQ(load("ESCAPE"), 0);
+    EXPECT_EQ(em().file_name, "ESCAPE");
+    EXPECT_EQ(mech::session().subdirectory_name, "");
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// Pressure angles and radii of curvature of every example against the profile
+// geometry worked out here: the follower's pitch point (roller) or the contact
+// point of the flat face, carried round with the cam, with its first and second
+// derivatives by the product rule; the pressure angle is the angle between the
+// pitch curve's normal and the follower's line of motion, the radius of curvature
+// |C'|^3 / (C' x C''). Then the extremes and their edge cases.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "fresh_cam.h"
+#include "lobriks/geometry.h"
+#include "lobriks/result_rows.h"
+
+namespace {
+
+using lobriks::cam;
+using lobriks::result;
+
+struct Vec {
+    double x, y;
+};
+Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
+// J v: v turned a quarter turn counter-clockwise.
+Vec turn(Vec v) { return {-v.y, v.x}; }
+double cross(Vec a, Vec b) { return a.x * b.y - a.y * b.x; }
+double length(Vec a) { return std::hypot(a.x, a.y); }
+
+// A point c(theta) given in the follower's frame, seen from the cam turned by
+// theta: C = R(-theta) c. Its derivatives, rotated back into the follower frame:
+// C' ~ c' - J c and C'' ~ (c'' - J c') - J (c' - J c).
+struct Track {
+    Vec d1, d2;
+};
+Track track(Vec c, Vec c1, Vec c2) {
+    const Vec u = c1 - turn(c);
+    const Vec u1 = c2 - turn(c1);
+    return {u, u1 - turn(u)};
+}
+
+// s and its derivatives per radian from the stored motion at row i.
+struct Motion {
+    double s, s1, s2, s3;
+};
+Motion motion_at(int i) {
+    const lobriks::CamDesign& d = cam().design;
+    return {result(lobriks::kind_s, i), result(lobriks::kind_v, i) / d.omega,
+            result(lobriks::kind_a, i) / (double(d.omega) * d.omega),
+            result(lobriks::kind_j, i) / (double(d.omega) * d.omega * d.omega)};
+}
+
+// The radius with the program's sign: positive where the curve turns the way a
+// convex cam does (the cam turns counter-clockwise).
+double radius_of(const Track& t) { return -std::pow(length(t.d1), 3) / cross(t.d1, t.d2); }
+
+void (*const examples[])() = {lobriks::cam_load_example_single_dwell,
+                              lobriks::cam_load_example_double_dwell,
+                              lobriks::cam_load_example_four_dwell,
+                              lobriks::cam_load_example_second_four_dwell};
+
+void load(int k) {
+    lobriks::reset_for_new_input();
+    examples[k]();
+}
+
+TEST(FollowerGeometry, RollerPressureAngleAndCurvatureOfEveryExampleFollowThePitchCurve) {
+    for (int k = 0; k < 4; ++k) {
+        test::FreshCam fresh;
+        load(k);
+        const lobriks::CamDesign& d = cam().design;
+        ASSERT_EQ(d.follower_type, 1);
+        ASSERT_EQ(d.eccentricity, 0);
+        for (int i = 0; i <= 360; ++i) {
+            const Motion q = motion_at(i);
+            // the pitch point on the follower's line, at the prime radius plus s
+            const Track t = track({d.circle_radius + q.s, 0}, {q.s1, 0}, {q.s2, 0});
+            // the pitch curve's outward normal against the follower's line (+x)
+            const Vec normal = turn(t.d1);
+            const double pressure = std::atan2(normal.y, normal.x) * 180 / M_PI;
+            SCOPED_TRACE("example " + std::to_string(k + 3) + " at " + std::to_string(i));
+            EXPECT_NEAR(result(lobriks::kind_pressure, i), pressure, 1e-4);
+            const double radius = radius_of(t);
+            EXPECT_NEAR(result(lobriks::kind_curvature, i), radius, 1e-5 * std::fabs(radius) + 1e-5);
+        }
+        EXPECT_EQ(cam().flags.pressure_computed, 1);
+        EXPECT_EQ(cam().flags.curvature_computed, 1);
+    }
+}
+
+TEST(FollowerGeometry, FlatFaceCurvatureOfEveryExampleFollowsTheContactPoint) {
+    for (int k = 0; k < 4; ++k) {
+        test::FreshCam fresh;
+        load(k);
+        lobriks::CamDesign& d = cam().design;
+        d.follower_type = 2;
+        d.circle_radius = 5;
+        lobriks::compute_pressure_angles();
+        lobriks::compute_radii_of_curvature();
+        for (int i = 0; i <= 360; ++i) {
+            const Motion q = motion_at(i);
+            // the face touches the cam s' off the follower's line
+            const Track t = track({d.circle_radius + q.s, -q.s1}, {q.s1, -q.s2}, {q.s2, -q.s3});
+            // along the face the track runs downward where the cam is convex
+            const double speed = -t.d1.y;
+            const double radius = -std::pow(speed, 3) / cross(t.d1, t.d2);
+            SCOPED_TRACE("example " + std::to_string(k + 3) + " at " + std::to_string(i));
+            EXPECT_NEAR(t.d1.x, 0, 1e-3 * (1 + std::fabs(speed)));
+            EXPECT_NEAR(result(lobriks::kind_curvature, i), radius, 1e-5 * std::fabs(radius) + 1e-5);
+            EXPECT_EQ(result(lobriks::kind_pressure, i), 0);
+        }
+        const lobriks::GeometryExtremes& x = cam().extremes;
+        EXPECT_EQ(x.largest_pressure, 0);
+        EXPECT_EQ(x.largest_pressure_angle, 0);
+        EXPECT_EQ(x.smallest_pressure, 0);
+        EXPECT_EQ(x.smallest_pressure_angle, 0);  // the first angle of the range
+    }
+}
+
+TEST(FollowerGeometry, CurvatureExtremesKeepTheFirstAngleAndCountZeroAsNegative) {
+    test::FreshCam fresh;
+    lobriks::reset_for_new_input();  // angles in kind 0
+    lobriks::CamModule& m = cam();
+    m.range_start = 10;
+    m.range_end = 15;
+    const float radii[] = {4, 2, 0, -3, 2, -1};
+    for (int i = 0; i < 6; ++i) result(lobriks::kind_curvature, 10 + i) = radii[i];
+    lobriks::find_curvature_extremes();
+    const lobriks::GeometryExtremes& x = m.extremes;
+    EXPECT_EQ(x.radius(0), 4);
+    EXPECT_EQ(x.radius_angle(0), 10);
+    EXPECT_EQ(x.radius(1), 2);
+    EXPECT_EQ(x.radius_angle(1), 11);  // the tie at 14 keeps 11
+    EXPECT_EQ(x.radius(2), -3);
+    EXPECT_EQ(x.radius_text(2), "-3");
+    EXPECT_EQ(x.radius(3), 0);  // exactly 0 is negative
+    EXPECT_EQ(x.radius_angle(3), 12);
+    EXPECT_EQ(x.radius_text(1), " 2");
+
+    for (int i = 0; i < 6; ++i) result(lobriks::kind_curvature, 10 + i) = 1;
+    lobriks::find_curvature_extremes();
+    EXPECT_EQ(x.radius_text(2), "NONE");
+    EXPECT_EQ(x.radius_text(3), "NONE");
+    EXPECT_EQ(x.radius_angle(3), 0);
+}
+
+TEST(FollowerGeometry, RowExtremesNameTheStartIndexWhenTheFirstValueIsTheExtreme) {
+    test::FreshCam fresh;
+    platform::Table2<float> table(8, 361);
+    table(2, 1) = 5;   // the largest is the start value
+    table(2, 7) = -2;  // the smallest comes later
+    float largest = 0, smallest = 0, at_largest = -1, at_smallest = -1;
+    lobriks::result_row_extremes(table, 2, 1, 361, largest, smallest, at_largest, at_smallest);
+    EXPECT_EQ(largest, 5);
+    EXPECT_EQ(at_largest, 1);
+    EXPECT_EQ(smallest, -2);
+    EXPECT_EQ(at_smallest, 7);
+    float span = 0;
+    lobriks::result_row_span(table, 2, 1, 361, span);
+    EXPECT_EQ(span, 7);
+}
+
+}  // namespace

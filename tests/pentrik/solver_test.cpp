@@ -1,0 +1,340 @@
+// The geared five-bar solver and its calculation modes: both examples over a
+// full turn in both assembly modes and in a time run, row by row against an
+// independent solution (circle intersection, finite differences); the loop and
+// the coupler triangle closing at every stored row; a regular position where the
+// second coupler is horizontal; the angle folding, the transmission angle, the
+// one-position run; cannot-connect runs continued and aborted.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/numeric.h"
+#include "common/scripted_pc.h"
+#include "linkage/calc_dialogs.h"
+#include "pentrik/calculate.h"
+#include "pentrik/design.h"
+#include "pentrik/examples.h"
+#include "pentrik/menu_items.h"
+#include "pentrik/solver.h"
+#include "platform/numfmt.h"
+#include "five_bar_reference.h"
+#include "fresh_program.h"
+
+using pentrik::gm;
+namespace ref = five_bar_reference;
+
+namespace {
+
+struct Example {
+    const char* name;
+    void (*load)();
+    int rows;  // over 0..360 degrees
+};
+
+const Example examples[] = {
+    {"#3 simple", pentrik::five_bar_load_example_simple_coupler_curve, 37},
+    {"#4 complex", pentrik::five_bar_load_example_complex_coupler_curve, 73},
+};
+
+float point(const platform::Table2<float>& t, int row, int p, int xy) {
+    return t(row, mech::point_column(p, xy));
+}
+
+class FiveBarSolver : public ::testing::Test {
+protected:
+    void SetUp() override { test::fresh_five_bar_program(false); }
+    ref::Design design() const {
+        const auto& d = gm().design;
+        return {d.l1, d.l2, d.l3, d.l4, d.l5, d.coupler_distance, d.coupler_angle, d.gear_ratio,
+                d.phase, static_cast<int>(d.assembly_code)};
+    }
+    void set_code(float code) {
+        gm().design.assembly_code = code;
+        mech::set_assembly_from_code(code, gm().design.assembly_sign, gm().design.assembly_text);
+    }
+    ScriptedPc pc;
+};
+
+// Every quantity of every row against the reference, each to 1e-4 of its scale:
+// the larger of the value and its largest magnitude over the run.
+struct RowCheck {
+    std::vector<ref::Motion> want;
+    std::vector<double> theta2;
+
+    void compare(int last) const {
+        const auto& t = gm().results;
+        auto scale = [&](auto get) {
+            double s = 0;
+            for (const auto& w : want) s = std::max(s, std::fabs(get(w)));
+            return s;
+        };
+        auto expect = [&](double got, double value, double s, const char* what, int i) {
+            EXPECT_NEAR(got, value, 1e-4 * std::max(std::fabs(value), s)) << what << " row " << i;
+        };
+        for (int k = 0; k < 4; ++k) {
+            const double ws = scale([&](const ref::Motion& w) { return w.omega[k]; });
+            const double as = scale([&](const ref::Motion& w) { return w.alpha[k]; });
+            const double vs = scale([&](const ref::Motion& w) { return std::hypot(w.velocity[k].x, w.velocity[k].y); });
+            const double cs = scale([&](const ref::Motion& w) { return std::hypot(w.acceleration[k].x, w.acceleration[k].y); });
+            for (int i = 0; i <= last; ++i) {
+                const ref::Motion& w = want[size_t(i)];
+                expect(t.link_omegas(i, k), w.omega[k], ws, "omega", i);
+                expect(t.link_alphas(i, k), w.alpha[k], as, "alpha", i);
+                expect(point(t.point_velocities, i, k, 0), w.velocity[k].x, vs, "vx", i);
+                expect(point(t.point_velocities, i, k, 1), w.velocity[k].y, vs, "vy", i);
+                expect(point(t.point_accelerations, i, k, 0), w.acceleration[k].x, cs, "ax", i);
+                expect(point(t.point_accelerations, i, k, 1), w.acceleration[k].y, cs, "ay", i);
+            }
+        }
+        const double vr = scale([](const ref::Motion& w) { return w.omega[2] / w.omega[0]; });
+        const double ma = scale([](const ref::Motion& w) { return w.omega[0] / w.omega[2]; });
+        for (int i = 0; i <= last; ++i) {
+            const ref::Motion& w = want[size_t(i)];
+            const double angles[4] = {theta2[size_t(i)], w.at.theta3, w.at.theta4, w.at.theta5};
+            for (int k = 0; k < 4; ++k)
+                EXPECT_NEAR(ref::angle_diff(t.link_angles(i, k) * ref::deg, angles[k]), 0, 2e-5)
+                    << "angle of link " << k + 2 << " row " << i;
+            const ref::Vec points[4] = {w.at.a, w.at.c, w.at.b, w.at.p};
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_NEAR(point(t.point_positions, i, k, 0), points[k].x, 1e-5 * 10) << "x row " << i;
+                EXPECT_NEAR(point(t.point_positions, i, k, 1), points[k].y, 1e-5 * 10) << "y row " << i;
+            }
+            expect(t.velocity_ratio(i, 0), w.omega[2] / w.omega[0], vr, "velocity ratio", i);
+            expect(t.mechanical_advantage(i, 0), w.omega[0] / w.omega[2], ma, "mechanical advantage", i);
+        }
+    }
+};
+
+TEST_F(FiveBarSolver, CrankAngleRunsMatchTheIndependentSolution) {
+    for (const Example& ex : examples) {
+        for (float code : {1.0f, 2.0f}) {
+            SCOPED_TRACE(testing::Message() << ex.name << " code " << code);
+            SetUp();
+            ex.load();
+            set_code(code);
+            gm().config.angle_range = "abs";
+            pc.type("\n\n\n\n");  // the example's range and crank speed
+            pentrik::five_bar_calculate_crank_angles();
+            ASSERT_FALSE(pc.keys_left());
+            ASSERT_EQ(gm().last_step_index, ex.rows - 1);
+            ASSERT_EQ(gm().results_valid_flag, 1);
+            EXPECT_EQ(gm().must_reinput_flag, 0);
+            const double step = platform::text_to_number(gm().design.range_step_text) * ref::deg;
+            RowCheck check;
+            for (int i = 0; i < ex.rows; ++i) {
+                const double theta2 = i * step;
+                auto w = ref::motion(design(), theta2, 10, 0);
+                ASSERT_TRUE(w) << i;
+                check.want.push_back(*w);
+                check.theta2.push_back(theta2);
+            }
+            check.compare(ex.rows - 1);
+        }
+    }
+}
+
+TEST_F(FiveBarSolver, TimeRunsMatchTheIndependentSolution) {
+    for (const Example& ex : examples) {
+        SCOPED_TRACE(ex.name);
+        SetUp();
+        ex.load();
+        auto& d = gm().design;
+        d.time_start = 0, d.time_final = 2, d.time_step = 0.02f;
+        d.theta2_at_time_zero = 0.3f, d.omega2 = 4, d.alpha2 = 3;
+        pc.type("\n\n\n\n\n\n");  // time range, theta2 at time zero, omega2, alpha2
+        pentrik::five_bar_calculate_time_steps();
+        ASSERT_FALSE(pc.keys_left());
+        ASSERT_EQ(gm().last_step_index, 100);
+        ASSERT_EQ(gm().results_valid_flag, 1);
+        RowCheck check;
+        // The crank's given motion at each time of the run (a running sum of steps).
+        float t = 0;
+        for (int i = 0; i <= 100; ++i, t = static_cast<float>(static_cast<double>(t) + d.time_step)) {
+            const double theta2 = mech::line_integral(t, 3, 4, 0.3f);
+            auto w = ref::motion(design(), theta2, mech::line_value(t, 3, 4), 3);
+            ASSERT_TRUE(w) << i;
+            check.want.push_back(*w);
+            check.theta2.push_back(theta2);
+        }
+        check.compare(100);
+    }
+}
+
+TEST_F(FiveBarSolver, EveryStoredRowClosesTheLoopAndKeepsTheCouplerTriangle) {
+    for (const Example& ex : examples) {
+        for (float code : {1.0f, 2.0f}) {
+            SCOPED_TRACE(testing::Message() << ex.name << " code " << code);
+            SetUp();
+            ex.load();
+            set_code(code);
+            pc.type("\n\n\n\n");
+            pentrik::five_bar_calculate_crank_angles();
+            const auto& d = gm().design;
+            const auto& t = gm().results;
+            const double pb = std::sqrt(d.l3 * d.l3 + d.coupler_distance * d.coupler_distance -
+                                        2.0 * d.l3 * d.coupler_distance * std::cos(d.coupler_angle));
+            const double tol = 1e-5 * (d.l1 + d.l2 + d.l3 + d.l4 + d.l5 + d.coupler_distance);
+            for (int i = 0; i < ex.rows; ++i) {
+                auto at = [&](int p) { return ref::Vec{point(t.point_positions, i, p, 0), point(t.point_positions, i, p, 1)}; };
+                const ref::Vec a = at(0), c = at(1), b = at(2), p = at(3);
+                EXPECT_NEAR(std::hypot(a.x, a.y), d.l2, tol) << i;
+                EXPECT_NEAR(std::hypot(c.x - d.l1, c.y), d.l5, tol) << i;
+                EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), d.l3, tol) << i;
+                EXPECT_NEAR(std::hypot(b.x - c.x, b.y - c.y), d.l4, tol) << i;
+                EXPECT_NEAR(std::hypot(p.x - a.x, p.y - a.y), d.coupler_distance, tol) << i;
+                EXPECT_NEAR(std::hypot(p.x - b.x, p.y - b.y), pb, tol) << i;
+                // The gears: theta5 = ratio * theta2 + phase.
+                EXPECT_NEAR(ref::angle_diff(t.link_angles(i, 3) * ref::deg,
+                                            d.gear_ratio * t.link_angles(i, 0) * ref::deg + d.phase), 0, 1e-5) << i;
+            }
+        }
+    }
+}
+
+// At theta2 = 0 the second coupler of this linkage lies along the x axis (theta4
+// = 0, L4 sin theta4 = 0): a regular position, solved like any other.
+TEST_F(FiveBarSolver, AHorizontalSecondCouplerIsARegularPosition) {
+    auto& d = gm().design;
+    d.l1 = 2, d.l2 = 1, d.l3 = 5, d.l4 = 2, d.l5 = 4;
+    d.gear_ratio = -1;
+    d.phase = static_cast<float>(90 / 57.29578);
+    d.coupler_distance = 3, d.coupler_angle = 0.5f;
+    set_code(2);
+    d.theta2_at_time_zero = 0, d.omega2 = 10, d.alpha2 = -5;
+    pc.type("\n\n\n");
+    pentrik::five_bar_calculate_one_position();
+    ASSERT_EQ(gm().results_valid_flag, 1);
+    EXPECT_NEAR(std::remainder(gm().results.link_angles(0, 2), 360.0), 0, 1e-3);  // theta4 = 0
+    auto w = ref::motion(design(), 0, 10, -5);
+    ASSERT_TRUE(w);
+    RowCheck check{{*w}, {0}};
+    check.compare(0);
+    EXPECT_EQ(pc.screen().find("INFINITY"), std::string::npos) << pc.screen();
+}
+
+TEST_F(FiveBarSolver, AWholeTurnInOneDegreeStepsFillsRowsZeroTo360) {
+    pc.type("\n\n1\n\n");
+    pentrik::five_bar_calculate_crank_angles();
+    ASSERT_FALSE(pc.keys_left());
+    EXPECT_EQ(gm().last_step_index, 360);
+    EXPECT_EQ(gm().results_valid_flag, 1);
+    // The crank angle is a single-precision running sum of the step.
+    EXPECT_NEAR(gm().results.link_angles(360, 0), 360, 0.01);
+    EXPECT_NEAR(gm().results.link_angles(359, 0), 359, 0.01);
+}
+
+TEST_F(FiveBarSolver, OnePositionRunGivesOneRowAndItsRangeTexts) {
+    auto& d = gm().design;
+    pc.type("100\n\n\n");
+    pentrik::five_bar_calculate_one_position();
+    EXPECT_EQ(gm().last_step_index, 0);
+    EXPECT_EQ(gm().results_valid_flag, 1);
+    EXPECT_EQ(d.range_start_text, platform::format_free_number(static_cast<float>(
+                                      static_cast<double>(d.theta2_at_time_zero) * 57.29578f)));
+    EXPECT_EQ(d.range_final_text, d.range_start_text);
+    EXPECT_EQ(d.range_step_text, "0");
+    EXPECT_NEAR(gm().results.link_angles(0, 0), 100, 1e-3);
+    EXPECT_EQ(gm().results.link_angles(1, 0), 0);
+}
+
+TEST_F(FiveBarSolver, ZeroCrankSpeedLeavesTheVelocityRatioCell) {
+    gm().design.omega2 = 0;
+    gm().results.velocity_ratio(0, 0) = 7;
+    pc.type("\n\n\n");
+    pentrik::five_bar_calculate_one_position();
+    ASSERT_EQ(gm().results_valid_flag, 1);
+    // The run cleared the row; a zero crank speed writes no ratio into it.
+    EXPECT_EQ(gm().results.velocity_ratio(0, 0), 0);
+    EXPECT_EQ(gm().results.link_omegas(0, 1), 0);
+}
+
+// The stored angles of a step, from its working values.
+TEST_F(FiveBarSolver, AnglesAreFoldedByTheAngleRange) {
+    struct Case {
+        const char* range;
+        float theta2, theta3, theta4, theta5;  // degrees
+        float want2, want3, want4, want5, transmission;
+    };
+    const Case cases[] = {
+        {"180", 270, -30, 90, 400, -90, -30, 90, 40, 60},
+        {"360", 270, -30, 90, 400, 270, 330, 90, 400, 60},
+        {"abs", 270, -30, 90, -400, 270, 330, 90, 320, 60},
+        {"abs", -800, 10, 130, -100, -80, 10, 130, 260, 60},
+        {"360", -800, 10, 40, 0, 280, 10, 40, 0, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.range << " " << c.theta2);
+        gm().config.angle_range = c.range;
+        auto& s = gm().step;
+        const double deg = 57.29578;
+        s.theta2 = static_cast<float>(c.theta2 / deg);
+        s.theta3 = static_cast<float>(c.theta3 / deg);
+        s.theta4 = static_cast<float>(c.theta4 / deg);
+        s.theta5 = static_cast<float>(c.theta5 / deg);
+        gm().step_index = 4;
+        pentrik::five_bar_store_step();
+        const auto& t = gm().results.link_angles;
+        EXPECT_NEAR(t(4, 0), c.want2, 1e-3);
+        EXPECT_NEAR(t(4, 1), c.want3, 1e-3);
+        EXPECT_NEAR(t(4, 2), c.want4, 1e-3);
+        EXPECT_NEAR(t(4, 3), c.want5, 1e-3);
+        EXPECT_NEAR(t(4, 4), c.transmission, 1e-3);
+    }
+}
+
+// Example #3 with couplers that reach across only where |sin theta2| < 0.63.
+void load_short_couplers() {
+    pentrik::five_bar_load_example_simple_coupler_curve();
+    gm().design.l3 = 1.4f;
+    gm().design.l4 = 1.4f;
+}
+
+TEST_F(FiveBarSolver, CannotConnectContinuedZeroesItsRowsAndAsksForNewInput) {
+    load_short_couplers();
+    gm().results.link_angles(0, 1) = 99;
+    pc.type("\n\n\n\n" + std::string(200, '\n'));  // range, speed; then key and continue each time
+    pentrik::five_bar_calculate_crank_angles();
+    EXPECT_EQ(gm().must_reinput_flag, 1);
+    int solved = 0, failed = 0;
+    for (int i = 0; i <= 36; ++i) {
+        if (gm().results.point_positions(i, 0) == 0 && gm().results.point_positions(i, 1) == 0) {
+            ++failed;
+            EXPECT_EQ(gm().results.link_angles(i, 0), 0) << i;
+            EXPECT_EQ(gm().results.link_omegas(i, 0), 0) << i;
+        } else {
+            ++solved;
+        }
+    }
+    EXPECT_GT(failed, 0);
+    EXPECT_GT(solved, 0);
+    EXPECT_EQ(gm().results_valid_flag, 1);
+    EXPECT_NE(pc.transcript().find("Links Cannot CONNECT at Theta2 ="), std::string::npos);
+
+    // CALCULATE now refuses until new input.
+    pc.type("\n");
+    pentrik::five_bar_calculate();
+    EXPECT_NE(pc.screen().find("You must re-input data before calculating - use # 1 on main menu"),
+              std::string::npos);
+}
+
+TEST_F(FiveBarSolver, AnAbortedRunLeavesNoResultsAndNoOldRows) {
+    pc.type("\n\n\n\n");
+    pentrik::five_bar_calculate_crank_angles();  // example #4, 73 rows
+    ASSERT_EQ(gm().results_valid_flag, 1);
+    load_short_couplers();
+    gm().calculation_abort_flag = 1;
+    // range and speed; the first position that fails: a key, then "1" aborts
+    pc.type("\n\n\n\n\n1\n");
+    pentrik::five_bar_calculate_crank_angles();
+    EXPECT_FALSE(pc.keys_left());
+    EXPECT_EQ(gm().results_valid_flag, 0);
+    EXPECT_EQ(gm().calculation_abort_flag, 0);
+    EXPECT_EQ(gm().must_reinput_flag, 1);
+    // Rows 0 to 3 connect; the run ends at row 4 and no row of the earlier run is left.
+    EXPECT_NE(gm().results.point_positions(3, 0), 0);
+    for (int i = 4; i <= 72; ++i) EXPECT_EQ(gm().results.point_positions(i, 0), 0) << i;
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// FLYWHEEL: the pulse areas of the input torque (the balanced one after BALANCE)
+// about the average unbalanced input torque, their table, the smoothed torque of
+// the current coefficient of fluctuation with its statistics, and the dialog of
+// the coefficient for the next run.
+#include "torvalex/flywheel.h"
+
+#include "common/numeric.h"
+#include "common/output.h"
+#include "common/prompts.h"
+#include "linkage/calc_dialogs.h"
+#include "platform/console.h"
+#include "torvalex/design.h"
+#include "torvalex/error_trap.h"
+
+namespace torvalex {
+
+namespace {
+
+// The crank-angle width of one row: the range step of a crank-angle run; in a
+// time-steps run, whose rows are not equally spaced in crank angle, the mean
+// crank angle turned per row.
+float integration_step() {
+    const DynamicsDesign& d = tv().design;
+    if (d.calculation_mode != 2 || d.step_count <= 0) return d.range_step;
+    const float last_time = static_cast<float>(d.time_start + double(d.step_count) * d.time_step);
+    const double first = mech::line_integral(d.time_start, d.alpha2, d.omega2, d.theta2_at_time_zero);
+    const double last = mech::line_integral(last_time, d.alpha2, d.omega2, d.theta2_at_time_zero);
+    return static_cast<float>((last - first) / d.step_count);
+}
+
+void show_pulse_table() {
+    DynamicsModule& m = tv();
+    const DynamicsResults& t = m.results;
+    pc::cls();
+    pc::locate(5, 12);
+    pc::println("Areas of Link 2 Torque Pulses in Order during One cycle");
+    pc::locate(7, 14);
+    pc::println("Energy Units are " + m.config.unit_labels(10) + " - " + m.config.unit_labels(6) +
+                " - Radians");
+    pc::locate(9, 14);
+    pc::print(" Order");
+    pc::zone();
+    pc::print("Neg Area");
+    pc::zone();
+    pc::println("Pos Area");
+    for (int r = 1; r <= t.pulse_row_count; ++r) {
+        main_trap().run([&] {
+            const float negative = mech::round2(t.negative_pulse_areas(r));
+            const float positive = mech::round2(t.positive_pulse_areas(r));
+            pc::tab(14);
+            pc::print_number(static_cast<float>(r));
+            pc::zone();
+            pc::print_number(negative);
+            pc::zone();
+            pc::print_number(positive);
+            pc::println();
+        });
+    }
+}
+
+void ask_coefficient() {
+    float& k = tv().coefficient_of_fluctuation;
+    for (;;) {
+        pc::locate(8, 10);
+        mech::accepts_number(k);
+        pc::println();
+        const std::string answer =
+            pc::input_text("Choose Coefficient of Fluctuation for Flywheel <.01 - 1.0> ");
+        if (!answer.empty()) k = static_cast<float>(platform::text_to_number(answer));
+        if (k > 0 && k <= 1) return;
+        pc::println("\a");
+        pc::println(" Coefficient must be between Zero and One - Try .05 ");
+        k = 0.05f;
+    }
+}
+
+}  // namespace
+
+void compute_dynamics_pulse_areas(const platform::Table2<float>& torques, float last, float step,
+                                  float mean, platform::Table1<float>& negative_areas,
+                                  platform::Table1<float>& positive_areas, float& row_count) {
+    const int n_rows = platform::index_of(last);
+    std::vector<double> dt(static_cast<size_t>(std::max(n_rows, 0) + 1), 0.0);
+    for (int i = 1; i <= n_rows; ++i) dt[size_t(i)] = static_cast<float>(double(torques(i, 0)) - mean);
+    bool positive_run = false, negative_run = false;
+    int p = 1, n = 1;
+    for (int i = 2; i <= n_rows; ++i) {
+        const double area = step * (dt[size_t(i)] + dt[size_t(i - 1)]) / 2;
+        if (dt[size_t(i)] >= 0) {
+            if (negative_run) ++n;
+            negative_run = false;
+            positive_run = true;
+        } else {
+            if (positive_run) ++p;
+            positive_run = false;
+            negative_run = true;
+        }
+        if (negative_run) negative_areas(n) = static_cast<float>(negative_areas(n) + area);
+        if (positive_run) positive_areas(p) = static_cast<float>(positive_areas(p) + area);
+    }
+    row_count = static_cast<float>(n + p);
+}
+
+void dynamics_flywheel() {
+    DynamicsModule& m = tv();
+    DynamicsResults& t = m.results;
+    FlywheelResults& f = m.flywheel;
+    const float last = m.design.step_count;
+    if (m.results_valid_flag != 1) {
+        mech::show_no_data_message();
+        return;
+    }
+    pc::cls();
+    pc::locate(10, 10);
+    pc::println("Calculating Areas of Total Torque Pulses");
+    main_trap().run([&] { mech::column_mean(0, last, t.dynamics_link_torques, 0, f.input_torque_average); });
+    for (int r = 1; r <= torque_pulse_limit; ++r) t.negative_pulse_areas(r) = t.positive_pulse_areas(r) = 0;
+    const platform::Table2<float>& torques =
+        m.balanced_results_flag == 1 ? t.balanced_link_torques : t.dynamics_link_torques;
+    main_trap().run([&] {
+        compute_dynamics_pulse_areas(torques, last, integration_step(), f.input_torque_average,
+                                     t.negative_pulse_areas, t.positive_pulse_areas, t.pulse_row_count);
+    });
+    const float k = m.coefficient_of_fluctuation;
+    for (int i = 0; i <= last; ++i)
+        t.smoothed_input_torque(i, 0) =
+            static_cast<float>(double(torques(i, 0)) * k + f.input_torque_average);
+    f.smoothed_coefficient = k;
+    main_trap().run([&] {
+        mech::column_mean(0, last, t.smoothed_input_torque, 0, f.smoothed_torque_average);
+        mech::column_rms(0, last, t.smoothed_input_torque, 0, f.smoothed_torque_rms);
+    });
+    show_pulse_table();
+    mech::print_table_title(m.config.screen_mode);
+    mech::wait_for_key();
+    m.flywheel_done_flag = 1;
+    mech::print_to_screen(m.output_destination);
+    pc::cls();
+    ask_coefficient();
+}
+
+}  // namespace torvalex

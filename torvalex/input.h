@@ -1,0 +1,23 @@
+// INPUT of the dynamics analyser: the input menu with its seven ways to a new
+// design, the keyboard dialog with the CG vectors, masses, inertias, friction and
+// external loads, and the explanation screen of the external forces. Called by
+// the main menu.
+#pragma once
+#include <string>
+
+namespace torvalex {
+
+// Main-menu item 1.
+void dynamics_input_menu();
+// The keyboard dialog for a complete design.
+void dynamics_enter_design_data();
+// How to give a link's external force system, then a key.
+void show_external_force_help();
+
+// The value prompt of the dialog: the accepts-value line with the optional caption,
+// the value and its unit, an empty line, then `indent` blanks and the question.
+// Returns the answer as typed (empty: the value stays).
+std::string ask_design_value(const std::string& caption, float shown, const std::string& unit,
+                             const std::string& question, int indent = 0);
+
+}  // namespace torvalex
