@@ -60,9 +60,11 @@ bad_answers=("abc" "1e39" "-1e40" "-1" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1
              "\"a,b\"" "a,b" "," "..\\\\UP" "A/B" "a:b" "LOCKED" "BINARY" "EMPTY" "HALF"
              "WRONG" "LONG" "STEPZERO" "MODESEVEN" "FOURBAR" "ONELINE" "DIRIP6"
              "\\\\LOCKDIR\\\\" "\\\\NOSUCH\\\\" "none" "x" "1e-30" "0.0001")
-# Any file name of the tables above may be typed at a save (DISPLAY/SAVE or PRINT to a
-# disk file), and a save may replace the design and report files of that name.
-random_may_change='HEXRIK\.CON|.*\.(IP6|DT6|OP6)'
+# A random run may save over any design or report file that an answer names
+# (read-only files stay protected, except for root, who can write them).
+saved_names='DEMO|NEW|ONELINE|EMPTY|HALF|WRONG|LONG|STEPZERO|MODESEVEN|FOURBAR|BINARY|x'
+[ "$(id -u)" = 0 ] && saved_names+='|LOCKED'
+random_may_change="HEXRIK\.CON|($saved_names)\.(IP6|DT6|OP6)"
 random_limits=(1 4)
 
 # Disk faults from a file-size limit (a full disk): nothing that was there before is
@@ -74,6 +76,14 @@ cases+=("help-config-full-disk-give-up|-|7\n8\n\nkk1\n\n$quit"
 print_all_rows_to='4\n1\n1\n2\n\nn\n\n'      # PRINT item 1, every row, to a disk file named next
 cases+=("print-over-report-full-disk-give-up|-|${calc}${enters}${print_all_rows_to}OLD\n\nk1\nk\n$quit"
         "print-over-report-full-disk-retry-then-give-up|-|${calc}${enters}${print_all_rows_to}OLD\n\nk2\nkk1\nk\n$quit")
+# A first start on a full disk: the configuration cannot be stored; after Abort the
+# start-up goes on to a program that works.
+cases+=("first-start-full-disk-give-up|-|k\n\n\nkk1\nBob\n7\n${calc}${enters}$quit")
+case_start[first-start-full-disk-give-up]=''
+case_setup[first-start-full-disk-give-up]='rm HEXRIK.CON'
+case_limit[first-start-full-disk-give-up]=0
+case_status[first-start-full-disk-give-up]=0
+
 save_over='2\n2\n\nn\n\nOLD\n\n'           # DISPLAY/SAVE to the disk file OLD
 cases+=("save-over-design-full-disk-give-up|-|${save_over}k1\nk$quit"
         "save-over-design-full-disk-retry-then-give-up|-|${save_over}k2\nkk1\nk$quit")
