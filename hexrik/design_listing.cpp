@@ -24,11 +24,10 @@ constexpr int output_channel = 1;
 
 platform::Channels& channels() { return platform::machine().channels; }
 
-// One line of the listing on the output channel, as one guarded statement.
+// One line of the listing, as one write of the output job through the main trap.
 template <class F>
 void listing_line(F&& write) {
-    main_trap().run([&] {
-        platform::Channel& c = channels()[output_channel];
+    mech::write_output(six_bar_trap_variant(), [&](platform::Channel& c) {
         write(c);
         c.newline();
     });
@@ -138,9 +137,14 @@ void list_motion() {
     }
 }
 
-// The design file beside a report file.
+// The design file beside a report file, unless the user gave up the listing (a
+// full disk) or its file could not be opened.
 void save_design_file() {
     SixBarModule& m = hx();
+    if (!mech::close_output_job()) {
+        mech::print_to_screen(m.output_destination);
+        return;
+    }
     const mech::SharedSession& s = mech::session();
     m.file_path = s.drive_name + s.subdirectory_name + m.file_name + "." + "IP6";
     main_trap().run([] { channels().close_all(); });

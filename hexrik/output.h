@@ -14,7 +14,6 @@ struct SixBarOutputChoice {
     float result_item = 1;  // 1..8
     float stage = 0;        // 0 stage one, 1 stage two
     std::string current_title;
-    std::string pause_answer = "N";
 };
 
 SixBarOutputChoice& six_bar_output_choice();

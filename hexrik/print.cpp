@@ -3,6 +3,7 @@
 // headings and page control, written through the output channel to the screen,
 // the printer or an "OP6" report file. Called by the main menu; the prompts also
 // by the plot menu.
+#include <functional>
 #include <string>
 
 #include "common/numeric.h"
@@ -19,21 +20,18 @@ namespace hexrik {
 
 namespace {
 
-platform::Channel& out() { return platform::machine().channels[1]; }
-
+// The writes of a table, each one write of the output job through the main trap.
+void write_output(const std::function<void(platform::Channel&)>& write) {
+    mech::write_output(six_bar_trap_variant(), write);
+}
 void write(const std::string& text) {
-    main_trap().run([&] { out().put(text); });
+    write_output([&](platform::Channel& c) { c.put(text); });
 }
 void write_number(float x) {
-    main_trap().run([&] { out().number(x); });
+    write_output([&](platform::Channel& c) { c.number(x); });
 }
-void end_line() {
-    main_trap().run([&] { out().newline(); });
-}
-void write_line(const std::string& text = "") {
-    write(text);
-    end_line();
-}
+void end_line() { write("\r\n"); }
+void write_line(const std::string& text = "") { write(text + "\r\n"); }
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 

@@ -12,6 +12,7 @@
 #include "common/output.h"
 #include "common/prompts.h"
 #include "common/shared.h"
+#include "common/start_up.h"
 #include "hexrik/design.h"
 #include "hexrik/error_trap.h"
 #include "hexrik/input.h"
@@ -35,12 +36,16 @@ float radians(const std::string& degrees) {
 
 }  // namespace
 
-void six_bar_show_title() {
+void six_bar_set_program_identity() {
     SixBarModule& m = hx();
     mech::session().program_name = "HEXRIK";
     m.version = "5.1";
     m.version_date = "11/15/93";
     m.revision = "14";
+    m.results.clear();
+}
+
+void six_bar_show_title() {
     pc::cls();
     pc::println("HEXRIK - A program for the Design and Analysis of Hexrik Linkages");
     mech::wait_for_key();
@@ -151,27 +156,21 @@ void six_bar_load_start_design() {
 
 namespace {
 
-// One stage of the start-up. A stage that a trap abandons ("return to the main
-// menu") gives way to the next, so that the program that reaches the main menu
-// has every trap, its start values, a name, a design number and its design.
-void start_stage(void (*stage)()) {
-    try {
-        stage();
-    } catch (const platform::ReturnToMainMenu&) {
-    }
-}
-
+// A trap's "return to main menu" during start-up leaves out the title, the
+// configuration, the banner and the name questions that are still to come; the
+// colours, the traps, the start values and the start-up design are set up in any
+// case.
 void start_up() {
-    hx().results.clear();
-    start_stage(six_bar_show_title);
-    start_stage(six_bar_read_configuration);
-    six_bar_set_colours();
-    six_bar_install_traps();
-    start_stage(six_bar_show_banner);
-    start_stage(six_bar_ask_user);
-    six_bar_set_start_values();
-    start_stage(six_bar_load_start_design);
-    if (hx().user_name.empty()) start_stage(six_bar_ask_user);
+    using mech::StartUpStep;
+    mech::run_start_up({{StartUpStep::Always, six_bar_set_program_identity},
+                        {StartUpStep::Dialog, six_bar_show_title},
+                        {StartUpStep::Dialog, six_bar_read_configuration},
+                        {StartUpStep::Always, six_bar_set_colours},
+                        {StartUpStep::Always, six_bar_install_traps},
+                        {StartUpStep::Dialog, six_bar_show_banner},
+                        {StartUpStep::Dialog, six_bar_ask_user},
+                        {StartUpStep::Always, six_bar_set_start_values},
+                        {StartUpStep::Always, six_bar_load_start_design}});
 }
 
 void show_main_menu() {

@@ -8,6 +8,7 @@ namespace hexrik {
 void six_bar_main_menu();
 
 // The parts of the start-up and of one menu pass, in the order they run.
+void six_bar_set_program_identity();
 void six_bar_show_title();
 void six_bar_read_configuration();
 void six_bar_set_colours();

@@ -388,3 +388,32 @@ TEST_F(SixBarSolver, AbortingATimeRunStopsItWithNoResults) {
     EXPECT_EQ(hx().calculation_abort_flag, 0);
     EXPECT_EQ(hx().six_bar_step_count, 20);
 }
+
+TEST_F(SixBarSolver, ATimeRunFollowsTheCrankUnderConstantAcceleration) {
+    // Watt and Stephenson: from theta2 = 30 degrees at omega2 = 4 and alpha2 = 6,
+    // times 0 to 1 by 0.05; row i holds the linkage at t = 0.05 i.
+    for (auto load : {hexrik::six_bar_load_example_watt_two_coupler_curves,
+                      hexrik::six_bar_load_example_single_dwell}) {
+        SetUp();
+        load();
+        hx().config.angle_range = "abs";
+        pc.type("0\n1\n.05\n30\n4\n6\n");
+        hexrik::six_bar_calculate_time_steps();
+        ASSERT_FALSE(pc.keys_left());
+        ASSERT_EQ(hx().six_bar_step_count, 20);
+        ASSERT_EQ(hx().six_bar_results_flag, 1);
+        const auto k = linkage();
+        SCOPED_TRACE(hx().design.title);
+        std::map<std::string, Quantity> q;
+        for (int i = 0; i <= 20; ++i) {
+            const double t = 0.05 * i, omega2 = 4 + 6 * t;
+            const double theta2 = 30 * ref::deg + 4 * t + 3 * t * t;
+            const auto want = ref::motion(k, theta2, omega2, 6);
+            ASSERT_TRUE(want) << i;
+            add(q, "theta2", hx().results.link_angles(i, 0), theta2, true);
+            add(q, "omega2", hx().results.link_omegas(i, 0), omega2);
+            compare_row(q, i, *want, k.watt, k.delta4, omega2);
+        }
+        expect_agreement(q);
+    }
+}

@@ -53,6 +53,67 @@ cases=(
   "save-read-only|-|$(save_as LOCKED)$skips$enters$(save_as '\\\\LOCKDIR\\\\X')$skips$enters"
 )
 
+# The random runs: menu numbers, defaults and plain values mostly, some bad answers.
+answers=("" "" "" "" "1" "1" "2" "2" "3" "3" "3" "4" "5" "6" "7" "8" "9" "0" "0"
+         "y" "n" "Y" "N" "w" "s" "c" "k" "DEMO" "NEW" "10" "360" "-5" "45" "0.5" "100" "1e-3")
+bad_answers=("abc" "1e39" "-1e40" "-1" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1b[A" "\x1bOP"
+             "\"a,b\"" "a,b" "," "..\\\\UP" "A/B" "a:b" "LOCKED" "BINARY" "EMPTY" "HALF"
+             "WRONG" "LONG" "STEPZERO" "MODESEVEN" "FOURBAR" "ONELINE" "DIRIP6"
+             "\\\\LOCKDIR\\\\" "\\\\NOSUCH\\\\" "none" "x" "1e-30" "0.0001")
+# A random run may save over any design or report file that an answer names
+# (read-only files stay protected, except for root, who can write them).
+saved_names='DEMO|NEW|ONELINE|EMPTY|HALF|WRONG|LONG|STEPZERO|MODESEVEN|FOURBAR|BINARY|x'
+[ "$(id -u)" = 0 ] && saved_names+='|LOCKED'
+random_may_change="HEXRIK\.CON|($saved_names)\.(IP6|DT6|OP6)"
+random_limits=(1 4)
+
+# Disk faults from a file-size limit (a full disk): nothing that was there before is
+# lost, and every dialog has a way out.
+# A case that ends with "quit" ($quit) must end with status 0: it found its way out.
+quit='\nY\n'
+cases+=("help-config-full-disk-give-up|-|7\n8\n\nkk1\n\n$quit"
+        "help-config-full-disk-retry-then-give-up|-|7\n8\n\nkk2\nkk1\n\n$quit")
+print_all_rows_to='4\n1\n1\n2\n\nn\n\n'      # PRINT item 1, every row, to a disk file named next
+cases+=("print-over-report-full-disk-give-up|-|${calc}${enters}${print_all_rows_to}OLD\n\nk1\nk\n$quit"
+        "print-over-report-full-disk-retry-then-give-up|-|${calc}${enters}${print_all_rows_to}OLD\n\nk2\nkk1\nk\n$quit")
+# A first start on a full disk: the configuration cannot be stored; after Abort the
+# start-up goes on to a program that works.
+cases+=("first-start-full-disk-give-up|-|k\n\n\nkk1\nBob\n7\n${calc}${enters}$quit")
+case_start[first-start-full-disk-give-up]=''
+case_setup[first-start-full-disk-give-up]='rm HEXRIK.CON'
+case_limit[first-start-full-disk-give-up]=0
+case_status[first-start-full-disk-give-up]=0
+
+save_over='2\n2\n\nn\n\nOLD\n\n'           # DISPLAY/SAVE to the disk file OLD
+cases+=("save-over-design-full-disk-give-up|-|${save_over}k1\nk$quit"
+        "save-over-design-full-disk-retry-then-give-up|-|${save_over}k2\nkk1\nk$quit")
+for name in save-over-design-full-disk-give-up save-over-design-full-disk-retry-then-give-up; do
+  case_limit[$name]=0; case_status[$name]=0
+  case_setup[$name]="printf 'old\\r\\n' > OLD.DT6; printf 'old\\r\\n' > OLD.IP6"
+done
+for name in help-config-full-disk-give-up help-config-full-disk-retry-then-give-up; do
+  case_limit[$name]=0; case_status[$name]=0
+done
+for name in print-over-report-full-disk-give-up print-over-report-full-disk-retry-then-give-up; do
+  case_limit[$name]=1; case_status[$name]=0; case_setup[$name]="printf 'old\\r\\n' > OLD.OP6"
+done
+
+# A report file that cannot be opened (its folder is not there), and the user goes on:
+# one notice, not a recovery menu for every line.
+cases+=("print-to-missing-folder-go-on|-|${calc}${enters}4\n1\n\n2\n\nn\n\\\\NOSUCH\\\\\nX\n\n3\nk\n$quit"
+        "save-to-missing-folder-go-on|-|2\n2\n\nn\n\\\\NOSUCH\\\\\nX\n\n3\nk$quit")
+case_status[print-to-missing-folder-go-on]=0
+case_status[save-to-missing-folder-go-on]=0
+
+# A first save in a folder with no design files, every answer the default.
+only_config='find . -mindepth 1 ! -name HEXRIK.CON -exec rm -rf {} +'
+cases+=("save-defaults-in-empty-folder|-|2\n2\n\n\n\nx\n\nk$quit"
+        "print-defaults-in-empty-folder|-|${calc}${enters}4\n1\n\n2\n\n\n\nx\n\n\n$quit")
+case_setup[save-defaults-in-empty-folder]=$only_config
+case_setup[print-defaults-in-empty-folder]=$only_config
+case_writes[save-defaults-in-empty-folder]="Hexrik.DT6 Hexrik.IP6"
+case_writes[print-defaults-in-empty-folder]="Hexrik.OP6"
+
 make_files() {
   cp "$config" .
   cp "$design" DEMO.IP6
