@@ -234,6 +234,12 @@ bool close_output_job() {
         // (the rest of a line that could not go out) needs no second message.
         platform::Trap quiet([](int) { return platform::TrapAction::Next; });
         quiet.run(close);
+    } else if (print_job) {
+        // A printer that keeps its jobs in a file on a full disk: the choice to give
+        // the printout up or to send it again, never the same message for ever.
+        run_for_report(comsub1_variant(), close);
+        if (job().dropped) pc::cls();  // given up: the menu that follows starts clean
+        job() = OutputJob{};
     } else {
         comsub1_trap().run(close);
     }

@@ -95,6 +95,12 @@ for name in print-over-report-full-disk-give-up print-over-report-full-disk-retr
   case_limit[$name]=1; case_status[$name]=0; case_setup[$name]="printf 'old\\r\\n' > OLD.OP4"
 done
 
+# The printer's file on a full disk: the printout can be given up and the program goes on.
+print_to_printer='4\n1\n1\n1\nk'          # PRINT item 1, step 1, to the printer, paper set
+cases+=("printer-full-disk-give-up|-|${calc}${enters}${print_to_printer}k1\n\n$quit")
+case_env[printer-full-disk-give-up]="MECH_PRINTER=/dev/full"
+case_status[printer-full-disk-give-up]=0
+
 # A report file that cannot be opened (its folder is not there), and the user goes on:
 # one notice, not a recovery menu for every line.
 cases+=("print-to-missing-folder-go-on|-|${calc}${enters}4\n1\n\n2\n\nn\n\\\\NOSUCH\\\\\nX\n\n3\nk\n$quit"
