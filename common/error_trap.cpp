@@ -156,11 +156,19 @@ platform::TrapAction handle_disk_failure(const TrapVariant& v, int code) {
     return platform::TrapAction::Next;
 }
 
-// Failure 2 ends the program after its report: files closed, the key row on and
-// the trap removed.
+// Answer 1: the operation in progress is abandoned. What it was writing is given
+// up, so that no file it had begun replaces the old one when the main loop's next
+// pass closes it.
+[[noreturn]] void return_to_main_menu() {
+    platform::machine().channels.abandon_all();
+    throw platform::ReturnToMainMenu{};
+}
+
+// Failure 2 ends the program after its report: files closed (a file not finished
+// keeps nothing), the key row on and the trap removed.
 [[noreturn]] void end_after_fatal_failure(const TrapVariant& v) {
     platform::Machine& m = platform::machine();
-    m.channels.close_all();
+    m.channels.discard_all();
     m.text.set_key_row(true);
     if (v.trap) v.trap->remove();
     throw platform::EndProgram{1};
@@ -182,7 +190,7 @@ platform::TrapAction recovery_menu(const TrapVariant& v) {
         for (int i = first ? before_first : before_repeat; i > 0; --i) pc::println();
         first = false;
         std::string answer = pc::input_text("  What would you like to do ? ", false);
-        if (answer == "1") throw platform::ReturnToMainMenu{};
+        if (answer == "1") return_to_main_menu();
         if (answer == "2") return platform::TrapAction::Retry;
         if (answer == "3") return platform::TrapAction::Next;
         if (answer == "4") {
@@ -235,7 +243,7 @@ void end_program_in_order(platform::Trap* trap,
         restore_text_colours(colour_mode(), colours().text_colour, colours().background_colour);
     pc::cls();
     m.text.set_key_row(true);
-    m.channels.close_all();
+    m.channels.discard_all();
     throw platform::EndProgram{0};
 }
 

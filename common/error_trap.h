@@ -90,7 +90,8 @@ struct TrapVariant {
 };
 
 // The common trap for one failure: the report, the disk messages and the recovery
-// menu. Returns Retry or Next; answer 1 throws platform::ReturnToMainMenu, answer 4
+// menu. Returns Retry or Next; answer 1 abandons the open channels (see
+// platform::Channels::abandon_all) and throws platform::ReturnToMainMenu, answer 4
 // runs the variant's bail-out and failure 2 ends the program after its report
 // (both throw platform::EndProgram).
 platform::TrapAction run_trap(const TrapVariant& variant, int code);
@@ -100,7 +101,8 @@ void install_trap_variant(const TrapVariant& variant);
 
 // Ends the program in order: removes the trap, returns to the text screen,
 // restores the colours (when colour_mode is given), clears the screen, switches
-// the function-key row on, closes all files and throws platform::EndProgram.
+// the function-key row on, closes all files and throws platform::EndProgram. A
+// file that was still being written keeps nothing: the old one stays.
 [[noreturn]] void end_program_in_order(platform::Trap* trap,
                                        const std::function<std::string()>& colour_mode);
 

@@ -28,10 +28,11 @@ void print_to_screen(float& destination);
 void write_output(const TrapVariant& module, const std::function<void(platform::Channel&)>& write);
 
 // Ends the output job: closes channel 1. A report file replaces the old one only
-// when the whole job went out; otherwise "File " + name + " was NOT written - the
-// file on disk is unchanged" and a key. A printout kept in a file gets its notice.
-// print_to_screen and open_print_destination end the job before opening again.
-// False when the job was dropped.
+// when the whole job went out (not after a trap abandoned it part-way); otherwise
+// "File " + name + " was NOT written - the file on disk is unchanged" and a key.
+// A printout kept in a file gets its notice. print_to_screen and
+// open_print_destination end the job before opening again. False when the job was
+// dropped.
 bool close_output_job();
 
 // The destination menu, then channel 1 opened on the screen, the printer or the

@@ -200,6 +200,10 @@ public:
 
     void close() override {
         if (fd_ < 0) return;
+        if (safe_ && abandoned_) {
+            give_up();
+            return;
+        }
         int err = 0;
         if (!waiting_.empty()) {
             err = write_fully(fd_, waiting_);
@@ -223,6 +227,15 @@ public:
     }
 
 private:
+    // The temporary file of an abandoned job is removed; the old file stays.
+    void give_up() {
+        ::close(fd_);
+        fd_ = -1;
+        waiting_.clear();
+        ::unlink(temp_.c_str());
+        temp_.clear();
+    }
+
     // Opened without waiting (a pipe or device put there meanwhile would block it),
     // and refused unless it is a regular file.
     void open_checked(int flags) {
@@ -480,6 +493,16 @@ void Channels::close_all() {
         }
     }
     if (failed) throw first;
+}
+
+void Channels::abandon_all() {
+    for (std::unique_ptr<Channel>& c : ch_)
+        if (c) c->abandon();
+}
+
+void Channels::discard_all() {
+    abandon_all();
+    close_all();
 }
 
 bool Channels::is_open(int n) const { return ch_[slot(n)] != nullptr; }

@@ -47,8 +47,14 @@ public:
     virtual std::string read_line() { return unsupported_read(); }   // whole line
     virtual bool at_end() { return true; }
 
-    // False once a write has failed (the file is then not complete).
-    bool written_whole() const { return !write_failed_; }
+    // False once a write has failed or the channel was abandoned (the file is then
+    // not complete).
+    bool written_whole() const { return !write_failed_ && !abandoned_; }
+
+    // What the channel writes is given up (the operation writing it was abandoned
+    // part-way): a file written through a temporary file keeps nothing when it is
+    // closed.
+    void abandon() { abandoned_ = true; }
 
     virtual void close() {}
 
@@ -59,6 +65,7 @@ protected:
     void advance_column(const std::string& s);
     int column_ = 1;
     bool write_failed_ = false;
+    bool abandoned_ = false;
 
     friend void failure_settled(TrapAction action);
 };
@@ -77,6 +84,14 @@ public:
     // close sends it again; a trap that goes on gives it up.
     void close(int n);
     void close_all();
+    // For an operation abandoned part-way (a return to the main menu from a trap):
+    // every open channel is abandoned, so that a file written through a temporary
+    // file is removed when it is closed and the old file stays byte for byte
+    // (last_close_ok is then false). The channels stay open until they are closed;
+    // a print job is still delivered when its channel closes.
+    void abandon_all();
+    // abandon_all, then close_all: the end of the program, whatever is still open.
+    void discard_all();
     bool is_open(int n) const;
     // The open channel n; failure 52 when it is not open.
     Channel& operator[](int n);

@@ -42,7 +42,9 @@ void Machine::shutdown() {
     if (finished_) return;
     finished_ = true;
     try {
-        channels.close_all();
+        // A file still open now was not finished (the run ended in the middle of
+        // writing it): it keeps nothing, and the old file stays.
+        channels.discard_all();
     } catch (...) {
         // A file that cannot be closed at the end is lost either way; the run still ends.
     }

@@ -41,7 +41,8 @@ public:
     void delay_loop(double count);
     static constexpr double delay_unit_us = 40.0;
 
-    // The shell: ends the run (closes files, gives the presenter its last screen).
+    // The shell: ends the run (closes files, giving up those not finished; gives the
+    // presenter its last screen).
     // Only the first call does anything.
     void shutdown();
 
@@ -58,7 +59,8 @@ void install_machine(Machine* m);
 // Runs a program's main routine on a machine with the chosen presenter: catches
 // EndProgram (exit status as given), InputEnded (status 3, a message on stderr) and
 // an untrapped Failure (its text, status 1); closes all files and restores the
-// screen on every way out.
+// screen on every way out. A file still open then was not finished: it keeps
+// nothing (Channels::discard_all).
 int run_program(const char* program_name, void (*main_routine)());
 
 }  // namespace platform

@@ -1,13 +1,15 @@
 // The shared design-file reading and writing, on a small layout of its own and
 // with only the shared services: a file written and read back whole, a short file
 // that leaves the design as it was, a write that fails on a full disk and leaves
-// the old file, and the check of names read from a file.
+// the old file, a write abandoned part-way by a trap that leaves it too, and the
+// check of names read from a file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "common/abandonment.h"
 #include "common/design_file_io.h"
 #include "common/error_trap.h"
 #include "common/scripted_pc.h"
@@ -56,6 +58,15 @@ std::string file_bytes(const std::string& name) {
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+size_t files_in(const std::filesystem::path& folder) {
+    size_t files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        (void)e;
+        ++files;
+    }
+    return files;
 }
 
 bool screens_show(const ScriptedPc& pc, const std::string& text) {
@@ -123,13 +134,35 @@ TEST_F(DesignFileIo, FailedWriteLeavesTheOldFile) {
     EXPECT_TRUE(screens_show(pc, " The Disk in drive C: is full - substitute another"));
     EXPECT_TRUE(screens_show(pc, "File C:FULL.CAM was NOT written - the file on disk is unchanged"));
     EXPECT_FALSE(pc.keys_left());
-    size_t files = 0;
-    for (const auto& e : std::filesystem::directory_iterator(scratch_.path())) {
-        (void)e;
-        ++files;
-    }
-    EXPECT_EQ(files, 1u);
+    EXPECT_EQ(files_in(scratch_.path()), 1u);
 }
+
+// A trap that abandons the writing part-way (answer 1 or 4, failure 2, the input
+// ending): the old file stays byte for byte, no temporary file is left, and nothing
+// says the file was written.
+class DesignFileAbandoned : public DesignFileIo, public ::testing::WithParamInterface<Abandonment> {};
+
+TEST_P(DesignFileAbandoned, LeavesTheOldFile) {
+    const Abandonment& a = GetParam();
+    std::ofstream("OLD.CAM", std::ios::binary) << "old cam\r\n";
+    run_abandoned(pc, a, [&] {
+        mech::write_file_whole(main_trap, 1, "C:OLD.CAM", [&] {
+            mech::DesignFileWriter out(main_trap, 1);
+            out.line("Cam-3");
+            out.line(4.0f);
+            main_trap.run([&] { platform::raise_failure(a.failure); });
+            out.line("the rest");
+            return out.ok();
+        });
+    });
+    EXPECT_FALSE(pc.keys_left());
+    EXPECT_EQ(file_bytes("OLD.CAM"), "old cam\r\n");
+    EXPECT_EQ(files_in(scratch_.path()), 1u);
+    EXPECT_FALSE(screens_show(pc, "successfully written"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, DesignFileAbandoned, ::testing::ValuesIn(abandonments),
+                         abandonment_name);
 
 TEST(DesignFileNames, StayOnTheirDrive) {
     struct Case {

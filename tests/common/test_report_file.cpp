@@ -1,7 +1,8 @@
 // Report files as output jobs: written through a temporary file, so that a job that
 // did not go out whole leaves the old file and is never reported as written; a full
 // disk offers Abort or Retry; after a failed open the job's writes are dropped with
-// one notice.
+// one notice; a job abandoned part-way (a trap's answer 1 or 4, failure 2, the
+// input of a headless run ending) leaves the old file byte for byte.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -9,7 +10,9 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
+#include "common/abandonment.h"
 #include "common/error_trap.h"
 #include "common/output.h"
 #include "common/scripted_pc.h"
@@ -60,6 +63,12 @@ protected:
         std::string t;
         for (int i = 0; i < table_lines; ++i) t += table_line(i) + "\r\n";
         return t;
+    }
+    // The files in the folder: only the old report, no temporary file beside it.
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+        return names;
     }
     size_t screens_showing(const std::string& text) {
         size_t n = 0;
@@ -126,5 +135,31 @@ TEST_F(ReportFile, AfterAFailedOpenTheWritesAreDroppedWithOneNotice) {
     EXPECT_EQ(screens_showing("File C:\\NOSUCH\\REPORT.OP4 was NOT written"), 1u);
     EXPECT_EQ(read_report(), old_report);
 }
+
+// A trap that abandons the job part-way through the table: the old report stays
+// byte for byte, no temporary file is left, and nothing says the report was
+// written (after answer 1 the next pass says it was not).
+class ReportFileAbandoned : public ReportFile, public ::testing::WithParamInterface<Abandonment> {};
+
+TEST_P(ReportFileAbandoned, LeavesTheOldFile) {
+    const Abandonment& a = GetParam();
+    open_report();
+    auto half_a_table_then_the_failure = [&] {
+        for (int i = 0; i < table_lines / 2; ++i)
+            mech::write_output(mech::comsub1_variant(),
+                               [&](platform::Channel& c) { c.put(table_line(i) + "\r\n"); });
+        mech::write_output(mech::comsub1_variant(),
+                           [&](platform::Channel&) { platform::raise_failure(a.failure); });
+    };
+    run_abandoned(pc, a, half_a_table_then_the_failure, "k");  // "k": the not-written notice
+    EXPECT_FALSE(pc.keys_left());
+    EXPECT_EQ(read_report(), old_report);
+    EXPECT_EQ(files(), std::vector<std::string>{"REPORT.OP4"});
+    EXPECT_EQ(screens_showing(not_written), a.to_main_menu ? 1u : 0u);
+    EXPECT_EQ(screens_showing("successfully"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, ReportFileAbandoned, ::testing::ValuesIn(abandonments),
+                         abandonment_name);
 
 }  // namespace

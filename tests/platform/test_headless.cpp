@@ -187,19 +187,33 @@ TEST(RunProgram, EachWayOutHasItsStatusAndMessage) {
     }
 }
 
+std::string first_line(const fs::path& file) {
+    std::ifstream f(file);
+    std::string content;
+    std::getline(f, content);
+    return content;
+}
+
+// Files are closed on the way out. One written through a temporary file was not
+// finished when the run ended in the middle of it: it keeps nothing, and the old
+// file stays; a plain file keeps what was written to it.
 TEST(RunProgram, FilesAreClosedOnTheWayOut) {
     ScratchDir scratch;
+    std::ofstream(scratch.dir / "RESULT.TXT") << "old\n";
     RunResult r = run([] {
         platform::Channels& ch = platform::machine().channels;
         ch.open(1, "RESULT.TXT", platform::OpenMode::Output, platform::OpenOptions{true});
-        ch[1].text("kept");
+        ch[1].text("half of it");
+        ch.open(2, "PLAIN.TXT", platform::OpenMode::Output);
+        ch[2].text("kept");
         platform::raise_failure(5);
     });
     EXPECT_EQ(r.status, 1);
-    std::ifstream f(scratch.dir / "RESULT.TXT");
-    std::string content;
-    std::getline(f, content);
-    EXPECT_EQ(content, "kept");
+    EXPECT_EQ(first_line(scratch.dir / "RESULT.TXT"), "old");
+    EXPECT_EQ(first_line(scratch.dir / "PLAIN.TXT"), "kept");
+    size_t files = 0;
+    for (const auto& e : fs::directory_iterator(scratch.dir)) files += !e.is_directory();
+    EXPECT_EQ(files, 2u) << "no temporary file is left";
 }
 
 }  // namespace

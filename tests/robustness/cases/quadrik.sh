@@ -108,6 +108,19 @@ cases+=("print-to-missing-folder-go-on|-|${calc}${enters}4\n1\n\n2\n\nn\n\\\\NOS
 case_status[print-to-missing-folder-go-on]=0
 case_status[save-to-missing-folder-go-on]=0
 
+# A listing abandoned part-way: a design whose coupler angle overflows in the listing
+# (a recovery menu in the middle of the DISPLAY/SAVE job), then answer 1, answer 4 or
+# the end of the input. The old listing and design files stay byte for byte.
+read_huge='1\n2\n\n\n\nHUGE\n\nk\n\n\n\n\n\nk3\nk'   # read it, go on past its listing
+for way in "answer-1|1\nk$quit|0" "answer-4|4\n|0" "input-ends||3"; do
+  IFS='|' read -r ending keys status <<< "$way"
+  name=save-listing-abandoned-$ending
+  cases+=("$name|-|$read_huge$(save_as OLD)$keys")
+  case_status[$name]=$status
+  case_setup[$name]='sed -e "13s/.*/1e38\r/" "$design" > HUGE.IP4; printf "old\r\n" > OLD.DT4
+                     cp "$design" OLD.IP4; cp "$design" OLD.IP5'
+done
+
 # A first save in a folder with no design files, every answer the default.
 only_config='find . -mindepth 1 ! -name QUADRIK.CON -exec rm -rf {} +'
 cases+=("save-defaults-in-empty-folder|-|2\n2\n\n\n\nx\n\nk$quit"
