@@ -4,7 +4,8 @@
 // about O4 and A (a 2 x 2 system for the force at B), link 2 from the force at A.
 // Every example over its default range, in both circuits where it assembles,
 // without and with loads and friction, in crank-angle and time-step runs; and
-// the input torque against the power balance of the whole linkage.
+// the input torque against the power balance of the whole linkage, and the
+// point tables against the rates of the stored positions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -268,6 +269,40 @@ TEST_F(ExampleRun, InputTorqueDeliversThePowerTheLinksAndLoadsTake) {
         const double input = t.dynamics_link_torques(i, 0) * w[0];
         const double scale = std::fabs(kinetic_rate) + std::fabs(loads) + std::fabs(input);
         EXPECT_NEAR(input + loads, kinetic_rate, 1e-4 * scale) << "row " << i;
+    }
+}
+
+// The point tables against the derivatives of the stored motion: over a short
+// range of a constant crank speed, the central difference of the positions of
+// joints A and B and of the coupler point is their velocity, and the central
+// difference of their velocities is their acceleration.
+TEST_F(ExampleRun, PointVelocitiesAndAccelerationsAreTheRatesOfTheStoredMotion) {
+    for (void (*load)() : {torvalex::dynamics_load_example_testlink, torvalex::dynamics_load_example_hoeckens}) {
+        SetUp();
+        load();
+        auto& d = tv().design;
+        d.calculation_mode = 3;
+        pc.type("\n100\n101\n.5\n\n");
+        torvalex::dynamics_rerun_calculation();
+        ASSERT_EQ(tv().results_valid_flag, 1);
+        ASSERT_EQ(d.step_count, 2);
+        const auto& t = tv().results;
+        const double dt = 0.5 * deg / d.omega2;  // the time between two rows
+        struct Point {
+            int position, motion;  // its index in the position table and in the motion tables
+        };
+        for (const Point p : {Point{0, 0}, Point{1, 1}, Point{2, 5}}) {
+            for (int c = 0; c < 2; ++c) {
+                const double rate = (t.dynamics_point_positions(2, 2 * p.position + c) -
+                                     t.dynamics_point_positions(0, 2 * p.position + c)) / (2 * dt);
+                const double v = t.dynamics_point_velocities(1, 2 * p.motion + c);
+                EXPECT_NEAR(v, rate, 1e-3 * (1 + std::fabs(rate))) << "velocity of point " << p.motion;
+                const double change = (t.dynamics_point_velocities(2, 2 * p.motion + c) -
+                                       t.dynamics_point_velocities(0, 2 * p.motion + c)) / (2 * dt);
+                const double a = t.dynamics_point_accelerations(1, 2 * p.motion + c);
+                EXPECT_NEAR(a, change, 1e-3 * (1 + std::fabs(change))) << "acceleration of point " << p.motion;
+            }
+        }
     }
 }
 
