@@ -55,6 +55,22 @@ void autoscale_animation_window(const AnimationPositions& positions,
     window_max = static_cast<float>(static_cast<double>(high) + rule.margin);
 }
 
+AnimationWindowRule four_bar_window_rule(const std::string& suppress_links_option, float step_count,
+                                         float l1, const LinkLengths& lengths) {
+    const std::string& suppress = suppress_links_option;
+    AnimationWindowRule rule;
+    rule.start_point = 2;
+    rule.first_point = suppress == "Y" || suppress == "y" ? 2 : 0;
+    rule.last_point = 2;
+    rule.last_step = platform::index_of(step_count);
+    rule.include_pivots = suppress == "N" || suppress == "n";
+    rule.l1 = l1;
+    double sum = 0;
+    for (int k = 1; k <= 4; ++k) sum += lengths(k);
+    rule.margin = static_cast<float>(0.25 * (sum / 4));
+    return rule;
+}
+
 void animation_colours(const std::string& screen_mode, float link_colour, float background_colour,
                        int& draw_colour, int& erase_colour) {
     if (screen_mode == "V" || screen_mode == "E") {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "linkage/geometry.h"
+
 namespace mech {
 
 // Point p of step i of the stored positions.
@@ -33,6 +35,14 @@ struct AnimationWindowRule {
 void autoscale_animation_window(const AnimationPositions& positions,
                                 const AnimationWindowRule& rule, float& window_min,
                                 float& window_max);
+
+// The window rule of a four-bar figure whose stored points are joint A, joint B
+// and the coupler point (0, 1, 2) over steps 0..step_count: the coupler point
+// starts the extremes; joints A and B count unless the links are suppressed
+// ("Y" or "y"), the pivots while the links are shown ("N" or "n"); the margin is
+// a quarter of the mean of L1 to L4 (entries 1 to 4 of the lengths).
+AnimationWindowRule four_bar_window_rule(const std::string& suppress_links_option, float step_count,
+                                         float l1, const LinkLengths& lengths);
 
 // The draw and erase colours: the link and background colours in modes "E"
 // and "V", 3 and 0 in any other.

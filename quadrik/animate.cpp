@@ -125,17 +125,8 @@ void four_bar_autoscale_animation() {
     pc::cls();
     pc::locate(12, 19);
     pc::println(" Autoscaling - Please Wait ");
-    const std::string& suppress = d.suppress_links_option;
-    mech::AnimationWindowRule rule;
-    rule.start_point = 2;
-    rule.first_point = suppress == "Y" || suppress == "y" ? 2 : 0;
-    rule.last_point = 2;
-    rule.last_step = platform::index_of(m.four_bar_step_count);
-    rule.include_pivots = suppress == "N" || suppress == "n";
-    rule.l1 = d.l1;
-    double sum = 0;
-    for (int k = 1; k <= 4; ++k) sum += m.four_bar_link_lengths(k);
-    rule.margin = static_cast<float>(0.25 * (sum / 4));
+    const mech::AnimationWindowRule rule = mech::four_bar_window_rule(
+        d.suppress_links_option, m.four_bar_step_count, d.l1, m.four_bar_link_lengths);
     mech::autoscale_animation_window(
         [](int p, int i, float& x, float& y) {
             const Point at = position(p, i);

@@ -10,6 +10,7 @@
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "linkage/calc_dialogs.h"
+#include "linkage/design_file_fields.h"
 #include "linkage/design_file_layout.h"
 #include "linkage/geometry.h"
 #include "platform/console.h"
@@ -54,37 +55,13 @@ OwnBlock design_block() {
 mech::LinkageDesignFile common_items() {
     const DynamicsModule& m = tv();
     const DynamicsDesign& d = m.design;
-    mech::LinkageDesignFile f;
-    f.program_name = mech::session().program_name;
-    f.version = m.version;
-    f.file_name = m.file_name;
-    f.user_name = m.user_name;
-    f.design_number = m.design_number;
-    f.date = m.current_date;
-    f.time = m.current_time;
-    f.l2 = d.l2, f.l3 = d.l3, f.l4 = d.l4, f.l1 = d.l1;
-    f.coupler_distance = d.coupler_distance;
-    f.coupler_angle = d.coupler_angle;
-    f.time_start = d.time_start, f.time_final = d.time_final, f.time_step = d.time_step;
-    f.theta2_at_time_zero = d.theta2_at_time_zero;
-    f.omega2 = d.omega2, f.alpha2 = d.alpha2;
-    f.range_start_text = d.range_start_text;
-    f.range_final_text = d.range_final_text;
-    f.range_step_text = d.range_step_text;
-    f.assembly_code = d.assembly_code;
-    f.calculation_mode = d.calculation_mode;
-    for (int i = 0; i < mech::linkage_file_label_count; ++i)
-        f.unit_labels[size_t(i)] = m.config.unit_labels(i + 1);
+    mech::LinkageDesignFile f = mech::common_design_lines(m, d);
     f.options = {m.trace_option, m.pause_option, m.suppress_links_option, m.spare_answer_1,
                  m.spare_answer_2};
     f.link_or_point_choice = m.link_or_point_choice;
     f.line68_value = d.coupler_friction_force;
-    f.angle_range = m.config.angle_range;
     f.plot_style = m.plot_style;
-    f.calculation_mode_again = d.calculation_mode;
     f.print_step = m.print_step;
-    f.description = d.description;
-    f.grashof_flag = d.grashof_flag;
     return f;
 }
 
@@ -109,43 +86,20 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock* own) {
     const mech::SharedSession& s = mech::session();
     if (mech::stays_on_its_drive(s.drive_name, s.subdirectory_name, f.file_name, "IP4"))
         m.file_name = f.file_name;
-    m.user_name = f.user_name;
-    m.design_number = f.design_number;
-    m.current_date = f.date;
-    m.current_time = f.time;
-    d.l2 = f.l2, d.l3 = f.l3, d.l4 = f.l4, d.l1 = f.l1;
-    d.coupler_distance = f.coupler_distance;
-    d.coupler_distance_text = platform::format_free_number(f.coupler_distance);
-    d.coupler_angle = f.coupler_angle;
-    d.coupler_angle_text = mech::degree_text(f.coupler_angle);
-    mech::store_link_lengths(d.l2, d.l3, d.l4, d.l1, d.coupler_distance, d.dynamics_link_lengths);
+    mech::take_common_design_lines(f, m, d, d.dynamics_link_lengths);
     if (own) {
         take_own_block(*own);
         d.coupler_friction_force = f.line68_value;
     }
-    d.time_start = f.time_start, d.time_final = f.time_final, d.time_step = f.time_step;
-    d.theta2_at_time_zero = f.theta2_at_time_zero;
-    d.omega2 = f.omega2, d.alpha2 = f.alpha2;
-    d.range_start_text = f.range_start_text;
-    d.range_final_text = f.range_final_text;
-    d.range_step_text = f.range_step_text;
     d.range_shown_text = f.range_start_text;
-    d.assembly_code = f.assembly_code;
-    mech::set_assembly_from_code(d.assembly_code, d.assembly_sign, d.assembly_text);
-    for (int i = 0; i < mech::linkage_file_label_count; ++i)
-        m.config.unit_labels(i + 1) = f.unit_labels[size_t(i)];
     m.trace_option = f.options[0];
     m.pause_option = f.options[1];
     m.suppress_links_option = f.options[2];
     m.spare_answer_1 = f.options[3];
     m.spare_answer_2 = f.options[4];
     m.link_or_point_choice = f.link_or_point_choice;
-    m.config.angle_range = f.angle_range;
     m.plot_style = f.plot_style;
-    d.calculation_mode = f.calculation_mode_again;
     m.print_step = f.print_step;
-    d.description = f.description;
-    d.grashof_flag = f.grashof_flag;
     m.results_valid_flag = 0;
 }
 

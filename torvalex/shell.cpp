@@ -95,8 +95,10 @@ void dynamics_show_banner() {
 
 void dynamics_ask_user() {
     DynamicsModule& m = tv();
+    // an empty answer is asked again at the same place
+    const int row = platform::machine().text.row();
     while (m.user_name.empty()) {
-        pc::tab(20);
+        pc::locate(row, 20);
         m.user_name = pc::input_text("Please enter YOUR NAME   ", false);
     }
     pc::println();

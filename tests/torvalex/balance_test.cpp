@@ -119,6 +119,38 @@ TEST_F(Balance, ACompleteBalanceLeavesNoShakingForce) {
     }
 }
 
+// The counterweight pass repeats the crank motion of every mode: with a crank
+// that accelerates (time steps) or a single position the balance is complete too.
+TEST_F(Balance, ACompleteBalanceHoldsInTimeStepAndOnePositionRuns) {
+    struct Run {
+        const char* name;
+        const char* keys;  // CALCULATE's answers
+        float steps;
+    };
+    const Run runs[] = {
+        {"time steps", "2\n\n0\n1.2\n.05\n30\n4\n-6\n", 24},
+        {"one position", "1\n\n75\n8\n12\n", 0},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.name);
+        SetUp();
+        pc.type(r.keys);
+        torvalex::dynamics_calculate();
+        ASSERT_EQ(tv().results_valid_flag, 1);
+        ASSERT_EQ(tv().design.step_count, r.steps);
+        balance("1.5\nC\n0.7\nC\n");
+        ASSERT_EQ(tv().balanced_results_flag, 1);
+        EXPECT_FALSE(pc.keys_left());
+        const auto& t = tv().results;
+        for (int i = 0; i <= tv().design.step_count; ++i) {
+            const double unbalanced = std::hypot(t.dynamics_pin_forces(i, 14), t.dynamics_pin_forces(i, 15));
+            ASSERT_GT(unbalanced, 0.1) << i;
+            EXPECT_LT(std::hypot(t.balanced_pin_forces(i, 14), t.balanced_pin_forces(i, 15)),
+                      1e-4 * unbalanced) << "row " << i;
+        }
+    }
+}
+
 TEST_F(Balance, ACouplerWithoutMassMovesEachLinksCentreOntoItsPivot) {
     calculate(examples[0]);
     auto& d = tv().design;
