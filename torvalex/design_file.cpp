@@ -10,6 +10,7 @@
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "linkage/calc_dialogs.h"
+#include "linkage/design_file_items.h"
 #include "linkage/design_file_layout.h"
 #include "linkage/geometry.h"
 #include "platform/console.h"
@@ -55,22 +56,11 @@ mech::LinkageDesignFile common_items() {
     const DynamicsModule& m = tv();
     const DynamicsDesign& d = m.design;
     mech::LinkageDesignFile f;
-    f.program_name = mech::session().program_name;
-    f.version = m.version;
-    f.file_name = m.file_name;
-    f.user_name = m.user_name;
-    f.design_number = m.design_number;
-    f.date = m.current_date;
-    f.time = m.current_time;
+    mech::put_identity_items(m, f);
     f.l2 = d.l2, f.l3 = d.l3, f.l4 = d.l4, f.l1 = d.l1;
     f.coupler_distance = d.coupler_distance;
     f.coupler_angle = d.coupler_angle;
-    f.time_start = d.time_start, f.time_final = d.time_final, f.time_step = d.time_step;
-    f.theta2_at_time_zero = d.theta2_at_time_zero;
-    f.omega2 = d.omega2, f.alpha2 = d.alpha2;
-    f.range_start_text = d.range_start_text;
-    f.range_final_text = d.range_final_text;
-    f.range_step_text = d.range_step_text;
+    mech::put_motion_items(d, f);
     f.assembly_code = d.assembly_code;
     f.calculation_mode = d.calculation_mode;
     for (int i = 0; i < mech::linkage_file_label_count; ++i)
@@ -109,10 +99,7 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock* own) {
     const mech::SharedSession& s = mech::session();
     if (mech::stays_on_its_drive(s.drive_name, s.subdirectory_name, f.file_name, "IP4"))
         m.file_name = f.file_name;
-    m.user_name = f.user_name;
-    m.design_number = f.design_number;
-    m.current_date = f.date;
-    m.current_time = f.time;
+    mech::take_identity_items(f, m);
     d.l2 = f.l2, d.l3 = f.l3, d.l4 = f.l4, d.l1 = f.l1;
     d.coupler_distance = f.coupler_distance;
     d.coupler_distance_text = platform::format_free_number(f.coupler_distance);
@@ -123,12 +110,7 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock* own) {
         take_own_block(*own);
         d.coupler_friction_force = f.line68_value;
     }
-    d.time_start = f.time_start, d.time_final = f.time_final, d.time_step = f.time_step;
-    d.theta2_at_time_zero = f.theta2_at_time_zero;
-    d.omega2 = f.omega2, d.alpha2 = f.alpha2;
-    d.range_start_text = f.range_start_text;
-    d.range_final_text = f.range_final_text;
-    d.range_step_text = f.range_step_text;
+    mech::take_motion_items(f, d);
     d.range_shown_text = f.range_start_text;
     d.assembly_code = f.assembly_code;
     mech::set_assembly_from_code(d.assembly_code, d.assembly_sign, d.assembly_text);
