@@ -90,28 +90,13 @@ struct SixBarFigure {
 void six_bar_autoscale_animation() {
     SixBarModule& m = hx();
     TwoStageDesign& d = m.design;
-    pc::cls();
-    pc::locate(12, 19);
-    pc::println(" AUTOSCALING - PLEASE WAIT ");
-    const std::string& suppress = d.suppress_links_option;
-    mech::AnimationWindowRule rule;
-    rule.start_point = 2;
-    rule.first_point = suppress == "Y" || suppress == "y" ? 2 : 0;
-    rule.last_point = 5;
-    rule.last_step = platform::index_of(m.six_bar_step_count);
-    rule.include_pivots = suppress == "N" || suppress == "n";
-    rule.l1 = d.l1;
+    mech::show_autoscale_notice(" AUTOSCALING - PLEASE WAIT ");
+    mech::AnimationWindowRule rule = mech::linkage_window_rule(
+        d.suppress_links_option, 2, 5, platform::index_of(m.six_bar_step_count), d.l1);
     rule.extra_pivots = {{d.x6, d.y6}};
-    double sum = 0;
-    for (int k = 1; k <= 7; ++k) sum += m.six_bar_link_lengths(k);
-    rule.margin = static_cast<float>(0.25 * (sum / 4));
-    mech::autoscale_animation_window(
-        [](int p, int i, float& x, float& y) {
-            const Point at = position(p, i);
-            x = static_cast<float>(at.x);
-            y = static_cast<float>(at.y);
-        },
-        rule, d.animation_window_min, d.animation_window_max);
+    rule.margin = mech::link_length_margin(m.six_bar_link_lengths, 7);
+    mech::autoscale_animation_window(mech::animation_positions(position), rule,
+                                     d.animation_window_min, d.animation_window_max);
 }
 
 void six_bar_animate() {

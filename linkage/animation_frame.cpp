@@ -55,6 +55,30 @@ void autoscale_animation_window(const AnimationPositions& positions,
     window_max = static_cast<float>(static_cast<double>(high) + rule.margin);
 }
 
+void show_autoscale_notice(const std::string& text) {
+    pc::cls();
+    pc::locate(12, 19);
+    pc::println(text);
+}
+
+AnimationWindowRule linkage_window_rule(const std::string& suppress_links, int suppressed_first,
+                                        int last_point, int last_step, float l1) {
+    AnimationWindowRule rule;
+    rule.start_point = 2;
+    rule.first_point = suppress_links == "Y" || suppress_links == "y" ? suppressed_first : 0;
+    rule.last_point = last_point;
+    rule.last_step = last_step;
+    rule.include_pivots = suppress_links == "N" || suppress_links == "n";
+    rule.l1 = l1;
+    return rule;
+}
+
+float link_length_margin(const platform::Table1<float>& lengths, int count) {
+    double sum = 0;
+    for (int k = 1; k <= count; ++k) sum += lengths(k);
+    return static_cast<float>(0.25 * (sum / 4));
+}
+
 void animation_colours(const std::string& screen_mode, float link_colour, float background_colour,
                        int& draw_colour, int& erase_colour) {
     if (screen_mode == "V" || screen_mode == "E") {

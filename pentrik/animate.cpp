@@ -96,27 +96,12 @@ GearCircles five_bar_gear_circles(float l1, float ratio) {
 
 void five_bar_autoscale_animation() {
     FiveBarModule& m = gm();
-    pc::cls();
-    pc::locate(12, 19);
-    pc::println(" AUTOSCALING - PLEASE WAIT ");
-    const std::string& suppress = m.suppress_option;
-    mech::AnimationWindowRule rule;
-    rule.start_point = 2;
-    rule.first_point = suppress == "Y" || suppress == "y" ? 3 : 0;
-    rule.last_point = 3;
-    rule.last_step = platform::index_of(m.last_step_index);
-    rule.include_pivots = suppress == "N" || suppress == "n";
-    rule.l1 = m.design.l1;
-    double sum = 0;
-    for (int k = 1; k <= 4; ++k) sum += m.five_bar_link_lengths(k);
-    rule.margin = static_cast<float>(0.25 * (sum / 4));
-    mech::autoscale_animation_window(
-        [](int p, int i, float& x, float& y) {
-            const Point at = position(p, i);
-            x = static_cast<float>(at.x);
-            y = static_cast<float>(at.y);
-        },
-        rule, m.animation_window_min, m.animation_window_max);
+    mech::show_autoscale_notice(" AUTOSCALING - PLEASE WAIT ");
+    mech::AnimationWindowRule rule = mech::linkage_window_rule(
+        m.suppress_option, 3, 3, platform::index_of(m.last_step_index), m.design.l1);
+    rule.margin = mech::link_length_margin(m.five_bar_link_lengths, 4);
+    mech::autoscale_animation_window(mech::animation_positions(position), rule,
+                                     m.animation_window_min, m.animation_window_max);
 }
 
 void five_bar_animate() {

@@ -122,27 +122,12 @@ void draw_centrode_points(int i, float w, double dot) {
 void four_bar_autoscale_animation() {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
-    pc::cls();
-    pc::locate(12, 19);
-    pc::println(" Autoscaling - Please Wait ");
-    const std::string& suppress = d.suppress_links_option;
-    mech::AnimationWindowRule rule;
-    rule.start_point = 2;
-    rule.first_point = suppress == "Y" || suppress == "y" ? 2 : 0;
-    rule.last_point = 2;
-    rule.last_step = platform::index_of(m.four_bar_step_count);
-    rule.include_pivots = suppress == "N" || suppress == "n";
-    rule.l1 = d.l1;
-    double sum = 0;
-    for (int k = 1; k <= 4; ++k) sum += m.four_bar_link_lengths(k);
-    rule.margin = static_cast<float>(0.25 * (sum / 4));
-    mech::autoscale_animation_window(
-        [](int p, int i, float& x, float& y) {
-            const Point at = position(p, i);
-            x = static_cast<float>(at.x);
-            y = static_cast<float>(at.y);
-        },
-        rule, d.animation_window_min, d.animation_window_max);
+    mech::show_autoscale_notice(" Autoscaling - Please Wait ");
+    mech::AnimationWindowRule rule = mech::linkage_window_rule(
+        d.suppress_links_option, 2, 2, platform::index_of(m.four_bar_step_count), d.l1);
+    rule.margin = mech::link_length_margin(m.four_bar_link_lengths, 4);
+    mech::autoscale_animation_window(mech::animation_positions(position), rule,
+                                     d.animation_window_min, d.animation_window_max);
 }
 
 void four_bar_animate() {

@@ -120,27 +120,12 @@ struct DynamicsFigure {
 void dynamics_autoscale_animation(float& window_min, float& window_max) {
     DynamicsModule& m = tv();
     const DynamicsDesign& d = m.design;
-    pc::cls();
-    pc::locate(12, 19);
-    pc::println(" AUTOSCALING - PLEASE WAIT ");
-    const std::string& suppress = m.suppress_links_option;
-    mech::AnimationWindowRule rule;
-    rule.start_point = 2;
-    rule.first_point = suppress == "Y" || suppress == "y" ? 2 : 0;
-    rule.last_point = 2;
-    rule.last_step = platform::index_of(d.step_count);
-    rule.include_pivots = suppress == "N" || suppress == "n";
-    rule.l1 = d.l1;
-    double sum = 0;
-    for (int k = 1; k <= 4; ++k) sum += d.dynamics_link_lengths(k);
-    rule.margin = static_cast<float>(0.25 * (sum / 4));
-    mech::autoscale_animation_window(
-        [](int p, int i, float& x, float& y) {
-            const Point at = position(p, i);
-            x = static_cast<float>(at.x);
-            y = static_cast<float>(at.y);
-        },
-        rule, window_min, window_max);
+    mech::show_autoscale_notice(" AUTOSCALING - PLEASE WAIT ");
+    mech::AnimationWindowRule rule = mech::linkage_window_rule(
+        m.suppress_links_option, 2, 2, platform::index_of(d.step_count), d.l1);
+    rule.margin = mech::link_length_margin(d.dynamics_link_lengths, 4);
+    mech::autoscale_animation_window(mech::animation_positions(position), rule,
+                                     window_min, window_max);
 }
 
 void dynamics_animate() {
