@@ -4,6 +4,7 @@
 
 #include "common/numeric.h"
 #include "common/prompts.h"
+#include "common/shared.h"
 #include "platform/console.h"
 #include "platform/table.h"
 
@@ -53,6 +54,23 @@ void autoscale_animation_window(const AnimationPositions& positions,
     }
     window_min = static_cast<float>(static_cast<double>(low) - rule.margin);
     window_max = static_cast<float>(static_cast<double>(high) + rule.margin);
+}
+
+AnimationRun start_animation_run(const std::string& screen_mode, int last_step, bool pause) {
+    const ColourScheme& colours = mech::colours();
+    AnimationRun run;
+    animation_colours(screen_mode, colours.link_colour, colours.background_colour, run.draw_colour,
+                      run.erase_colour);
+    run.last_step = last_step;
+    run.pause = pause;
+    run.wait_loop_count = session().wait_loop_count;
+    return run;
+}
+
+void close_animation_screen(const std::string& screen_mode) {
+    const ColourScheme& colours = mech::colours();
+    platform::machine().gfx.screen(0);
+    restore_text_colours(screen_mode, colours.text_colour, colours.background_colour);
 }
 
 void show_autoscale_notice(const std::string& text) {

@@ -85,4 +85,12 @@ struct AnimationRun {
 // carry "Theta2 = " and the crank angle and wait for a key.
 void run_animation_steps(const AnimationRun& run);
 
+// A run of steps 0..last_step in the draw and erase colours of the screen mode
+// (from the link and background colours of the colour scheme), with the
+// session's delay; the caller adds the figure, the caption and the order.
+AnimationRun start_animation_run(const std::string& screen_mode, int last_step, bool pause);
+
+// The text screen again after an animation, in the scheme's text colours.
+void close_animation_screen(const std::string& screen_mode);
+
 }  // namespace mech

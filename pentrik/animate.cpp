@@ -107,7 +107,6 @@ void five_bar_autoscale_animation() {
 void five_bar_animate() {
     FiveBarModule& m = gm();
     const GearedDesign& d = m.design;
-    const mech::ColourScheme& colours = mech::colours();
     const std::string& mode = m.config.screen_mode;
     pc::cls();
     if (m.results_valid_flag == 0) {
@@ -121,19 +120,14 @@ void five_bar_animate() {
     if (pause) mech::show_next_picture_notice();
 
     const float low = m.animation_window_min, high = m.animation_window_max;
-    mech::open_animation_screen(mode, colours.background_colour);
-    platform::machine().gfx.window(low, low, high, high);
+    mech::open_animation_window(mode, low, high);
     five_bar_draw_plot_legend();
     mech::print_at(22, 1, d.description);
     mech::print_figure_title(mode);
 
-    mech::AnimationRun run;
-    mech::animation_colours(mode, colours.link_colour, colours.background_colour, run.draw_colour,
-                            run.erase_colour);
-    run.last_step = platform::index_of(m.last_step_index);
+    mech::AnimationRun run =
+        mech::start_animation_run(mode, platform::index_of(m.last_step_index), pause);
     run.reverse = d.calculation_mode == 3 && d.omega2 < 0;
-    run.pause = pause;
-    run.wait_loop_count = mech::session().wait_loop_count;
     const double w = std::fabs(static_cast<double>(high));
     run.draw_figure = FiveBarFigure{mech::upper_case(m.trace_option) != "N",
                                     mech::upper_case(m.suppress_option) == "N",
@@ -145,8 +139,7 @@ void five_bar_animate() {
     run.crank_angle = [](int i) { return gm().results.link_angles(i, 0); };
     mech::run_animation_steps(run);
 
-    platform::machine().gfx.screen(0);
-    mech::restore_text_colours(mode, colours.text_colour, colours.background_colour);
+    mech::close_animation_screen(mode);
 }
 
 }  // namespace pentrik
