@@ -453,6 +453,13 @@ void print_output_heading(const std::string& program_name, const std::string& us
                "  at  " + time.substr(0, 5));
 }
 
+void print_heading_in_table_colours(const std::string& user_name, float design_number,
+                                    const std::string& version, const std::string& screen_mode) {
+    print_output_heading(session().program_name, user_name, design_number, version, screen_mode);
+    if (screen_mode != "C")
+        set_console_colours(colours().sidebar_colour, colours().background_colour);
+}
+
 void print_figure_title(const std::string& screen_mode) {
     if (screen_mode == "E" || screen_mode == "V")
         pc::color(platform::index_of(colours().title_colour));

@@ -70,6 +70,11 @@ void print_table_title(const std::string& screen_mode);
 void print_output_heading(const std::string& program_name, const std::string& user_name,
                           float design_number, const std::string& version,
                           const std::string& screen_mode);
+// The heading of a listing or a table page: print_output_heading for the
+// session's program, then, except in mode "C", the sidebar colour on the
+// background for what follows.
+void print_heading_in_table_colours(const std::string& user_name, float design_number,
+                                    const std::string& version, const std::string& screen_mode);
 void print_figure_title(const std::string& screen_mode);
 
 // "Select step size for printing table ( 1 = all values ) ?"; a step below 1 is 1.

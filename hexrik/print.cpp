@@ -50,9 +50,8 @@ void table_colours(float foreground) {
 void start_heading() {
     SixBarModule& m = hx();
     pc::cls();
-    mech::print_output_heading(mech::session().program_name, m.user_name, m.design_number,
-                               m.version, m.config.screen_mode);
-    table_colours(mech::colours().sidebar_colour);
+    mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version,
+                                         m.config.screen_mode);
 }
 
 // One table row is done: the page control, and the heading again on a new page.

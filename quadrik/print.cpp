@@ -44,11 +44,7 @@ void start_heading() {
     FourBarModule& m = fb();
     const std::string& mode = m.config.screen_mode;
     pc::cls();
-    mech::print_output_heading(mech::session().program_name, m.user_name, m.design_number,
-                               m.version, mode);
-    if (mode != "C")
-        mech::set_console_colours(mech::colours().sidebar_colour,
-                                  mech::colours().background_colour);
+    mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version, mode);
 }
 
 // One table row is done: the page control, and the heading again on a new page.
