@@ -4,7 +4,9 @@
 #include "common/design_file_io.h"
 
 #include "common/error_trap.h"
+#include "common/output.h"
 #include "common/prompts.h"
+#include "common/shared.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/machine.h"
@@ -112,6 +114,25 @@ WriteOutcome write_file_whole(platform::Trap& trap, int channel_number, const st
     const bool written = write();
     return finish_written_file(trap, channel_number, path, written) ? WriteOutcome::Written
                                                                     : WriteOutcome::NotWritten;
+}
+
+bool open_design_file_to_read(platform::Trap& trap, const std::string& extension,
+                              std::string& file_name, std::string& file_path,
+                              CloseBeforeRead close) {
+    SharedSession& s = session();
+    platform::Channels& channels = platform::machine().channels;
+    s.file_extension = extension;
+    choose_file_name(file_name, s.file_extension, s.drive_name, s.subdirectory_name);
+    trap.run([&] {
+        if (close == CloseBeforeRead::AllChannels) channels.close_all();
+        else channels.close(2);
+    });
+    if (s.disk_error_flag == 1) {
+        s.disk_error_flag = 0;
+        return false;
+    }
+    file_path = s.drive_name + s.subdirectory_name + file_name + "." + s.file_extension;
+    return open_checked_file(trap, 2, file_path, platform::OpenMode::Input);
 }
 
 }  // namespace mech

@@ -7,8 +7,9 @@
 // every line was written and the file was closed; write_file_whole opens, writes,
 // closes and says "successfully written" or "was NOT written". The open and finish
 // steps serve any file written on a channel (design files, listings, report files).
-// Also the check that a drive, subdirectory and name read from a file stay on their
-// drive's folder. Used by the design files of every program (through the linkage
+// Also the opening of a file to read (dialog, close, open) and the check that a
+// drive, subdirectory and name read from a file stay on their drive's folder.
+// Used by the design files and input menus of every program (through the linkage
 // layout in the linkage programs) and the five-bar file.
 #pragma once
 #include <functional>
@@ -87,6 +88,18 @@ bool finish_written_file(platform::Trap& trap, int channel, const std::string& p
                          bool written);
 
 enum class WriteOutcome { Aborted, Written, NotWritten };
+
+// Which channels a read item closes before it opens the design file.
+enum class CloseBeforeRead { AllChannels, InputChannel };
+
+// The opening of a "READ ... from DISKFILE" item: the session's file extension
+// set, the disk-file dialog on file_name, the channels closed through the trap,
+// then channel 2 opened for input on drive + subdirectory + file_name + "." +
+// extension, which becomes file_path. False when the dialog failed (its
+// disk_error_flag 1 is cleared again) or the file did not open.
+bool open_design_file_to_read(platform::Trap& trap, const std::string& extension,
+                              std::string& file_name, std::string& file_path,
+                              CloseBeforeRead close = CloseBeforeRead::AllChannels);
 
 // open_file_for_writing, then write() (which writes the lines to the channel and
 // returns whether every one was written whole, e.g. DesignFileWriter::ok()), then
