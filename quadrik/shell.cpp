@@ -13,6 +13,7 @@
 #include "common/start_up.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
+#include "linkage/main_menu_items.h"
 #include "linkage/quit_prompt.h"
 #include "platform/console.h"
 #include "platform/devices.h"
@@ -178,15 +179,7 @@ void show_main_menu() {
     pc::locate(2, 10);
     pc::print("QUADRIK Linkage Analyser  -  Version " + m.version + "   Rev " + m.revision + "   " +
               m.version_date);
-    static const char* const items[] = {
-        " 1 - INPUT            the linkage data", " 2 - DISPLAY/SAVE     the linkage data",
-        " 3 - CALCULATE        the results",    " 4 - PRINT            the results",
-        " 5 - PLOT             the results",    " 6 - ANIMATE          the linkage",
-        " 7 - HELP             screens"};
-    for (int i = 0; i < 7; ++i) {
-        pc::locate(6 + 2 * i, 14);
-        pc::print(items[i]);
-    }
+    mech::show_linkage_menu_items();
     pc::locate(20, 30);
     pc::print(" <RET> - QUIT PROGRAM");
     pc::locate(22, 40);
