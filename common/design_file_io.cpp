@@ -116,6 +116,31 @@ WriteOutcome write_file_whole(platform::Trap& trap, int channel_number, const st
                                                                     : WriteOutcome::NotWritten;
 }
 
+void show_floppy_read_notice(const std::string& path, const std::string& drive) {
+    const std::string letter = upper_case(drive.substr(0, 1));
+    if (letter != "A" && letter != "B") return;
+    pc::locate(10, 15);
+    pc::println("About to read the input file  " + path);
+    pc::locate(12, 15);
+    pc::println("Make sure disk is in drive  " + drive);
+    press_any_key();
+}
+
+void show_reading_file(const std::string& path) {
+    pc::println();
+    pc::println();
+    pc::tab(15);
+    pc::println("Reading file  " + path);
+}
+
+void show_file_read(const std::string& path) {
+    pc::println();
+    pc::println();
+    pc::tab(15);
+    pc::println("File " + path + " successfully read");
+    press_any_key();
+}
+
 bool open_design_file_to_read(platform::Trap& trap, const std::string& extension,
                               std::string& file_name, std::string& file_path,
                               CloseBeforeRead close) {

@@ -65,6 +65,15 @@ private:
 // the refusal of a design file whose design is not taken over.
 void refuse_design_file(const std::string& message);
 
+// The screens around the reading of a design file. On drive A: or B: (in either
+// case) "About to read the input file  " + path and "Make sure disk is in drive  "
+// + drive at rows 10 and 12, column 15, and a key; on any other drive nothing.
+void show_floppy_read_notice(const std::string& path, const std::string& drive);
+// Two empty lines, then at column 15 "Reading file  " + path.
+void show_reading_file(const std::string& path);
+// Two empty lines, then at column 15 "File " + path + " successfully read", and a key.
+void show_file_read(const std::string& path);
+
 // True when the reader read every item. Otherwise refuses the file with "File " +
 // path + " could not be read whole - the design is unchanged" and returns false.
 bool read_whole_or_refuse(const DesignFileReader& in, const std::string& path);

@@ -159,10 +159,7 @@ void six_bar_read_design_file(float& failure_flag) {
         pc::println("Make sure disk is in drive  " + s.drive_name);
     }
     mech::press_any_key();
-    pc::println();
-    pc::println();
-    pc::tab(15);
-    pc::println("Reading file  " + m.file_path);
+    mech::show_reading_file(m.file_path);
     failure_flag = 0;
 
     mech::DesignFileReader in(main_trap(), 2);
@@ -192,11 +189,7 @@ void six_bar_read_design_file(float& failure_flag) {
         return;
     }
     take_over(f, six_bar ? &block : nullptr, scratch);
-    pc::println();
-    pc::println();
-    pc::tab(15);
-    pc::println("File " + m.file_path + " successfully read");
-    mech::press_any_key();
+    mech::show_file_read(m.file_path);
 }
 
 bool six_bar_write_design_file() {

@@ -166,6 +166,25 @@ TEST_F(DesignFileIo, OpenToReadAfterAFailedDialog) {
     EXPECT_FALSE(pc.machine().channels.is_open(2));
 }
 
+// The notice before reading: on the floppy drives only, with a key.
+TEST_F(DesignFileIo, FloppyReadNoticeByDrive) {
+    struct Case {
+        const char* drive;
+        bool shown;
+    };
+    for (const Case& c : {Case{"A:", true}, Case{"b:", true}, Case{"C:", false}, Case{"d:", false},
+                          Case{"", false}}) {
+        SCOPED_TRACE(c.drive);
+        pc.machine().text.cls();
+        if (c.shown) pc.type("x");
+        mech::show_floppy_read_notice("A:CAM2.CAM", c.drive);
+        EXPECT_FALSE(pc.keys_left());
+        EXPECT_EQ(pc.row(10), c.shown ? "              About to read the input file  A:CAM2.CAM" : "");
+        EXPECT_EQ(pc.row(12),
+                  c.shown ? "              Make sure disk is in drive  " + std::string(c.drive) : "");
+    }
+}
+
 TEST(DesignFileNames, StayOnTheirDrive) {
     struct Case {
         std::string drive, subdirectory, name, extension;
