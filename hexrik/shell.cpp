@@ -21,6 +21,7 @@
 #include "linkage/linkage_trap.h"
 #include "linkage/main_menu_items.h"
 #include "linkage/quit_prompt.h"
+#include "linkage/user_questions.h"
 #include "platform/console.h"
 #include "platform/devices.h"
 
@@ -90,16 +91,7 @@ void six_bar_show_banner() {
 
 void six_bar_ask_user() {
     SixBarModule& m = hx();
-    do {
-        pc::locate(0, 20);
-        m.user_name = pc::input_text("Please enter YOUR NAME   ", false);
-    } while (m.user_name.empty());
-    pc::println();
-    pc::println();
-    pc::locate(0, 20);
-    double answer = pc::input_number("Enter a DESIGN NUMBER for this design  ");
-    if (answer == 0) answer = 1;
-    main_trap().assign(m.design_number, [&] { return answer - 1; });
+    mech::ask_user_name_and_design_number(m.user_name, m.design_number, main_trap());
 }
 
 void six_bar_set_start_values() {

@@ -15,6 +15,7 @@
 #include "linkage/linkage_trap.h"
 #include "linkage/main_menu_items.h"
 #include "linkage/quit_prompt.h"
+#include "linkage/user_questions.h"
 #include "platform/console.h"
 #include "platform/devices.h"
 #include "quadrik/design.h"
@@ -61,16 +62,7 @@ void four_bar_show_banner() {
 
 void four_bar_ask_user() {
     FourBarModule& m = fb();
-    do {
-        pc::locate(0, 20);
-        m.user_name = pc::input_text("Please enter YOUR NAME   ", false);
-    } while (m.user_name.empty());
-    pc::println();
-    pc::println();
-    pc::locate(0, 20);
-    double answer = pc::input_number("Enter a DESIGN NUMBER for this design  ");
-    if (answer == 0) answer = 1;
-    main_trap().assign(m.design_number, [&] { return answer - 1; });
+    mech::ask_user_name_and_design_number(m.user_name, m.design_number, main_trap());
 }
 
 void four_bar_set_start_values() {
