@@ -38,13 +38,9 @@ int choose_input_item() {
             pc::locate(8 + 2 * k, 14);
             pc::print(menu_lines[k]);
         }
-        float value = 0, flag = 0;
-        std::string answer;
-        mech::input_choice_or_exit(value, answer);
-        if (answer.empty()) return 0;
-        mech::check_range(value, 1, 4, flag);
-        if (flag == 0) return platform::index_of(value);
-        mech::show_improper_response();
+        const int item = mech::choose_numbered_item(4);
+        if (item < 0) return 0;
+        if (item > 0) return item;
     }
 }
 

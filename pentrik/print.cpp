@@ -144,16 +144,7 @@ void five_bar_print_menu() {
 }
 
 int five_bar_choose_result_item() {
-    float value = 0, flag = 0;
-    std::string answer;
-    mech::input_choice_or_exit(value, answer);
-    if (answer.empty()) return -1;
-    mech::check_range(value, 1, 8, flag);
-    if (flag != 0) {
-        mech::show_improper_response();
-        return 0;
-    }
-    return platform::index_of(value);
+    return mech::choose_numbered_item(8);
 }
 
 void five_bar_choose_point(bool from_plot) {

@@ -181,16 +181,7 @@ void show_plot_select() {
 
 // Asks which item to plot: 1..10, 0 after an improper answer, -1 to leave.
 int choose_plot_item() {
-    float value = 0, flag = 0;
-    std::string answer;
-    mech::input_choice_or_exit(value, answer);
-    if (answer.empty()) return -1;
-    mech::check_range(value, 1, 10, flag);
-    if (flag != 0) {
-        mech::show_improper_response();
-        return 0;
-    }
-    return platform::index_of(value);
+    return mech::choose_numbered_item(10);
 }
 
 // Steps 3 and 4 of the menu: the style, the title and the point or link of the item.

@@ -56,17 +56,9 @@ void next_line(float& line_count, void (*heading)()) {
 
 // Asks the menu until a number in 1..high or an empty answer (false).
 bool choose_item(float high, float& choice) {
-    float value = 0, flag = 0;
-    std::string answer;
-    mech::input_choice_or_exit(value, answer);
-    if (answer.empty()) return false;
-    mech::check_range(value, 1, high, flag);
-    if (flag != 0) {
-        mech::show_improper_response();
-        choice = 0;
-        return true;
-    }
-    choice = static_cast<float>(platform::index_of(value));
+    const int item = mech::choose_numbered_item(high);
+    if (item < 0) return false;
+    choice = static_cast<float>(item);
     return true;
 }
 

@@ -205,13 +205,9 @@ int choose_input_item() {
             pc::println(line);
             row += 2;
         }
-        float value = 0, flag = 0;
-        std::string answer;
-        mech::input_choice_or_exit(value, answer);
-        if (answer.empty()) return 0;
-        mech::check_range(value, 1, 7, flag);
-        if (flag == 0) return platform::index_of(value);
-        mech::show_improper_response();
+        const int item = mech::choose_numbered_item(7);
+        if (item < 0) return 0;
+        if (item > 0) return item;
     }
 }
 
