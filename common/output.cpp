@@ -397,6 +397,12 @@ void choose_subdirectory(std::string& subdirectory) {
 
 // --- page control ----------------------------------------------------------------------
 
+void table_row_done(float destination, float& line_count, const std::function<void()>& heading) {
+    float new_page = 0;
+    table_page_break(destination, line_count, new_page);
+    if (new_page == 1) heading();
+}
+
 void table_page_break(float destination, float& line_count, float& new_page) {
     new_page = 0;
     if (destination == 0) {

@@ -61,6 +61,8 @@ void choose_subdirectory(std::string& subdirectory);
 // the table title and a form feed after 54; new_page := 1 when a page was broken
 // (line_count := 6). A disk file has no page breaks.
 void table_page_break(float destination, float& line_count, float& new_page);
+// One table row is done: table_page_break, and heading() again on a new page.
+void table_row_done(float destination, float& line_count, const std::function<void()>& heading);
 // The end of one printed table (a key and a clear screen, or the printer's title
 // and a form feed or four empty lines).
 void end_table_output(float destination, float last_table, const std::string& screen_mode);

@@ -60,9 +60,7 @@ void print_to_chosen_destination() {
 // One table row is done: the page control, and the heading again on a new page.
 template <class F>
 void next_row(float& line_count, F&& heading) {
-    float new_page = 0;
-    mech::table_page_break(em().output_destination, line_count, new_page);
-    if (new_page == 1) heading();
+    mech::table_row_done(em().output_destination, line_count, heading);
 }
 
 // The rows of a table: crank-angle steps 0 to 240 by the print step (a real, as

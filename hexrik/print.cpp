@@ -57,9 +57,7 @@ void start_heading() {
 // One table row is done: the page control, and the heading again on a new page.
 template <class F>
 void next_line(float& line_count, F&& heading) {
-    float new_page = 0;
-    mech::table_page_break(hx().output_destination, line_count, new_page);
-    if (new_page == 1) heading();
+    mech::table_row_done(hx().output_destination, line_count, heading);
 }
 
 // The rows of the table in print steps; a negative step counts down.

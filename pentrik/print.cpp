@@ -48,9 +48,7 @@ void start_heading() {
 
 // One table row is done: the page control, and the heading again on a new page.
 void next_line(float& line_count, void (*heading)()) {
-    float new_page = 0;
-    mech::table_page_break(gm().output_destination, line_count, new_page);
-    if (new_page == 1) heading();
+    mech::table_row_done(gm().output_destination, line_count, heading);
 }
 
 // Repeats the prompt until the answer lies in low..high; an empty answer keeps

@@ -49,9 +49,7 @@ void start_heading() {
 
 // One table row is done: the page control, and the heading again on a new page.
 void next_line(float& line_count, void (*heading)()) {
-    float new_page = 0;
-    mech::table_page_break(fb().output_destination, line_count, new_page);
-    if (new_page == 1) heading();
+    mech::table_row_done(fb().output_destination, line_count, heading);
 }
 
 // Asks the menu until a number in 1..high or an empty answer (false).

@@ -98,6 +98,25 @@ TEST_F(OutputTest, TablePageBreak) {
     }
 }
 
+// The heading comes again after a page break only, with the line count it leaves.
+TEST_F(OutputTest, TableRowDoneRepeatsTheHeadingOnANewPage) {
+    open_output("SCRN:");
+    for (float lines : {20.0f, 21.0f}) {
+        SCOPED_TRACE(lines);
+        pc.presenter().keys.clear();
+        pc.type("x");
+        int headings = 0;
+        float count = lines;
+        mech::table_row_done(0, count, [&] {
+            ++headings;
+            count = 3;
+        });
+        EXPECT_EQ(headings, lines == 21 ? 1 : 0);
+        EXPECT_EQ(count, lines == 21 ? 3 : 20);
+    }
+    close_output();
+}
+
 TEST_F(OutputTest, EndTableOutput) {
     struct Case {
         float destination, last;
