@@ -1,14 +1,16 @@
 // The lines that every linkage design file holds under the same names in every
 // linkage program's records: the identity lines (program, version, file name,
-// user, design number, date, time) from the module record, and the motion lines
+// user, design number, date, time) from the module record, the motion lines
 // (time range, crank angle at time zero, crank speed and acceleration, range
-// texts) from the design record, copied into a file record for writing and back
-// out of one that was read whole. Called by the design-file routines of the
+// texts) and the four-bar links with the coupler point from the design record,
+// copied into a file record for writing and back out of one that was read whole. Called by the design-file routines of the
 // four-bar, dynamics, six-bar and geared five-bar programs, which map their own
 // lines around these calls.
 #pragma once
 
+#include "common/numeric.h"
 #include "common/shared.h"
+#include "platform/numfmt.h"
 
 namespace mech {
 
@@ -55,6 +57,24 @@ void take_motion_items(const File& f, Design& d) {
     d.range_start_text = f.range_start_text;
     d.range_final_text = f.range_final_text;
     d.range_step_text = f.range_step_text;
+}
+
+// Links 1 to 4 and the coupler point (distance and angle) of a file to write.
+template <class Design, class File>
+void put_link_items(const Design& d, File& f) {
+    f.l2 = d.l2, f.l3 = d.l3, f.l4 = d.l4, f.l1 = d.l1;
+    f.coupler_distance = d.coupler_distance;
+    f.coupler_angle = d.coupler_angle;
+}
+
+// The same items of a file read whole, with the texts that show the coupler point.
+template <class File, class Design>
+void take_link_items(const File& f, Design& d) {
+    d.l2 = f.l2, d.l3 = f.l3, d.l4 = f.l4, d.l1 = f.l1;
+    d.coupler_distance = f.coupler_distance;
+    d.coupler_distance_text = platform::format_free_number(f.coupler_distance);
+    d.coupler_angle = f.coupler_angle;
+    d.coupler_angle_text = degree_text(f.coupler_angle);
 }
 
 }  // namespace mech

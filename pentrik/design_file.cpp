@@ -38,9 +38,8 @@ mech::FiveBarDesignFile five_bar_file_items() {
     const GearedDesign& d = m.design;
     mech::FiveBarDesignFile f;
     mech::put_identity_items(m, f);
-    f.l1 = d.l1, f.l2 = d.l2, f.l3 = d.l3, f.l4 = d.l4, f.l5 = d.l5;
-    f.coupler_distance = d.coupler_distance;
-    f.coupler_angle = d.coupler_angle;
+    mech::put_link_items(d, f);
+    f.l5 = d.l5;
     f.gear_ratio = d.gear_ratio;
     f.phase = d.phase;
     mech::put_motion_items(d, f);
@@ -59,11 +58,8 @@ void five_bar_take_over(const mech::FiveBarDesignFile& f) {
     if (mech::stays_on_its_drive(s.drive_name, s.subdirectory_name, f.file_name, "IP5"))
         m.file_name = f.file_name;
     mech::take_identity_items(f, m);
-    d.l1 = f.l1, d.l2 = f.l2, d.l3 = f.l3, d.l4 = f.l4, d.l5 = f.l5;
-    d.coupler_distance = f.coupler_distance;
-    d.coupler_distance_text = platform::format_free_number(f.coupler_distance);
-    d.coupler_angle = f.coupler_angle;
-    d.coupler_angle_text = mech::degree_text(f.coupler_angle);
+    mech::take_link_items(f, d);
+    d.l5 = f.l5;
     d.gear_ratio = f.gear_ratio;
     d.phase = f.phase;
     mech::take_motion_items(f, d);

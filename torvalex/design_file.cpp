@@ -58,9 +58,7 @@ mech::LinkageDesignFile common_items() {
     const DynamicsDesign& d = m.design;
     mech::LinkageDesignFile f;
     mech::put_identity_items(m, f);
-    f.l2 = d.l2, f.l3 = d.l3, f.l4 = d.l4, f.l1 = d.l1;
-    f.coupler_distance = d.coupler_distance;
-    f.coupler_angle = d.coupler_angle;
+    mech::put_link_items(d, f);
     mech::put_motion_items(d, f);
     f.assembly_code = d.assembly_code;
     f.calculation_mode = d.calculation_mode;
@@ -101,11 +99,7 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock* own) {
     if (mech::stays_on_its_drive(s.drive_name, s.subdirectory_name, f.file_name, "IP4"))
         m.file_name = f.file_name;
     mech::take_identity_items(f, m);
-    d.l2 = f.l2, d.l3 = f.l3, d.l4 = f.l4, d.l1 = f.l1;
-    d.coupler_distance = f.coupler_distance;
-    d.coupler_distance_text = platform::format_free_number(f.coupler_distance);
-    d.coupler_angle = f.coupler_angle;
-    d.coupler_angle_text = mech::degree_text(f.coupler_angle);
+    mech::take_link_items(f, d);
     mech::store_link_lengths(d.l2, d.l3, d.l4, d.l1, d.coupler_distance, d.dynamics_link_lengths);
     if (own) {
         take_own_block(*own);
