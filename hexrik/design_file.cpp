@@ -72,8 +72,7 @@ mech::LinkageDesignFile common_items() {
     mech::put_motion_items(d, f);
     f.assembly_code = d.reserved_scratch;  // line 45
     f.calculation_mode = d.calculation_mode;
-    for (int i = 0; i < mech::linkage_file_label_count; ++i)
-        f.unit_labels[size_t(i)] = m.config.unit_labels(i + 1);
+    mech::put_unit_labels(m.config, f);
     f.options = {d.trace_option, d.pause_option, d.suppress_links_option, d.carried_option1,
                  d.carried_option2};
     f.link_or_point_choice = d.link_or_point_choice;
@@ -124,8 +123,7 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock* block, float sc
     d.range_final = range_radians(d.range_final_text);
     d.range_step = range_radians(d.range_step_text);
     d.calculation_mode = f.calculation_mode;
-    for (int i = 0; i < mech::linkage_file_label_count; ++i)
-        m.config.unit_labels(i + 1) = f.unit_labels[size_t(i)];
+    mech::take_unit_labels(f, m.config);
     d.trace_option = f.options[0];
     d.pause_option = f.options[1];
     d.suppress_links_option = f.options[2];

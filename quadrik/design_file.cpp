@@ -62,8 +62,7 @@ mech::LinkageDesignFile common_items() {
     mech::put_motion_items(d, f);
     f.assembly_code = d.assembly_code;
     f.calculation_mode = d.calculation_mode;
-    for (int i = 0; i < mech::linkage_file_label_count; ++i)
-        f.unit_labels[size_t(i)] = m.config.unit_labels(i + 1);
+    mech::put_unit_labels(m.config, f);
     f.options = {d.trace_option, d.pause_option, d.suppress_links_option, d.centrode_option,
                  d.autoscale_option};
     f.link_or_point_choice = d.link_or_point_choice;
@@ -96,8 +95,7 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock& b) {
     mech::take_motion_items(f, d);
     d.assembly_code = f.assembly_code;
     mech::set_assembly_from_code(d.assembly_code, d.assembly_sign, d.assembly_text);
-    for (int i = 0; i < mech::linkage_file_label_count; ++i)
-        m.config.unit_labels(i + 1) = f.unit_labels[size_t(i)];
+    mech::take_unit_labels(f, m.config);
     d.trace_option = f.options[0];
     d.pause_option = f.options[1];
     d.suppress_links_option = f.options[2];

@@ -62,8 +62,7 @@ mech::LinkageDesignFile common_items() {
     mech::put_motion_items(d, f);
     f.assembly_code = d.assembly_code;
     f.calculation_mode = d.calculation_mode;
-    for (int i = 0; i < mech::linkage_file_label_count; ++i)
-        f.unit_labels[size_t(i)] = m.config.unit_labels(i + 1);
+    mech::put_unit_labels(m.config, f);
     f.options = {m.trace_option, m.pause_option, m.suppress_links_option, m.spare_answer_1,
                  m.spare_answer_2};
     f.link_or_point_choice = m.link_or_point_choice;
@@ -109,8 +108,7 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock* own) {
     d.range_shown_text = f.range_start_text;
     d.assembly_code = f.assembly_code;
     mech::set_assembly_from_code(d.assembly_code, d.assembly_sign, d.assembly_text);
-    for (int i = 0; i < mech::linkage_file_label_count; ++i)
-        m.config.unit_labels(i + 1) = f.unit_labels[size_t(i)];
+    mech::take_unit_labels(f, m.config);
     m.trace_option = f.options[0];
     m.pause_option = f.options[1];
     m.suppress_links_option = f.options[2];
