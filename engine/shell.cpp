@@ -10,6 +10,7 @@
 #include "common/output.h"
 #include "common/prompts.h"
 #include "common/shared.h"
+#include "common/start_up.h"
 #include "engine/assemble.h"
 #include "engine/calculate.h"
 #include "engine/design.h"
@@ -325,15 +326,7 @@ void engine_menu_pass() {
 
 void engine_main_menu() {
     start_up();
-    for (;;) {
-        try {
-            // A failure that escaped the guarded statements of an item still
-            // reaches the main module's trap.
-            main_trap().run(engine_menu_pass);
-        } catch (const platform::ReturnToMainMenu&) {
-            // a trap abandoned the item: the next pass draws a fresh menu
-        }
-    }
+    mech::run_main_menu_passes(main_trap(), engine_menu_pass);
 }
 
 }  // namespace engine

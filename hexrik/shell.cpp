@@ -12,6 +12,7 @@
 #include "common/output.h"
 #include "common/prompts.h"
 #include "common/shared.h"
+#include "common/start_up.h"
 #include "hexrik/design.h"
 #include "hexrik/error_trap.h"
 #include "hexrik/input.h"
@@ -235,15 +236,7 @@ void six_bar_menu_pass() {
 
 void six_bar_main_menu() {
     start_up();
-    for (;;) {
-        try {
-            // A failure that escaped the guarded statements of an item still reaches
-            // the main module's trap.
-            main_trap().run(six_bar_menu_pass);
-        } catch (const platform::ReturnToMainMenu&) {
-            // a trap abandoned the item: the next pass draws a fresh menu
-        }
-    }
+    mech::run_main_menu_passes(main_trap(), six_bar_menu_pass);
 }
 
 }  // namespace hexrik

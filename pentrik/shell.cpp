@@ -242,15 +242,7 @@ void five_bar_menu_pass() {
 
 void five_bar_main_menu() {
     start_up();
-    for (;;) {
-        try {
-            // A failure that escaped the guarded statements of an item still reaches
-            // the main module's trap, as every statement of the module did on the PC.
-            main_trap().run(five_bar_menu_pass);
-        } catch (const platform::ReturnToMainMenu&) {
-            // a trap abandoned the item: the next pass draws a fresh menu
-        }
-    }
+    mech::run_main_menu_passes(main_trap(), five_bar_menu_pass);
 }
 
 }  // namespace pentrik
