@@ -251,6 +251,14 @@ void print_to_screen(float& destination) {
     reopen_output("SCRN:", false);
 }
 
+void open_session_print_destination(float& destination, std::string& file_name,
+                                    const std::string& extension) {
+    SharedSession& s = session();
+    s.file_extension = extension;
+    open_print_destination(destination, file_name, s.file_extension, s.drive_name,
+                           s.subdirectory_name);
+}
+
 void open_print_destination(float& destination, std::string& file_name,
                             const std::string& extension, std::string& drive,
                             std::string& subdirectory) {

@@ -42,6 +42,10 @@ bool close_output_job();
 void open_print_destination(float& destination, std::string& file_name,
                             const std::string& extension, std::string& drive,
                             std::string& subdirectory);
+// open_print_destination on the session's drive and subdirectory, the extension
+// becoming the session's file extension.
+void open_session_print_destination(float& destination, std::string& file_name,
+                                    const std::string& extension);
 
 // The destination menu (0 to 2); an empty answer keeps the destination.
 void choose_print_destination(float& destination);

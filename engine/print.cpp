@@ -40,9 +40,7 @@ void print_to_chosen_destination() {
     EngineModule& m = em();
     mech::SharedSession& s = mech::session();
     mech::choose_table_step(m.selection.print_step);
-    s.file_extension = "ENG";
-    mech::open_print_destination(m.output_destination, m.file_name, "ENG", s.drive_name,
-                                 s.subdirectory_name);
+    mech::open_session_print_destination(m.output_destination, m.file_name, "ENG");
     if (s.disk_error_flag == 1) return;
     if (m.output_destination == 0) {
         engine_print_result_table();

@@ -88,9 +88,7 @@ void ask_design_number() {
 void display_and_save() {
     EngineModule& m = em();
     mech::SharedSession& s = mech::session();
-    s.file_extension = "DAT";
-    mech::open_print_destination(m.output_destination, m.file_name, s.file_extension,
-                                 s.drive_name, s.subdirectory_name);
+    mech::open_session_print_destination(m.output_destination, m.file_name, "DAT");
     if (s.disk_error_flag == 1) return;
     if (m.output_destination != 2) pc::cls();
     engine_show_design_data();

@@ -108,7 +108,6 @@ void after_table() {
 void print_one_item(int chosen) {
     SixBarModule& m = hx();
     SixBarOutputChoice& c = six_bar_output_choice();
-    mech::SharedSession& s = mech::session();
     c.result_item = static_cast<float>(chosen);
     c.current_title = m.six_bar_result_titles(chosen);
     m.design.link_or_point_choice = 2;
@@ -119,9 +118,7 @@ void print_one_item(int chosen) {
         six_bar_choose_coupler_point_stage();
     }
     mech::choose_table_step(m.design.print_step);
-    s.file_extension = "OP6";
-    mech::open_print_destination(m.output_destination, m.file_name, s.file_extension,
-                                 s.drive_name, s.subdirectory_name);
+    mech::open_session_print_destination(m.output_destination, m.file_name, "OP6");
     if (chosen >= 4 && chosen <= 6) {
         six_bar_print_vector_table();
         mech::print_table_title(m.config.screen_mode);

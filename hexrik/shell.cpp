@@ -183,9 +183,7 @@ void show_main_menu() {
 void display_and_save() {
     SixBarModule& m = hx();
     mech::SharedSession& s = mech::session();
-    s.file_extension = "DT6";
-    mech::open_print_destination(m.output_destination, m.file_name, s.file_extension,
-                                 s.drive_name, s.subdirectory_name);
+    mech::open_session_print_destination(m.output_destination, m.file_name, "DT6");
     if (s.disk_error_flag == 1) return;
     if (m.output_destination != 2) pc::cls();
     six_bar_show_design_data();

@@ -97,7 +97,6 @@ void show_link_menu() {
 void print_one_table(int chosen) {
     FiveBarModule& m = gm();
     OutputChoice& c = m.output;
-    mech::SharedSession& s = mech::session();
     c.result_item = static_cast<float>(chosen);
     c.current_title = m.five_bar_result_titles(chosen);
     c.point_index = 2;
@@ -108,9 +107,7 @@ void print_one_table(int chosen) {
         c.current_title += "Coupler Pt.";
     }
     mech::choose_table_step(m.print_step);
-    s.file_extension = "OT5";
-    mech::open_print_destination(m.output_destination, m.file_name, s.file_extension,
-                                 s.drive_name, s.subdirectory_name);
+    mech::open_session_print_destination(m.output_destination, m.file_name, "OT5");
     if (chosen >= 4 && chosen <= 6) five_bar_print_vector_table();
     else five_bar_print_scalar_table();
     mech::print_table_title(m.config.screen_mode);

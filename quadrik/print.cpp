@@ -74,7 +74,6 @@ void show_print_select() {
 void print_one_table(int chosen) {
     FourBarModule& m = fb();
     FourBarOutputChoice& c = four_bar_output_choice();
-    mech::SharedSession& s = mech::session();
     c.result_item = static_cast<float>(chosen);
     c.current_title = m.four_bar_result_titles(chosen);
     m.design.link_or_point_choice = 2;
@@ -86,9 +85,7 @@ void print_one_table(int chosen) {
         c.current_title += "Coupler Pt.";
     }
     mech::choose_table_step(m.design.print_step);
-    s.file_extension = "OP4";
-    mech::open_print_destination(m.output_destination, m.file_name, s.file_extension,
-                                 s.drive_name, s.subdirectory_name);
+    mech::open_session_print_destination(m.output_destination, m.file_name, "OP4");
     if (chosen >= 4 && chosen <= 6) four_bar_print_vector_table();
     else four_bar_print_scalar_table();
     mech::print_table_title(m.config.screen_mode);

@@ -180,9 +180,7 @@ void show_main_menu() {
 void display_and_save() {
     FourBarModule& m = fb();
     mech::SharedSession& s = mech::session();
-    s.file_extension = "DT4";
-    mech::open_print_destination(m.output_destination, m.file_name, s.file_extension,
-                                 s.drive_name, s.subdirectory_name);
+    mech::open_session_print_destination(m.output_destination, m.file_name, "DT4");
     if (s.disk_error_flag == 1) return;
     if (m.output_destination != 2) pc::cls();
     four_bar_show_design_data();

@@ -101,9 +101,7 @@ bool print_one_table(int chosen) {
     mech::SharedSession& s = mech::session();
     prepare_print_item(chosen);
     mech::choose_table_step(m.print_step);
-    s.file_extension = "OP5";
-    mech::open_print_destination(m.output_destination, m.file_name, s.file_extension,
-                                 s.drive_name, s.subdirectory_name);
+    mech::open_session_print_destination(m.output_destination, m.file_name, "OP5");
     if (s.disk_error_flag == 1) {
         s.disk_error_flag = 0;
         return false;

@@ -186,9 +186,7 @@ void show_main_menu() {
 void display_and_save() {
     DynamicsModule& m = tv();
     mech::SharedSession& s = mech::session();
-    s.file_extension = "TVX";
-    mech::open_print_destination(m.output_destination, m.file_name, s.file_extension,
-                                 s.drive_name, s.subdirectory_name);
+    mech::open_session_print_destination(m.output_destination, m.file_name, "TVX");
     if (s.disk_error_flag == 1) {
         s.disk_error_flag = 0;
         return;
