@@ -209,6 +209,14 @@ bool confirm_full_name(const std::string& full_name) {
 
 // --- the output channel ------------------------------------------------------------
 
+void write_output_line(const TrapVariant& module,
+                       const std::function<void(platform::Channel&)>& write) {
+    write_output(module, [&](platform::Channel& c) {
+        write(c);
+        c.newline();
+    });
+}
+
 void write_output(const TrapVariant& module, const std::function<void(platform::Channel&)>& write) {
     if (job().dropped) return;
     if (!job().report_file) {

@@ -26,6 +26,9 @@ void print_to_screen(float& destination);
 // is written once the job is dropped: after Abort, or after an open that failed
 // and the user went on.
 void write_output(const TrapVariant& module, const std::function<void(platform::Channel&)>& write);
+// One whole line of the output job: write, then the line end, as one write_output.
+void write_output_line(const TrapVariant& module,
+                       const std::function<void(platform::Channel&)>& write);
 
 // Ends the output job: closes channel 1. A report file replaces the old one only
 // when the whole job went out; otherwise "File " + name + " was NOT written - the

@@ -28,10 +28,7 @@ platform::Channels& channels() { return platform::machine().channels; }
 // One line of the listing, as one write of the output job through the main trap.
 template <class F>
 void listing_line(F&& write) {
-    mech::write_output(four_bar_trap_variant(), [&](platform::Channel& c) {
-        write(c);
-        c.newline();
-    });
+    mech::write_output_line(four_bar_trap_variant(), write);
 }
 
 // An empty line, then 20 blanks and the line.

@@ -30,10 +30,7 @@ float degrees(float radians) { return static_cast<float>(radians * degrees_per_r
 // One line of the listing, as one write of the output job through the main trap.
 template <class F>
 void listing_line(F&& write) {
-    mech::write_output(dynamics_trap_variant(), [&](platform::Channel& c) {
-        write(c);
-        c.newline();
-    });
+    mech::write_output_line(dynamics_trap_variant(), write);
 }
 
 void empty_line() {
