@@ -18,6 +18,7 @@
 #include "hexrik/input.h"
 #include "hexrik/output.h"
 #include "hexrik/solver.h"
+#include "linkage/banner.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
 #include "linkage/main_menu_items.h"
@@ -82,12 +83,7 @@ void six_bar_show_banner() {
     pc::print("  Hexrik Linkage Analyser");
     pc::locate(11, 20);
     pc::print("Version " + m.version + "     " + m.version_date);
-    pc::locate(14, 20);
-    pc::print("Calculates up to ");
-    pc::print_number(static_cast<float>(six_bar_max_points));
-    pc::println(" points per interval");
-    pc::println();
-    pc::println();
+    mech::show_point_limit_line(20, static_cast<float>(six_bar_max_points));
 }
 
 void six_bar_ask_user() {

@@ -11,6 +11,7 @@
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "common/start_up.h"
+#include "linkage/banner.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
 #include "linkage/main_menu_items.h"
@@ -74,12 +75,7 @@ void show_banner() {
     pc::print("for students and teachers of machine design");
     pc::locate(11, 20);
     pc::print("Version " + m.version + "   Rev " + m.revision + "   " + m.version_date);
-    pc::locate(14, 20);
-    pc::print("Calculates up to ");
-    pc::print_number(static_cast<float>(five_bar_max_points));
-    pc::println(" points per interval");
-    pc::println();
-    pc::println();
+    mech::show_point_limit_line(20, static_cast<float>(five_bar_max_points));
 }
 
 void ask_user() {

@@ -14,6 +14,7 @@
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "common/start_up.h"
+#include "linkage/banner.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
 #include "linkage/quit_prompt.h"
@@ -85,12 +86,7 @@ void dynamics_show_banner() {
     pc::print("TORVALEX Linkage Dynamics Analyser");
     pc::locate(11, 22);
     pc::print("Version " + m.version + "   Rev " + m.revision + "  " + m.version_date);
-    pc::locate(14, 18);
-    pc::print("Calculates up to ");
-    pc::print_number(static_cast<float>(dynamics_max_points));
-    pc::println(" points per interval");
-    pc::println();
-    pc::println();
+    mech::show_point_limit_line(18, static_cast<float>(dynamics_max_points));
 }
 
 void dynamics_ask_user() {
