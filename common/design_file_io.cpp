@@ -4,7 +4,9 @@
 #include "common/design_file_io.h"
 
 #include "common/error_trap.h"
+#include "common/output.h"
 #include "common/prompts.h"
+#include "common/shared.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/machine.h"
@@ -112,6 +114,50 @@ WriteOutcome write_file_whole(platform::Trap& trap, int channel_number, const st
     const bool written = write();
     return finish_written_file(trap, channel_number, path, written) ? WriteOutcome::Written
                                                                     : WriteOutcome::NotWritten;
+}
+
+void show_floppy_read_notice(const std::string& path, const std::string& drive) {
+    const std::string letter = upper_case(drive.substr(0, 1));
+    if (letter != "A" && letter != "B") return;
+    pc::locate(10, 15);
+    pc::println("About to read the input file  " + path);
+    pc::locate(12, 15);
+    pc::println("Make sure disk is in drive  " + drive);
+    press_any_key();
+}
+
+void show_reading_file(const std::string& path) {
+    pc::println();
+    pc::println();
+    pc::tab(15);
+    pc::println("Reading file  " + path);
+}
+
+void show_file_read(const std::string& path) {
+    pc::println();
+    pc::println();
+    pc::tab(15);
+    pc::println("File " + path + " successfully read");
+    press_any_key();
+}
+
+bool open_design_file_to_read(platform::Trap& trap, const std::string& extension,
+                              std::string& file_name, std::string& file_path,
+                              CloseBeforeRead close) {
+    SharedSession& s = session();
+    platform::Channels& channels = platform::machine().channels;
+    s.file_extension = extension;
+    choose_file_name(file_name, s.file_extension, s.drive_name, s.subdirectory_name);
+    trap.run([&] {
+        if (close == CloseBeforeRead::AllChannels) channels.close_all();
+        else channels.close(2);
+    });
+    if (s.disk_error_flag == 1) {
+        s.disk_error_flag = 0;
+        return false;
+    }
+    file_path = s.drive_name + s.subdirectory_name + file_name + "." + s.file_extension;
+    return open_checked_file(trap, 2, file_path, platform::OpenMode::Input);
 }
 
 }  // namespace mech

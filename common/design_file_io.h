@@ -7,8 +7,9 @@
 // every line was written and the file was closed; write_file_whole opens, writes,
 // closes and says "successfully written" or "was NOT written". The open and finish
 // steps serve any file written on a channel (design files, listings, report files).
-// Also the check that a drive, subdirectory and name read from a file stay on their
-// drive's folder. Used by the design files of every program (through the linkage
+// Also the opening of a file to read (dialog, close, open) and the check that a
+// drive, subdirectory and name read from a file stay on their drive's folder.
+// Used by the design files and input menus of every program (through the linkage
 // layout in the linkage programs) and the five-bar file.
 #pragma once
 #include <functional>
@@ -64,6 +65,15 @@ private:
 // the refusal of a design file whose design is not taken over.
 void refuse_design_file(const std::string& message);
 
+// The screens around the reading of a design file. On drive A: or B: (in either
+// case) "About to read the input file  " + path and "Make sure disk is in drive  "
+// + drive at rows 10 and 12, column 15, and a key; on any other drive nothing.
+void show_floppy_read_notice(const std::string& path, const std::string& drive);
+// Two empty lines, then at column 15 "Reading file  " + path.
+void show_reading_file(const std::string& path);
+// Two empty lines, then at column 15 "File " + path + " successfully read", and a key.
+void show_file_read(const std::string& path);
+
 // True when the reader read every item. Otherwise refuses the file with "File " +
 // path + " could not be read whole - the design is unchanged" and returns false.
 bool read_whole_or_refuse(const DesignFileReader& in, const std::string& path);
@@ -87,6 +97,18 @@ bool finish_written_file(platform::Trap& trap, int channel, const std::string& p
                          bool written);
 
 enum class WriteOutcome { Aborted, Written, NotWritten };
+
+// Which channels a read item closes before it opens the design file.
+enum class CloseBeforeRead { AllChannels, InputChannel };
+
+// The opening of a "READ ... from DISKFILE" item: the session's file extension
+// set, the disk-file dialog on file_name, the channels closed through the trap,
+// then channel 2 opened for input on drive + subdirectory + file_name + "." +
+// extension, which becomes file_path. False when the dialog failed (its
+// disk_error_flag 1 is cleared again) or the file did not open.
+bool open_design_file_to_read(platform::Trap& trap, const std::string& extension,
+                              std::string& file_name, std::string& file_path,
+                              CloseBeforeRead close = CloseBeforeRead::AllChannels);
 
 // open_file_for_writing, then write() (which writes the lines to the channel and
 // returns whether every one was written whole, e.g. DesignFileWriter::ok()), then

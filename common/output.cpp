@@ -209,6 +209,14 @@ bool confirm_full_name(const std::string& full_name) {
 
 // --- the output channel ------------------------------------------------------------
 
+void write_output_line(const TrapVariant& module,
+                       const std::function<void(platform::Channel&)>& write) {
+    write_output(module, [&](platform::Channel& c) {
+        write(c);
+        c.newline();
+    });
+}
+
 void write_output(const TrapVariant& module, const std::function<void(platform::Channel&)>& write) {
     if (job().dropped) return;
     if (!job().report_file) {
@@ -255,6 +263,14 @@ bool close_output_job() {
 void print_to_screen(float& destination) {
     destination = 0;
     reopen_output("SCRN:", false);
+}
+
+void open_session_print_destination(float& destination, std::string& file_name,
+                                    const std::string& extension) {
+    SharedSession& s = session();
+    s.file_extension = extension;
+    open_print_destination(destination, file_name, s.file_extension, s.drive_name,
+                           s.subdirectory_name);
 }
 
 void open_print_destination(float& destination, std::string& file_name,
@@ -403,6 +419,12 @@ void choose_subdirectory(std::string& subdirectory) {
 
 // --- page control ----------------------------------------------------------------------
 
+void table_row_done(float destination, float& line_count, const std::function<void()>& heading) {
+    float new_page = 0;
+    table_page_break(destination, line_count, new_page);
+    if (new_page == 1) heading();
+}
+
 void table_page_break(float destination, float& line_count, float& new_page) {
     new_page = 0;
     if (destination == 0) {
@@ -457,6 +479,13 @@ void print_output_heading(const std::string& program_name, const std::string& us
     write_line("  " + program_name + " " + version + "    " + user_name + "   Design # " +
                platform::printed_number(design_number) + "  " + platform::clock_date() +
                "  at  " + time.substr(0, 5));
+}
+
+void print_heading_in_table_colours(const std::string& user_name, float design_number,
+                                    const std::string& version, const std::string& screen_mode) {
+    print_output_heading(session().program_name, user_name, design_number, version, screen_mode);
+    if (screen_mode != "C")
+        set_console_colours(colours().sidebar_colour, colours().background_colour);
 }
 
 void print_figure_title(const std::string& screen_mode) {

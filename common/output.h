@@ -26,6 +26,9 @@ void print_to_screen(float& destination);
 // is written once the job is dropped: after Abort, or after an open that failed
 // and the user went on.
 void write_output(const TrapVariant& module, const std::function<void(platform::Channel&)>& write);
+// One whole line of the output job: write, then the line end, as one write_output.
+void write_output_line(const TrapVariant& module,
+                       const std::function<void(platform::Channel&)>& write);
 
 // Ends the output job: closes channel 1. A report file replaces the old one only
 // when the whole job went out (not after a trap abandoned it part-way); otherwise
@@ -43,6 +46,10 @@ bool close_output_job();
 void open_print_destination(float& destination, std::string& file_name,
                             const std::string& extension, std::string& drive,
                             std::string& subdirectory);
+// open_print_destination on the session's drive and subdirectory, the extension
+// becoming the session's file extension.
+void open_session_print_destination(float& destination, std::string& file_name,
+                                    const std::string& extension);
 
 // The destination menu (0 to 2); an empty answer keeps the destination.
 void choose_print_destination(float& destination);
@@ -62,6 +69,8 @@ void choose_subdirectory(std::string& subdirectory);
 // the table title and a form feed after 54; new_page := 1 when a page was broken
 // (line_count := 6). A disk file has no page breaks.
 void table_page_break(float destination, float& line_count, float& new_page);
+// One table row is done: table_page_break, and heading() again on a new page.
+void table_row_done(float destination, float& line_count, const std::function<void()>& heading);
 // The end of one printed table (a key and a clear screen, or the printer's title
 // and a form feed or four empty lines).
 void end_table_output(float destination, float last_table, const std::string& screen_mode);
@@ -71,6 +80,11 @@ void print_table_title(const std::string& screen_mode);
 void print_output_heading(const std::string& program_name, const std::string& user_name,
                           float design_number, const std::string& version,
                           const std::string& screen_mode);
+// The heading of a listing or a table page: print_output_heading for the
+// session's program, then, except in mode "C", the sidebar colour on the
+// background for what follows.
+void print_heading_in_table_colours(const std::string& user_name, float design_number,
+                                    const std::string& version, const std::string& screen_mode);
 void print_figure_title(const std::string& screen_mode);
 
 // "Select step size for printing table ( 1 = all values ) ?"; a step below 1 is 1.

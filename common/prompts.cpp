@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/numeric.h"
 #include "platform/console.h"
 #include "platform/table.h"
 
@@ -55,6 +56,19 @@ void input_choice_or_exit(float& value, std::string& answer) {
     pc::spaces(30);
     pc::print(" <Ret> - EXIT");
     input_choice(value, answer);
+}
+
+int choose_numbered_item(float high) {
+    float value = 0, flag = 0;
+    std::string answer;
+    input_choice_or_exit(value, answer);
+    if (answer.empty()) return -1;
+    check_range(value, 1, high, flag);
+    if (flag != 0) {
+        show_improper_response();
+        return 0;
+    }
+    return platform::index_of(value);
 }
 
 void show_no_data_message() {

@@ -24,6 +24,10 @@ void accepts_text(const std::string& text);
 void input_choice(float& value, std::string& answer);
 // An empty line, 30 blanks and " <Ret> - EXIT" (line left open), then input_choice.
 void input_choice_or_exit(float& value, std::string& answer);
+// One answer to a numbered menu through input_choice_or_exit: the item 1..high
+// (a fraction counts as its rounded whole number), -1 for an empty answer, 0
+// after show_improper_response for a number outside 1..high.
+int choose_numbered_item(float high);
 // Clears the screen and shows "No Data To Display, Print or Plot" and
 // "Use Items 1 and 3 on Main Menu First", then press_any_key.
 void show_no_data_message();

@@ -18,4 +18,14 @@ bool run_start_up(std::initializer_list<StartUpPart> parts) {
     return !abandoned;
 }
 
+void run_main_menu_passes(platform::Trap& trap, void (*pass)()) {
+    for (;;) {
+        try {
+            trap.run(pass);
+        } catch (const platform::ReturnToMainMenu&) {
+            // a trap abandoned the item: the next pass draws a fresh menu
+        }
+    }
+}
+
 }  // namespace mech

@@ -165,10 +165,7 @@ void engine_read_design_file() {
         pc::print("Make sure disk is in drive  " + s.drive_name);
         mech::press_any_key();
     }
-    pc::println();
-    pc::println();
-    pc::tab(15);
-    pc::println("Reading file  " + m.file_path);
+    mech::show_reading_file(m.file_path);
     m.design_file_incompatible = 0;
 
     mech::DesignFileReader in(main_trap(), 2);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "common/design_file_io.h"
 #include "common/numeric.h"
 #include "common/output.h"
 #include "common/prompts.h"
@@ -28,17 +29,8 @@ constexpr int unit_label_count = 20;
 // was read whole and taken over.
 bool read_design_from_file() {
     EngineModule& m = em();
-    mech::SharedSession& s = mech::session();
     platform::Channels& channels = platform::machine().channels;
-    s.file_extension = "INP";
-    mech::choose_file_name(m.file_name, s.file_extension, s.drive_name, s.subdirectory_name);
-    main_trap().run([&] { channels.close_all(); });
-    if (s.disk_error_flag == 1) {
-        s.disk_error_flag = 0;
-        return false;
-    }
-    m.file_path = s.drive_name + s.subdirectory_name + m.file_name + ".INP";
-    if (!mech::open_checked_file(main_trap(), 2, m.file_path, platform::OpenMode::Input))
+    if (!mech::open_design_file_to_read(main_trap(), "INP", m.file_name, m.file_path))
         return false;
     engine_read_design_file();
     main_trap().run([&] { channels.close_all(); });

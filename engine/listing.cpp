@@ -129,9 +129,7 @@ void engine_show_design_data() {
     const std::string& mode = m.config.screen_mode;
     const mech::ColourScheme& colours = mech::colours();
     pc::cls();
-    mech::print_output_heading(mech::session().program_name, m.user_name, m.design_number,
-                               m.version, mode);
-    if (mode != "C") mech::set_console_colours(colours.sidebar_colour, colours.background_colour);
+    mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version, mode);
     list_design();
     list_cylinder_tables();
     if (m.output_destination == 0) mech::wait_for_key();

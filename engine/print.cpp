@@ -44,9 +44,7 @@ void print_to_chosen_destination() {
     EngineModule& m = em();
     mech::SharedSession& s = mech::session();
     mech::choose_table_step(m.selection.print_step);
-    s.file_extension = "ENG";
-    mech::open_print_destination(m.output_destination, m.file_name, "ENG", s.drive_name,
-                                 s.subdirectory_name);
+    mech::open_session_print_destination(m.output_destination, m.file_name, "ENG");
     if (s.disk_error_flag == 1) return;
     if (m.output_destination == 0) {
         engine_print_result_table();
@@ -64,9 +62,7 @@ void print_to_chosen_destination() {
 // One table row is done: the page control, and the heading again on a new page.
 template <class F>
 void next_row(float& line_count, F&& heading) {
-    float new_page = 0;
-    mech::table_page_break(em().output_destination, line_count, new_page);
-    if (new_page == 1) heading();
+    mech::table_row_done(em().output_destination, line_count, heading);
 }
 
 // The rows of a table: crank-angle steps 0 to 240 by the print step (a real, as
@@ -81,10 +77,7 @@ void start_heading() {
     const EngineModule& m = em();
     const std::string& mode = m.config.screen_mode;
     pc::cls();
-    mech::print_output_heading(mech::session().program_name, m.user_name, m.design_number,
-                               m.version, mode);
-    if (mode != "C")
-        mech::set_console_colours(mech::colours().sidebar_colour, mech::colours().background_colour);
+    mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version, mode);
 }
 
 }  // namespace

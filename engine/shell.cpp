@@ -10,6 +10,7 @@
 #include "common/output.h"
 #include "common/prompts.h"
 #include "common/shared.h"
+#include "common/start_up.h"
 #include "engine/assemble.h"
 #include "engine/calculate.h"
 #include "engine/design.h"
@@ -87,9 +88,7 @@ void ask_design_number() {
 void display_and_save() {
     EngineModule& m = em();
     mech::SharedSession& s = mech::session();
-    s.file_extension = "DAT";
-    mech::open_print_destination(m.output_destination, m.file_name, s.file_extension,
-                                 s.drive_name, s.subdirectory_name);
+    mech::open_session_print_destination(m.output_destination, m.file_name, "DAT");
     if (s.disk_error_flag == 1) return;
     if (m.output_destination != 2) pc::cls();
     engine_show_design_data();
@@ -325,15 +324,7 @@ void engine_menu_pass() {
 
 void engine_main_menu() {
     start_up();
-    for (;;) {
-        try {
-            // A failure that escaped the guarded statements of an item still
-            // reaches the main module's trap.
-            main_trap().run(engine_menu_pass);
-        } catch (const platform::ReturnToMainMenu&) {
-            // a trap abandoned the item: the next pass draws a fresh menu
-        }
-    }
+    mech::run_main_menu_passes(main_trap(), engine_menu_pass);
 }
 
 }  // namespace engine

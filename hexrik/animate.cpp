@@ -90,34 +90,18 @@ struct SixBarFigure {
 void six_bar_autoscale_animation() {
     SixBarModule& m = hx();
     TwoStageDesign& d = m.design;
-    pc::cls();
-    pc::locate(12, 19);
-    pc::println(" AUTOSCALING - PLEASE WAIT ");
-    const std::string& suppress = d.suppress_links_option;
-    mech::AnimationWindowRule rule;
-    rule.start_point = 2;
-    rule.first_point = suppress == "Y" || suppress == "y" ? 2 : 0;
-    rule.last_point = 5;
-    rule.last_step = platform::index_of(m.six_bar_step_count);
-    rule.include_pivots = suppress == "N" || suppress == "n";
-    rule.l1 = d.l1;
+    mech::show_autoscale_notice(" AUTOSCALING - PLEASE WAIT ");
+    mech::AnimationWindowRule rule = mech::linkage_window_rule(
+        d.suppress_links_option, 2, 5, platform::index_of(m.six_bar_step_count), d.l1);
     rule.extra_pivots = {{d.x6, d.y6}};
-    double sum = 0;
-    for (int k = 1; k <= 7; ++k) sum += m.six_bar_link_lengths(k);
-    rule.margin = static_cast<float>(0.25 * (sum / 4));
-    mech::autoscale_animation_window(
-        [](int p, int i, float& x, float& y) {
-            const Point at = position(p, i);
-            x = static_cast<float>(at.x);
-            y = static_cast<float>(at.y);
-        },
-        rule, d.animation_window_min, d.animation_window_max);
+    rule.margin = mech::link_length_margin(m.six_bar_link_lengths, 7);
+    mech::autoscale_animation_window(mech::animation_positions(position), rule,
+                                     d.animation_window_min, d.animation_window_max);
 }
 
 void six_bar_animate() {
     SixBarModule& m = hx();
     TwoStageDesign& d = m.design;
-    const mech::ColourScheme& colours = mech::colours();
     const std::string& mode = m.config.screen_mode;
     pc::cls();
     if (m.six_bar_results_flag == 0) {
@@ -131,27 +115,21 @@ void six_bar_animate() {
     if (pause) mech::show_next_picture_notice();
 
     const float low = d.animation_window_min, high = d.animation_window_max;
-    mech::open_animation_screen(mode, colours.background_colour);
-    platform::machine().gfx.window(low, low, high, high);
+    mech::open_animation_window(mode, low, high);
     six_bar_draw_plot_legend();
     mech::print_at(22, 1, d.title);
     mech::print_figure_title(mode);
 
-    mech::AnimationRun run;
-    mech::animation_colours(mode, colours.link_colour, colours.background_colour, run.draw_colour,
-                            run.erase_colour);
-    run.last_step = platform::index_of(m.six_bar_step_count);
+    mech::AnimationRun run =
+        mech::start_animation_run(mode, platform::index_of(m.six_bar_step_count), pause);
     run.reverse = d.calculation_mode == 3 && d.omega2_current < 0;
-    run.pause = pause;
-    run.wait_loop_count = mech::session().wait_loop_count;
     run.draw_figure = SixBarFigure{mech::upper_case(d.trace_option) != "N",
                                    mech::upper_case(d.suppress_links_option) == "N",
                                    d.six_bar_type == "W", run.draw_colour, figure_sizes(high)};
     run.crank_angle = [](int i) { return hx().results.link_angles(i, 0); };
     mech::run_animation_steps(run);
 
-    platform::machine().gfx.screen(0);
-    mech::restore_text_colours(mode, colours.text_colour, colours.background_colour);
+    mech::close_animation_screen(mode);
 }
 
 }  // namespace hexrik

@@ -14,6 +14,7 @@
 #include "hexrik/error_trap.h"
 #include "hexrik/input.h"
 #include "linkage/calc_dialogs.h"
+#include "linkage/design_file_items.h"
 #include "linkage/design_file_layout.h"
 #include "platform/console.h"
 #include "platform/numfmt.h"
@@ -64,26 +65,14 @@ mech::LinkageDesignFile common_items() {
     const SixBarModule& m = hx();
     const TwoStageDesign& d = m.design;
     mech::LinkageDesignFile f;
-    f.program_name = mech::session().program_name;
-    f.version = m.version;
-    f.file_name = m.file_name;
-    f.user_name = m.user_name;
-    f.design_number = m.design_number;
-    f.date = m.current_date;
-    f.time = m.current_time;
+    mech::put_identity_items(m, f);
     f.l2 = d.l2, f.l3 = d.l3, f.l4 = d.l4, f.l1 = d.l1;
     f.coupler_distance = d.p3;
     f.coupler_angle = d.delta3;
-    f.time_start = d.time_start, f.time_final = d.time_final, f.time_step = d.time_step;
-    f.theta2_at_time_zero = d.theta2_at_time_zero;
-    f.omega2 = d.omega2, f.alpha2 = d.alpha2;
-    f.range_start_text = d.range_start_text;
-    f.range_final_text = d.range_final_text;
-    f.range_step_text = d.range_step_text;
+    mech::put_motion_items(d, f);
     f.assembly_code = d.reserved_scratch;  // line 45
     f.calculation_mode = d.calculation_mode;
-    for (int i = 0; i < mech::linkage_file_label_count; ++i)
-        f.unit_labels[size_t(i)] = m.config.unit_labels(i + 1);
+    mech::put_unit_labels(m.config, f);
     f.options = {d.trace_option, d.pause_option, d.suppress_links_option, d.carried_option1,
                  d.carried_option2};
     f.link_or_point_choice = d.link_or_point_choice;
@@ -112,10 +101,7 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock* block, float sc
     const mech::SharedSession& s = mech::session();
     if (mech::stays_on_its_drive(s.drive_name, s.subdirectory_name, f.file_name, "IP6"))
         m.file_name = f.file_name;
-    m.user_name = f.user_name;
-    m.design_number = f.design_number;
-    m.current_date = f.date;
-    m.current_time = f.time;
+    mech::take_identity_items(f, m);
     d.l2 = f.l2, d.l3 = f.l3, d.l4 = f.l4, d.l1 = f.l1;
     d.p3 = f.coupler_distance;
     d.delta3 = f.coupler_angle;
@@ -132,18 +118,12 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock* block, float sc
         set_stage(d.stage_two, b.stage_two_code);
     }
     d.reserved_scratch = scratch;
-    d.time_start = f.time_start, d.time_final = f.time_final, d.time_step = f.time_step;
-    d.theta2_at_time_zero = f.theta2_at_time_zero;
-    d.omega2 = f.omega2, d.alpha2 = f.alpha2;
-    d.range_start_text = f.range_start_text;
-    d.range_final_text = f.range_final_text;
-    d.range_step_text = f.range_step_text;
+    mech::take_motion_items(f, d);
     d.range_start = range_radians(d.range_start_text);
     d.range_final = range_radians(d.range_final_text);
     d.range_step = range_radians(d.range_step_text);
     d.calculation_mode = f.calculation_mode;
-    for (int i = 0; i < mech::linkage_file_label_count; ++i)
-        m.config.unit_labels(i + 1) = f.unit_labels[size_t(i)];
+    mech::take_unit_labels(f, m.config);
     d.trace_option = f.options[0];
     d.pause_option = f.options[1];
     d.suppress_links_option = f.options[2];
@@ -177,10 +157,7 @@ void six_bar_read_design_file(float& failure_flag) {
         pc::println("Make sure disk is in drive  " + s.drive_name);
     }
     mech::press_any_key();
-    pc::println();
-    pc::println();
-    pc::tab(15);
-    pc::println("Reading file  " + m.file_path);
+    mech::show_reading_file(m.file_path);
     failure_flag = 0;
 
     mech::DesignFileReader in(main_trap(), 2);
@@ -210,11 +187,7 @@ void six_bar_read_design_file(float& failure_flag) {
         return;
     }
     take_over(f, six_bar ? &block : nullptr, scratch);
-    pc::println();
-    pc::println();
-    pc::tab(15);
-    pc::println("File " + m.file_path + " successfully read");
-    mech::press_any_key();
+    mech::show_file_read(m.file_path);
 }
 
 bool six_bar_write_design_file() {

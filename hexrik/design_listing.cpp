@@ -159,9 +159,7 @@ void six_bar_show_design_data() {
     const mech::ColourScheme& colours = mech::colours();
     const std::string& mode = m.config.screen_mode;
     pc::cls();
-    mech::print_output_heading(mech::session().program_name, m.user_name, m.design_number,
-                               m.version, mode);
-    if (mode != "C") mech::set_console_colours(colours.sidebar_colour, colours.background_colour);
+    mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version, mode);
     list_links();
     list_geometry();
     list_motion();

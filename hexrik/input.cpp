@@ -4,6 +4,7 @@
 // the main menu.
 #include <string>
 
+#include "common/design_file_io.h"
 #include "common/error_trap.h"
 #include "common/numeric.h"
 #include "common/output.h"
@@ -79,17 +80,8 @@ void coupler_heading(const std::string& text) {
 // Returns whether a design was read.
 bool read_design_from_file() {
     SixBarModule& m = hx();
-    mech::SharedSession& s = mech::session();
     platform::Channels& channels = platform::machine().channels;
-    s.file_extension = "IP6";
-    mech::choose_file_name(m.file_name, s.file_extension, s.drive_name, s.subdirectory_name);
-    main_trap().run([&] { channels.close_all(); });
-    if (s.disk_error_flag == 1) {
-        s.disk_error_flag = 0;
-        return false;
-    }
-    m.file_path = s.drive_name + s.subdirectory_name + m.file_name + "." + s.file_extension;
-    if (!mech::open_checked_file(main_trap(), 2, m.file_path, platform::OpenMode::Input))
+    if (!mech::open_design_file_to_read(main_trap(), "IP6", m.file_name, m.file_path))
         return false;
     float failure_flag = 0;
     six_bar_read_design_file(failure_flag);

@@ -73,17 +73,7 @@ void draw_polar_frame(float& maximum) {
 bool draw_step_frame(float& maximum) {
     const SixBarModule& m = hx();
     const std::string& mode = m.config.screen_mode;
-    mech::set_plot_viewport(mode, mech::colours().background_colour);
-    float one_point = 0;
-    mech::set_plot_window(m.six_bar_step_count, maximum, one_point);
-    if (one_point == 1) return false;
-    std::string label;
-    mech::format_round1(maximum, label);
-    mech::draw_y_axis_labels(label, mode);
-    mech::draw_plot_axes(m.six_bar_step_count, maximum);
-    mech::draw_tic_marks(m.six_bar_step_count, maximum, mode);
-    mech::draw_x_axis_labels(m.design.range_start_text, m.design.range_final_text, mode);
-    return true;
+    return mech::draw_step_plot_frame(m.six_bar_step_count, maximum, m.design.range_start_text, m.design.range_final_text, mode);
 }
 
 void plotted_point(int item, float i, float& x, float& y) {

@@ -48,17 +48,14 @@ void table_colours(float foreground) {
 void start_heading() {
     SixBarModule& m = hx();
     pc::cls();
-    mech::print_output_heading(mech::session().program_name, m.user_name, m.design_number,
-                               m.version, m.config.screen_mode);
-    table_colours(mech::colours().sidebar_colour);
+    mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version,
+                                         m.config.screen_mode);
 }
 
 // One table row is done: the page control, and the heading again on a new page.
 template <class F>
 void next_line(float& line_count, F&& heading) {
-    float new_page = 0;
-    mech::table_page_break(hx().output_destination, line_count, new_page);
-    if (new_page == 1) heading();
+    mech::table_row_done(hx().output_destination, line_count, heading);
 }
 
 // The rows of the table in print steps; a negative step counts down.
@@ -109,7 +106,6 @@ void after_table() {
 void print_one_item(int chosen) {
     SixBarModule& m = hx();
     SixBarOutputChoice& c = six_bar_output_choice();
-    mech::SharedSession& s = mech::session();
     c.result_item = static_cast<float>(chosen);
     c.current_title = m.six_bar_result_titles(chosen);
     m.design.link_or_point_choice = 2;
@@ -120,9 +116,7 @@ void print_one_item(int chosen) {
         six_bar_choose_coupler_point_stage();
     }
     mech::choose_table_step(m.design.print_step);
-    s.file_extension = "OP6";
-    mech::open_print_destination(m.output_destination, m.file_name, s.file_extension,
-                                 s.drive_name, s.subdirectory_name);
+    mech::open_session_print_destination(m.output_destination, m.file_name, "OP6");
     if (chosen >= 4 && chosen <= 6) {
         six_bar_print_vector_table();
         mech::print_table_title(m.config.screen_mode);

@@ -5,6 +5,7 @@
 
 
 #include "common/prompts.h"
+#include "common/shared.h"
 #include "platform/console.h"
 #include "platform/table.h"
 
@@ -71,6 +72,11 @@ void open_animation_screen(const std::string& screen_mode, float fill_colour) {
         g.view(150, 0, 639, 478, fill);
         g.view(150, 30, 639, 478, fill);
     }
+}
+
+void open_animation_window(const std::string& screen_mode, float low, float high) {
+    open_animation_screen(screen_mode, colours().background_colour);
+    platform::machine().gfx.window(low, low, high, high);
 }
 
 void show_next_picture_notice() {

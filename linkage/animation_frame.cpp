@@ -4,6 +4,7 @@
 
 #include "common/numeric.h"
 #include "common/prompts.h"
+#include "common/shared.h"
 #include "platform/console.h"
 #include "platform/table.h"
 
@@ -55,20 +56,45 @@ void autoscale_animation_window(const AnimationPositions& positions,
     window_max = static_cast<float>(static_cast<double>(high) + rule.margin);
 }
 
-AnimationWindowRule four_bar_window_rule(const std::string& suppress_links_option, float step_count,
-                                         float l1, const LinkLengths& lengths) {
-    const std::string& suppress = suppress_links_option;
+AnimationRun start_animation_run(const std::string& screen_mode, int last_step, bool pause) {
+    const ColourScheme& colours = mech::colours();
+    AnimationRun run;
+    animation_colours(screen_mode, colours.link_colour, colours.background_colour, run.draw_colour,
+                      run.erase_colour);
+    run.last_step = last_step;
+    run.pause = pause;
+    run.wait_loop_count = session().wait_loop_count;
+    return run;
+}
+
+void close_animation_screen(const std::string& screen_mode) {
+    const ColourScheme& colours = mech::colours();
+    platform::machine().gfx.screen(0);
+    restore_text_colours(screen_mode, colours.text_colour, colours.background_colour);
+}
+
+void show_autoscale_notice(const std::string& text) {
+    pc::cls();
+    pc::locate(12, 19);
+    pc::println(text);
+}
+
+AnimationWindowRule linkage_window_rule(const std::string& suppress_links, int suppressed_first,
+                                        int last_point, int last_step, float l1) {
     AnimationWindowRule rule;
     rule.start_point = 2;
-    rule.first_point = suppress == "Y" || suppress == "y" ? 2 : 0;
-    rule.last_point = 2;
-    rule.last_step = platform::index_of(step_count);
-    rule.include_pivots = suppress == "N" || suppress == "n";
+    rule.first_point = suppress_links == "Y" || suppress_links == "y" ? suppressed_first : 0;
+    rule.last_point = last_point;
+    rule.last_step = last_step;
+    rule.include_pivots = suppress_links == "N" || suppress_links == "n";
     rule.l1 = l1;
-    double sum = 0;
-    for (int k = 1; k <= 4; ++k) sum += lengths(k);
-    rule.margin = static_cast<float>(0.25 * (sum / 4));
     return rule;
+}
+
+float link_length_margin(const platform::Table1<float>& lengths, int count) {
+    double sum = 0;
+    for (int k = 1; k <= count; ++k) sum += lengths(k);
+    return static_cast<float>(0.25 * (sum / 4));
 }
 
 void animation_colours(const std::string& screen_mode, float link_colour, float background_colour,

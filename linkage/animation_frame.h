@@ -2,15 +2,16 @@
 // world window fitted to the stored positions, the draw and erase colours of the
 // screen mode, and the step loop that draws each picture, shows it, and erases it
 // again, with the crank-angle caption and the key wait of a paused or last
-// picture. The programs draw their own figure through a callback; nothing here
-// knows a particular linkage. Called by the ANIMATE items.
+// picture; the autoscale notice and rule of the linkage programs. The programs
+// draw their own figure through a callback; nothing here knows a particular
+// linkage. Called by the ANIMATE items and their autoscale routines.
 #pragma once
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "linkage/geometry.h"
+#include "platform/table.h"
 
 namespace mech {
 
@@ -36,13 +37,29 @@ void autoscale_animation_window(const AnimationPositions& positions,
                                 const AnimationWindowRule& rule, float& window_min,
                                 float& window_max);
 
-// The window rule of a four-bar figure whose stored points are joint A, joint B
-// and the coupler point (0, 1, 2) over steps 0..step_count: the coupler point
-// starts the extremes; joints A and B count unless the links are suppressed
-// ("Y" or "y"), the pivots while the links are shown ("N" or "n"); the margin is
-// a quarter of the mean of L1 to L4 (entries 1 to 4 of the lengths).
-AnimationWindowRule four_bar_window_rule(const std::string& suppress_links_option, float step_count,
-                                         float l1, const LinkLengths& lengths);
+// The stored positions read through a program's position(point, step), whose
+// result has the coordinates x and y.
+template <class PositionOf>
+AnimationPositions animation_positions(PositionOf position) {
+    return [position](int point, int step, float& x, float& y) {
+        const auto at = position(point, step);
+        x = static_cast<float>(at.x);
+        y = static_cast<float>(at.y);
+    };
+}
+
+// " Autoscaling ..." text at row 12, column 19 of the cleared screen.
+void show_autoscale_notice(const std::string& text);
+
+// The rule of a linkage program's autoscale, from point 2 at step 0: the points
+// first..last_point of steps 0..last_step, first being suppressed_first when the
+// links are suppressed (answer "Y" or "y") and 0 otherwise; the pivots (0, 0)
+// and (l1, 0) count when the links are drawn (answer "N" or "n"). No margin.
+AnimationWindowRule linkage_window_rule(const std::string& suppress_links, int suppressed_first,
+                                        int last_point, int last_step, float l1);
+
+// The margin of the linkage autoscale: a quarter of lengths 1..count summed, over 4.
+float link_length_margin(const platform::Table1<float>& lengths, int count);
 
 // The draw and erase colours: the link and background colours in modes "E"
 // and "V", 3 and 0 in any other.
@@ -67,5 +84,13 @@ struct AnimationRun {
 // delay of both passes before it is erased; a paused picture and the last one
 // carry "Theta2 = " and the crank angle and wait for a key.
 void run_animation_steps(const AnimationRun& run);
+
+// A run of steps 0..last_step in the draw and erase colours of the screen mode
+// (from the link and background colours of the colour scheme), with the
+// session's delay; the caller adds the figure, the caption and the order.
+AnimationRun start_animation_run(const std::string& screen_mode, int last_step, bool pause);
+
+// The text screen again after an animation, in the scheme's text colours.
+void close_animation_screen(const std::string& screen_mode);
 
 }  // namespace mech

@@ -13,6 +13,7 @@
 #include "common/numeric.h"
 #include "common/shared.h"
 #include "linkage/calc_dialogs.h"
+#include "linkage/design_file_items.h"
 #include "linkage/design_file_layout.h"
 #include "linkage/geometry.h"
 #include "platform/numfmt.h"
@@ -23,26 +24,12 @@ namespace mech {
 template <class Module, class Design>
 LinkageDesignFile common_design_lines(const Module& m, const Design& d) {
     LinkageDesignFile f;
-    f.program_name = session().program_name;
-    f.version = m.version;
-    f.file_name = m.file_name;
-    f.user_name = m.user_name;
-    f.design_number = m.design_number;
-    f.date = m.current_date;
-    f.time = m.current_time;
-    f.l2 = d.l2, f.l3 = d.l3, f.l4 = d.l4, f.l1 = d.l1;
-    f.coupler_distance = d.coupler_distance;
-    f.coupler_angle = d.coupler_angle;
-    f.time_start = d.time_start, f.time_final = d.time_final, f.time_step = d.time_step;
-    f.theta2_at_time_zero = d.theta2_at_time_zero;
-    f.omega2 = d.omega2, f.alpha2 = d.alpha2;
-    f.range_start_text = d.range_start_text;
-    f.range_final_text = d.range_final_text;
-    f.range_step_text = d.range_step_text;
+    put_identity_items(m, f);
+    put_link_items(d, f);
+    put_motion_items(d, f);
     f.assembly_code = d.assembly_code;
     f.calculation_mode = d.calculation_mode;
-    for (int i = 0; i < linkage_file_label_count; ++i)
-        f.unit_labels[size_t(i)] = m.config.unit_labels(i + 1);
+    put_unit_labels(m.config, f);
     f.angle_range = m.config.angle_range;
     f.calculation_mode_again = d.calculation_mode;
     f.description = d.description;
@@ -57,26 +44,13 @@ LinkageDesignFile common_design_lines(const Module& m, const Design& d) {
 template <class Module, class Design>
 void take_common_design_lines(const LinkageDesignFile& f, Module& m, Design& d,
                               LinkLengths& link_lengths) {
-    m.user_name = f.user_name;
-    m.design_number = f.design_number;
-    m.current_date = f.date;
-    m.current_time = f.time;
-    d.l2 = f.l2, d.l3 = f.l3, d.l4 = f.l4, d.l1 = f.l1;
-    d.coupler_distance = f.coupler_distance;
-    d.coupler_distance_text = platform::format_free_number(f.coupler_distance);
-    d.coupler_angle = f.coupler_angle;
-    d.coupler_angle_text = degree_text(f.coupler_angle);
+    take_identity_items(f, m);
+    take_link_items(f, d);
     store_link_lengths(d.l2, d.l3, d.l4, d.l1, d.coupler_distance, link_lengths);
-    d.time_start = f.time_start, d.time_final = f.time_final, d.time_step = f.time_step;
-    d.theta2_at_time_zero = f.theta2_at_time_zero;
-    d.omega2 = f.omega2, d.alpha2 = f.alpha2;
-    d.range_start_text = f.range_start_text;
-    d.range_final_text = f.range_final_text;
-    d.range_step_text = f.range_step_text;
+    take_motion_items(f, d);
     d.assembly_code = f.assembly_code;
     set_assembly_from_code(d.assembly_code, d.assembly_sign, d.assembly_text);
-    for (int i = 0; i < linkage_file_label_count; ++i)
-        m.config.unit_labels(i + 1) = f.unit_labels[size_t(i)];
+    take_unit_labels(f, m.config);
     m.config.angle_range = f.angle_range;
     d.calculation_mode = f.calculation_mode_again;
     d.description = f.description;

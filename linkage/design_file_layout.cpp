@@ -1,6 +1,7 @@
 // The common lines of the linkage design files: lines 1 to 13 and 36 to 74 of the
 // 74-line layout, and lines 36 to 72 of the six-bar file's 72-line tail. Each
-// stretch of lines is one layout routine that both reads and writes. Called by the
+// stretch of lines is one layout routine that both reads and writes; the unit
+// labels are copied between the configuration and the file record. Called by the
 // design-file readers and writers of the four-bar, dynamics and six-bar programs,
 // which add their own lines 14 to 35.
 #include "linkage/design_file_layout.h"
@@ -87,6 +88,16 @@ void write_linkage_file_tail(DesignFileWriter& out, const LinkageDesignFile& f) 
 
 void write_linkage_file_tail_72(DesignFileWriter& out, const LinkageDesignFile& f) {
     tail_lines_to_72(out, f);
+}
+
+void put_unit_labels(const ProgramConfig& config, LinkageDesignFile& f) {
+    for (int i = 0; i < linkage_file_label_count; ++i)
+        f.unit_labels[size_t(i)] = config.unit_labels(i + 1);
+}
+
+void take_unit_labels(const LinkageDesignFile& f, ProgramConfig& config) {
+    for (int i = 0; i < linkage_file_label_count; ++i)
+        config.unit_labels(i + 1) = f.unit_labels[size_t(i)];
 }
 
 }  // namespace mech

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/design_file_io.h"
+#include "common/shared.h"
 
 namespace mech {
 
@@ -45,6 +46,10 @@ struct LinkageDesignFile {
     std::string description;         // line 73
     std::string grashof_flag;        // line 74
 };
+
+// Labels 1 to 15 of the configuration as lines 47 to 61, and back.
+void put_unit_labels(const ProgramConfig& config, LinkageDesignFile& f);
+void take_unit_labels(const LinkageDesignFile& f, ProgramConfig& config);
 
 // Lines 1 and 2 only: the program name and the version.
 void read_linkage_file_identity(DesignFileReader& in, LinkageDesignFile& f);

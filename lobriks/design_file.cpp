@@ -145,10 +145,7 @@ void cam_read_design_file(float, float) {
         pc::println("Make sure disk is in drive " + mech::session().drive_name);
         mech::press_any_key();
     }
-    pc::println();
-    pc::println();
-    pc::tab(15);
-    pc::println("Reading file  " + m.file_path);
+    mech::show_reading_file(m.file_path);
     m.design_file_incompatible = 0;
     mech::DesignFileReader in(camsubs_trap(), 2);
     std::string name, version;

@@ -39,9 +39,7 @@ ChoiceAnswer read_choice(float low, float high, float& value, bool exit_line) {
 bool open_cam_output(const std::string& extension) {
     CamModule& m = cam();
     mech::SharedSession& s = mech::session();
-    s.file_extension = extension;
-    mech::open_print_destination(m.output_destination, m.design_file_name, extension,
-                                 s.drive_name, s.subdirectory_name);
+    mech::open_session_print_destination(m.output_destination, m.design_file_name, extension);
     if (s.disk_error_flag == 1) {
         s.disk_error_flag = 0;
         return false;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "common/design_file_io.h"
 #include "common/error_trap.h"
 #include "common/numeric.h"
 #include "common/output.h"
@@ -51,16 +52,7 @@ float choose_input_method() {
 // Method 2: true when a design file was read whole and taken over.
 bool read_design_from_file() {
     CamModule& m = cam();
-    mech::SharedSession& s = mech::session();
-    s.file_extension = "CAM";
-    mech::choose_file_name(m.design_file_name, "CAM", s.drive_name, s.subdirectory_name);
-    main_trap().run([] { pc::m().channels.close_all(); });
-    if (s.disk_error_flag == 1) {
-        s.disk_error_flag = 0;
-        return false;
-    }
-    m.file_path = s.drive_name + s.subdirectory_name + m.design_file_name + ".CAM";
-    if (!mech::open_checked_file(main_trap(), 2, m.file_path, platform::OpenMode::Input))
+    if (!mech::open_design_file_to_read(main_trap(), "CAM", m.design_file_name, m.file_path))
         return false;
     cam_read_design_file(max_conditions, cam_angle_steps);
     main_trap().run([] { pc::m().channels.close_all(); });

@@ -218,13 +218,7 @@ void cam_main_menu() {
                         {StartUpStep::Dialog, show_banner},
                         {StartUpStep::Always, ask_user},
                         {StartUpStep::Always, cam_set_start_values}});
-    for (;;) {
-        try {
-            main_trap().run(cam_menu_pass);
-        } catch (const platform::ReturnToMainMenu&) {
-            // a trap abandoned the item: the next pass draws a fresh menu
-        }
-    }
+    mech::run_main_menu_passes(main_trap(), cam_menu_pass);
 }
 
 void cam_menu_pass() {

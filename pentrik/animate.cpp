@@ -96,33 +96,17 @@ GearCircles five_bar_gear_circles(float l1, float ratio) {
 
 void five_bar_autoscale_animation() {
     FiveBarModule& m = gm();
-    pc::cls();
-    pc::locate(12, 19);
-    pc::println(" AUTOSCALING - PLEASE WAIT ");
-    const std::string& suppress = m.suppress_option;
-    mech::AnimationWindowRule rule;
-    rule.start_point = 2;
-    rule.first_point = suppress == "Y" || suppress == "y" ? 3 : 0;
-    rule.last_point = 3;
-    rule.last_step = platform::index_of(m.last_step_index);
-    rule.include_pivots = suppress == "N" || suppress == "n";
-    rule.l1 = m.design.l1;
-    double sum = 0;
-    for (int k = 1; k <= 4; ++k) sum += m.five_bar_link_lengths(k);
-    rule.margin = static_cast<float>(0.25 * (sum / 4));
-    mech::autoscale_animation_window(
-        [](int p, int i, float& x, float& y) {
-            const Point at = position(p, i);
-            x = static_cast<float>(at.x);
-            y = static_cast<float>(at.y);
-        },
-        rule, m.animation_window_min, m.animation_window_max);
+    mech::show_autoscale_notice(" AUTOSCALING - PLEASE WAIT ");
+    mech::AnimationWindowRule rule = mech::linkage_window_rule(
+        m.suppress_option, 3, 3, platform::index_of(m.last_step_index), m.design.l1);
+    rule.margin = mech::link_length_margin(m.five_bar_link_lengths, 4);
+    mech::autoscale_animation_window(mech::animation_positions(position), rule,
+                                     m.animation_window_min, m.animation_window_max);
 }
 
 void five_bar_animate() {
     FiveBarModule& m = gm();
     const GearedDesign& d = m.design;
-    const mech::ColourScheme& colours = mech::colours();
     const std::string& mode = m.config.screen_mode;
     pc::cls();
     if (m.results_valid_flag == 0) {
@@ -136,19 +120,14 @@ void five_bar_animate() {
     if (pause) mech::show_next_picture_notice();
 
     const float low = m.animation_window_min, high = m.animation_window_max;
-    mech::open_animation_screen(mode, colours.background_colour);
-    platform::machine().gfx.window(low, low, high, high);
+    mech::open_animation_window(mode, low, high);
     five_bar_draw_plot_legend();
     mech::print_at(22, 1, d.description);
     mech::print_figure_title(mode);
 
-    mech::AnimationRun run;
-    mech::animation_colours(mode, colours.link_colour, colours.background_colour, run.draw_colour,
-                            run.erase_colour);
-    run.last_step = platform::index_of(m.last_step_index);
+    mech::AnimationRun run =
+        mech::start_animation_run(mode, platform::index_of(m.last_step_index), pause);
     run.reverse = d.calculation_mode == 3 && d.omega2 < 0;
-    run.pause = pause;
-    run.wait_loop_count = mech::session().wait_loop_count;
     const double w = std::fabs(static_cast<double>(high));
     run.draw_figure = FiveBarFigure{mech::upper_case(m.trace_option) != "N",
                                     mech::upper_case(m.suppress_option) == "N",
@@ -160,8 +139,7 @@ void five_bar_animate() {
     run.crank_angle = [](int i) { return gm().results.link_angles(i, 0); };
     mech::run_animation_steps(run);
 
-    platform::machine().gfx.screen(0);
-    mech::restore_text_colours(mode, colours.text_colour, colours.background_colour);
+    mech::close_animation_screen(mode);
 }
 
 }  // namespace pentrik

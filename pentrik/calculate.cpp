@@ -6,6 +6,7 @@
 #include "common/numeric.h"
 #include "common/prompts.h"
 #include "linkage/calc_dialogs.h"
+#include "linkage/crank_runs.h"
 #include "platform/console.h"
 #include "pentrik/design.h"
 #include "pentrik/menu_items.h"
@@ -37,8 +38,6 @@ bool run_aborted(bool solved) {
     m.results_valid_flag = 0;
     return true;
 }
-
-float sum(float a, float b) { return static_cast<float>(static_cast<double>(a) + b); }
 
 }  // namespace
 
@@ -93,42 +92,28 @@ void five_bar_calculate_time_steps() {
     FiveBarModule& m = gm();
     GearedDesign& d = m.design;
     begin_run();
-    mech::enter_time_range(mech::shared_point_limit, d.time_start, d.time_final, d.time_step,
-                           d.range_start_text, d.range_final_text, d.range_step_text,
-                           m.last_step_index);
-    mech::enter_initial_crank_angle(d.theta2_at_time_zero);
-    mech::enter_crank_omega(d.omega2);
-    mech::enter_crank_alpha(d.alpha2);
-    float t = d.time_start;
+    mech::enter_time_run(d, m.last_step_index);
     pc::cls();
-    const float last = m.last_step_index;
-    for (int i = 0; i <= last; ++i) {
+    mech::run_time_steps(d, m.last_step_index, [&](int i, float theta2, float omega2) {
         m.step_index = static_cast<float>(i);
-        m.step.omega2 = mech::line_value(t, d.alpha2, d.omega2);
-        m.step.theta2 = mech::line_integral(t, d.alpha2, d.omega2, d.theta2_at_time_zero);
-        if (run_aborted(five_bar_solve_step())) return;
-        t = sum(t, d.time_step);
-    }
+        m.step.omega2 = omega2;
+        m.step.theta2 = theta2;
+        return run_aborted(five_bar_solve_step());
+    });
 }
 
 void five_bar_calculate_crank_angles() {
     FiveBarModule& m = gm();
     GearedDesign& d = m.design;
     begin_run();
-    mech::enter_crank_angle_range(mech::shared_point_limit, d.range_start, d.range_start_text,
-                                  d.range_final, d.range_final_text, d.range_step,
-                                  d.range_step_text, m.last_step_index);
-    mech::enter_crank_omega(d.omega2);
-    d.alpha2 = 0;
+    mech::enter_crank_angle_run(d, m.last_step_index);
     m.step.omega2 = d.omega2;
     m.step.theta2 = d.range_start;
     pc::cls();
-    const float last = m.last_step_index;
-    for (int i = 0; i <= last; ++i) {
+    mech::run_crank_angle_steps(m.last_step_index, m.step.theta2, d.range_step, [&](int i) {
         m.step_index = static_cast<float>(i);
-        if (run_aborted(five_bar_solve_step())) return;
-        m.step.theta2 = sum(m.step.theta2, d.range_step);
-    }
+        return run_aborted(five_bar_solve_step());
+    });
 }
 
 }  // namespace pentrik

@@ -10,6 +10,7 @@
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "linkage/calc_dialogs.h"
+#include "linkage/design_file_items.h"
 #include "pentrik/design.h"
 #include "pentrik/error_trap.h"
 #include "pentrik/examples.h"
@@ -20,11 +21,6 @@ namespace pentrik {
 namespace {
 
 constexpr int label_count = 15;
-
-bool on_floppy_drive(const std::string& drive) {
-    const std::string letter = mech::upper_case(drive.substr(0, 1));
-    return letter == "A" || letter == "B";
-}
 
 void refuse(const std::string& message, float& failure_flag) {
     pc::cls();
@@ -99,17 +95,8 @@ void five_bar_read_design_file(float& failure_flag) {
     const FiveBarModule& m = gm();
     const mech::SharedSession& s = mech::session();
     pc::cls();
-    if (on_floppy_drive(s.drive_name)) {
-        pc::locate(10, 15);
-        pc::println("About to read the input file  " + m.file_path);
-        pc::locate(12, 15);
-        pc::println("Make sure disk is in drive  " + s.drive_name);
-        mech::press_any_key();
-    }
-    pc::println();
-    pc::println();
-    pc::tab(15);
-    pc::println("Reading file  " + m.file_path);
+    mech::show_floppy_read_notice(m.file_path, s.drive_name);
+    mech::show_reading_file(m.file_path);
     failure_flag = 0;
 
     mech::FiveBarDesignFile f;
@@ -127,11 +114,7 @@ void five_bar_read_design_file(float& failure_flag) {
         return;
     }
     five_bar_take_over(f);
-    pc::println();
-    pc::println();
-    pc::tab(15);
-    pc::println("File " + m.file_path + " successfully read");
-    mech::press_any_key();
+    mech::show_file_read(m.file_path);
 }
 
 bool five_bar_save_design_file() {

@@ -26,10 +26,7 @@ platform::Channels& channels() { return platform::machine().channels; }
 // One line of the listing, as one write of the output job through the main trap.
 template <class F>
 void listing_line(F&& write) {
-    mech::write_output(five_bar_trap_variant(), [&](platform::Channel& c) {
-        write(c);
-        c.newline();
-    });
+    mech::write_output_line(five_bar_trap_variant(), write);
 }
 
 void empty_line() {
@@ -139,9 +136,7 @@ void five_bar_show_design_data() {
     const mech::ColourScheme& colours = mech::colours();
     const std::string& mode = m.config.screen_mode;
     pc::cls();
-    mech::print_output_heading(mech::session().program_name, m.user_name, m.design_number,
-                               m.version, mode);
-    if (mode != "C") mech::set_console_colours(colours.sidebar_colour, colours.background_colour);
+    mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version, mode);
     list_links();
     list_geometry();
     list_motion();

@@ -3,6 +3,7 @@
 // its Grashof note, and the calculation that follows a file or an example.
 #include <string>
 
+#include "common/design_file_io.h"
 #include "common/error_trap.h"
 #include "common/numeric.h"
 #include "common/output.h"
@@ -37,13 +38,9 @@ int choose_input_item() {
             pc::locate(8 + 2 * k, 14);
             pc::print(menu_lines[k]);
         }
-        float value = 0, flag = 0;
-        std::string answer;
-        mech::input_choice_or_exit(value, answer);
-        if (answer.empty()) return 0;
-        mech::check_range(value, 1, 4, flag);
-        if (flag == 0) return platform::index_of(value);
-        mech::show_improper_response();
+        const int item = mech::choose_numbered_item(4);
+        if (item < 0) return 0;
+        if (item > 0) return item;
     }
 }
 
@@ -51,17 +48,8 @@ int choose_input_item() {
 // read whole and taken over.
 bool read_design_from_file() {
     FiveBarModule& m = gm();
-    mech::SharedSession& s = mech::session();
     platform::Channels& channels = platform::machine().channels;
-    s.file_extension = "IP5";
-    mech::choose_file_name(m.file_name, s.file_extension, s.drive_name, s.subdirectory_name);
-    main_trap().run([&] { channels.close_all(); });
-    if (s.disk_error_flag == 1) {
-        s.disk_error_flag = 0;
-        return false;
-    }
-    m.file_path = s.drive_name + s.subdirectory_name + m.file_name + "." + s.file_extension;
-    if (!mech::open_checked_file(main_trap(), 2, m.file_path, platform::OpenMode::Input))
+    if (!mech::open_design_file_to_read(main_trap(), "IP5", m.file_name, m.file_path))
         return false;
     float failure_flag = 0;
     five_bar_read_design_file(failure_flag);

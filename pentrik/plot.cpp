@@ -70,19 +70,10 @@ void draw_polar_frame(int item) {
 bool draw_step_frame(int item) {
     const FiveBarModule& m = gm();
     const std::string& mode = m.config.screen_mode;
-    float column = 0, maximum = 0, one_point = 0;
+    float column = 0, maximum = 0;
     const platform::Table2<float>& table = step_table(item, column);
     mech::column_max_abs(table, column, m.last_step_index, maximum);
-    mech::set_plot_viewport(mode, mech::colours().background_colour);
-    mech::set_plot_window(m.last_step_index, maximum, one_point);
-    if (one_point == 1) return false;
-    std::string label;
-    mech::format_round1(maximum, label);
-    mech::draw_y_axis_labels(label, mode);
-    mech::draw_plot_axes(m.last_step_index, maximum);
-    mech::draw_tic_marks(m.last_step_index, maximum, mode);
-    mech::draw_x_axis_labels(m.design.range_start_text, m.design.range_final_text, mode);
-    return true;
+    return mech::draw_step_plot_frame(m.last_step_index, maximum, m.design.range_start_text, m.design.range_final_text, mode);
 }
 
 // The point of step i of the plotted result.

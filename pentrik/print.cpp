@@ -43,18 +43,12 @@ void start_heading() {
     FiveBarModule& m = gm();
     const std::string& mode = m.config.screen_mode;
     pc::cls();
-    mech::print_output_heading(mech::session().program_name, m.user_name, m.design_number,
-                               m.version, mode);
-    if (mode != "C")
-        mech::set_console_colours(mech::colours().sidebar_colour,
-                                  mech::colours().background_colour);
+    mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version, mode);
 }
 
 // One table row is done: the page control, and the heading again on a new page.
 void next_line(float& line_count, void (*heading)()) {
-    float new_page = 0;
-    mech::table_page_break(gm().output_destination, line_count, new_page);
-    if (new_page == 1) heading();
+    mech::table_row_done(gm().output_destination, line_count, heading);
 }
 
 // Repeats the prompt until the answer lies in low..high; an empty answer keeps
@@ -103,7 +97,6 @@ void show_link_menu() {
 void print_one_table(int chosen) {
     FiveBarModule& m = gm();
     OutputChoice& c = m.output;
-    mech::SharedSession& s = mech::session();
     c.result_item = static_cast<float>(chosen);
     c.current_title = m.five_bar_result_titles(chosen);
     c.point_index = 2;
@@ -114,9 +107,7 @@ void print_one_table(int chosen) {
         c.current_title += "Coupler Pt.";
     }
     mech::choose_table_step(m.print_step);
-    s.file_extension = "OT5";
-    mech::open_print_destination(m.output_destination, m.file_name, s.file_extension,
-                                 s.drive_name, s.subdirectory_name);
+    mech::open_session_print_destination(m.output_destination, m.file_name, "OT5");
     if (chosen >= 4 && chosen <= 6) five_bar_print_vector_table();
     else five_bar_print_scalar_table();
     mech::print_table_title(m.config.screen_mode);
@@ -148,16 +139,7 @@ void five_bar_print_menu() {
 }
 
 int five_bar_choose_result_item() {
-    float value = 0, flag = 0;
-    std::string answer;
-    mech::input_choice_or_exit(value, answer);
-    if (answer.empty()) return -1;
-    mech::check_range(value, 1, 8, flag);
-    if (flag != 0) {
-        mech::show_improper_response();
-        return 0;
-    }
-    return platform::index_of(value);
+    return mech::choose_numbered_item(8);
 }
 
 void five_bar_choose_point(bool from_plot) {

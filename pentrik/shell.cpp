@@ -11,8 +11,10 @@
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "common/start_up.h"
+#include "linkage/banner.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
+#include "linkage/main_menu_items.h"
 #include "linkage/quit_prompt.h"
 #include "pentrik/design.h"
 #include "pentrik/error_trap.h"
@@ -73,12 +75,7 @@ void show_banner() {
     pc::print("for students and teachers of machine design");
     pc::locate(11, 20);
     pc::print("Version " + m.version + "   Rev " + m.revision + "   " + m.version_date);
-    pc::locate(14, 20);
-    pc::print("Calculates up to ");
-    pc::print_number(static_cast<float>(five_bar_max_points));
-    pc::println(" points per interval");
-    pc::println();
-    pc::println();
+    mech::show_point_limit_line(20, static_cast<float>(five_bar_max_points));
 }
 
 void ask_user() {
@@ -137,15 +134,7 @@ void show_main_menu() {
     pc::locate(2, 14);
     pc::print("Pentrik Linkage Analyser - Version " + m.version + "  Rev " + m.revision + "   " +
               m.version_date);
-    static const char* const items[] = {
-        " 1 - INPUT            the linkage data", " 2 - DISPLAY/SAVE     the linkage data",
-        " 3 - CALCULATE        the results",    " 4 - PRINT            the results",
-        " 5 - PLOT             the results",    " 6 - ANIMATE          the linkage",
-        " 7 - HELP             screens"};
-    for (int i = 0; i < 7; ++i) {
-        pc::locate(6 + 2 * i, 14);
-        pc::print(items[i]);
-    }
+    mech::show_linkage_menu_items();
     pc::locate(20, 30);
     pc::print(" <RET> - QUIT PROGRAM");
     pc::locate(22, 40);
@@ -154,9 +143,7 @@ void show_main_menu() {
 void display_and_save() {
     FiveBarModule& m = gm();
     mech::SharedSession& s = mech::session();
-    s.file_extension = "DT5";
-    mech::open_print_destination(m.output_destination, m.file_name, s.file_extension,
-                                 s.drive_name, s.subdirectory_name);
+    mech::open_session_print_destination(m.output_destination, m.file_name, "DT5");
     if (s.disk_error_flag == 1) {
         s.disk_error_flag = 0;
         return;
@@ -249,15 +236,7 @@ void five_bar_menu_pass() {
 
 void five_bar_main_menu() {
     start_up();
-    for (;;) {
-        try {
-            // A failure that escaped the guarded statements of an item still reaches
-            // the main module's trap, as every statement of the module did on the PC.
-            main_trap().run(five_bar_menu_pass);
-        } catch (const platform::ReturnToMainMenu&) {
-            // a trap abandoned the item: the next pass draws a fresh menu
-        }
-    }
+    mech::run_main_menu_passes(main_trap(), five_bar_menu_pass);
 }
 
 }  // namespace pentrik

@@ -122,24 +122,17 @@ void draw_centrode_points(int i, float w, double dot) {
 void four_bar_autoscale_animation() {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
-    pc::cls();
-    pc::locate(12, 19);
-    pc::println(" Autoscaling - Please Wait ");
-    const mech::AnimationWindowRule rule = mech::four_bar_window_rule(
-        d.suppress_links_option, m.four_bar_step_count, d.l1, m.four_bar_link_lengths);
-    mech::autoscale_animation_window(
-        [](int p, int i, float& x, float& y) {
-            const Point at = position(p, i);
-            x = static_cast<float>(at.x);
-            y = static_cast<float>(at.y);
-        },
-        rule, d.animation_window_min, d.animation_window_max);
+    mech::show_autoscale_notice(" Autoscaling - Please Wait ");
+    mech::AnimationWindowRule rule = mech::linkage_window_rule(
+        d.suppress_links_option, 2, 2, platform::index_of(m.four_bar_step_count), d.l1);
+    rule.margin = mech::link_length_margin(m.four_bar_link_lengths, 4);
+    mech::autoscale_animation_window(mech::animation_positions(position), rule,
+                                     d.animation_window_min, d.animation_window_max);
 }
 
 void four_bar_animate() {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
-    const mech::ColourScheme& colours = mech::colours();
     const std::string& mode = m.config.screen_mode;
     pc::cls();
     if (m.results_valid_flag == 0) {
@@ -155,19 +148,14 @@ void four_bar_animate() {
     if (pause) mech::show_next_picture_notice();
 
     const float low = d.animation_window_min, high = d.animation_window_max;
-    mech::open_animation_screen(mode, colours.background_colour);
-    platform::machine().gfx.window(low, low, high, high);
+    mech::open_animation_window(mode, low, high);
     four_bar_draw_plot_legend();
     mech::print_at(20, 1, d.description);
     mech::print_figure_title(mode);
 
-    mech::AnimationRun run;
-    mech::animation_colours(mode, colours.link_colour, colours.background_colour, run.draw_colour,
-                            run.erase_colour);
-    run.last_step = platform::index_of(m.four_bar_step_count);
+    mech::AnimationRun run =
+        mech::start_animation_run(mode, platform::index_of(m.four_bar_step_count), pause);
     run.reverse = d.calculation_mode == 3 && d.omega2_current < 0;
-    run.pause = pause;
-    run.wait_loop_count = mech::session().wait_loop_count;
     const bool centrodes = d.centrode_option == "Y";
     const FigureSizes size = figure_sizes(high);
     run.draw_figure = FourBarFigure{mech::upper_case(d.trace_option) != "N",
@@ -177,8 +165,7 @@ void four_bar_animate() {
     if (centrodes) run.after_step = [high, size](int i) { draw_centrode_points(i, high, size.dot); };
     mech::run_animation_steps(run);
 
-    platform::machine().gfx.screen(0);
-    mech::restore_text_colours(mode, colours.text_colour, colours.background_colour);
+    mech::close_animation_screen(mode);
 }
 
 }  // namespace quadrik

@@ -5,6 +5,7 @@
 
 #include "common/numeric.h"
 #include "linkage/calc_dialogs.h"
+#include "linkage/crank_runs.h"
 #include "linkage/geometry.h"
 #include "platform/console.h"
 #include "quadrik/design.h"
@@ -82,45 +83,31 @@ void four_bar_calculate_one_position() {
 void four_bar_calculate_time_steps() {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
-    mech::enter_time_range(mech::shared_point_limit, d.time_start, d.time_final, d.time_step,
-                           d.range_start_text, d.range_final_text, d.range_step_text,
-                           m.four_bar_step_count);
-    mech::enter_initial_crank_angle(d.theta2_at_time_zero);
-    mech::enter_crank_omega(d.omega2);
-    mech::enter_crank_alpha(d.alpha2);
-    float t = d.time_start;
+    mech::enter_time_run(d, m.four_bar_step_count);
     pc::cls();
     begin_run();
-    const float count = m.four_bar_step_count;
-    for (int i = 0; i <= count; ++i) {
+    mech::run_time_steps(d, m.four_bar_step_count, [&](int i, float theta2, float omega2) {
         m.four_bar_step_index = static_cast<float>(i);
-        d.omega2_current = mech::line_value(t, d.alpha2, d.omega2);
-        d.theta2_current = mech::line_integral(t, d.alpha2, d.omega2, d.theta2_at_time_zero);
+        d.omega2_current = omega2;
+        d.theta2_current = theta2;
         four_bar_solve_step();
-        if (run_aborted()) return;
-        t = static_cast<float>(static_cast<double>(t) + d.time_step);
-    }
+        return run_aborted();
+    });
 }
 
 void four_bar_calculate_crank_angles() {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
-    mech::enter_crank_angle_range(mech::shared_point_limit, d.range_start, d.range_start_text,
-                                  d.range_final, d.range_final_text, d.range_step,
-                                  d.range_step_text, m.four_bar_step_count);
-    mech::enter_crank_omega(d.omega2);
-    d.alpha2 = 0;
+    mech::enter_crank_angle_run(d, m.four_bar_step_count);
     d.omega2_current = d.omega2;
     d.theta2_current = d.range_start;
     pc::cls();
     begin_run();
-    const float count = m.four_bar_step_count;
-    for (int i = 0; i <= count; ++i) {
+    mech::run_crank_angle_steps(m.four_bar_step_count, d.theta2_current, d.range_step, [&](int i) {
         m.four_bar_step_index = static_cast<float>(i);
         four_bar_solve_step();
-        if (run_aborted()) return;
-        d.theta2_current = static_cast<float>(static_cast<double>(d.theta2_current) + d.range_step);
-    }
+        return run_aborted();
+    });
 }
 
 }  // namespace quadrik

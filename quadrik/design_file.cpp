@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/design_file_io.h"
 #include "common/numeric.h"
 #include "common/prompts.h"
 #include "common/shared.h"
@@ -90,28 +91,14 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock& b) {
     m.results_valid_flag = 0;
 }
 
-bool on_floppy_drive(const std::string& drive) {
-    const std::string letter = mech::upper_case(drive.substr(0, 1));
-    return letter == "A" || letter == "B";
-}
-
 }  // namespace
 
 void four_bar_read_design_file(float& failure_flag) {
     const FourBarModule& m = fb();
     const mech::SharedSession& s = mech::session();
     pc::cls();
-    if (on_floppy_drive(s.drive_name)) {
-        pc::locate(10, 15);
-        pc::println("About to read the input file  " + m.file_path);
-        pc::locate(12, 15);
-        pc::println("Make sure disk is in drive  " + s.drive_name);
-        mech::press_any_key();
-    }
-    pc::println();
-    pc::println();
-    pc::tab(15);
-    pc::println("Reading file  " + m.file_path);
+    mech::show_floppy_read_notice(m.file_path, s.drive_name);
+    mech::show_reading_file(m.file_path);
     failure_flag = 0;
 
     mech::DesignFileReader in(main_trap(), 2);
@@ -132,11 +119,7 @@ void four_bar_read_design_file(float& failure_flag) {
         return;
     }
     take_over(f, block);
-    pc::println();
-    pc::println();
-    pc::tab(15);
-    pc::println("File " + m.file_path + " successfully read");
-    mech::press_any_key();
+    mech::show_file_read(m.file_path);
 }
 
 bool four_bar_write_design_file() {

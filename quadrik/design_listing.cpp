@@ -28,10 +28,7 @@ platform::Channels& channels() { return platform::machine().channels; }
 // One line of the listing, as one write of the output job through the main trap.
 template <class F>
 void listing_line(F&& write) {
-    mech::write_output(four_bar_trap_variant(), [&](platform::Channel& c) {
-        write(c);
-        c.newline();
-    });
+    mech::write_output_line(four_bar_trap_variant(), write);
 }
 
 // An empty line, then 20 blanks and the line.
@@ -141,13 +138,10 @@ void save_design_files() {
 
 void four_bar_show_design_data() {
     FourBarModule& m = fb();
-    const mech::SharedSession& s = mech::session();
     const mech::ColourScheme& colours = mech::colours();
     const std::string& mode = m.config.screen_mode;
     if (m.output_destination != 2) pc::cls();
-    mech::print_output_heading(s.program_name, m.user_name, m.design_number, m.version, mode);
-    if (mode != "C")
-        mech::set_console_colours(colours.sidebar_colour, colours.background_colour);
+    mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version, mode);
     list_links();
     list_motion();
     if (m.output_destination == 0) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/design_file_io.h"
 #include "common/error_trap.h"
 #include "common/numeric.h"
 #include "common/output.h"
@@ -32,17 +33,8 @@ namespace {
 // as after any new design).
 bool read_design_from_file() {
     FourBarModule& m = fb();
-    mech::SharedSession& s = mech::session();
     platform::Channels& channels = platform::machine().channels;
-    s.file_extension = "IP4";
-    mech::choose_file_name(m.file_name, s.file_extension, s.drive_name, s.subdirectory_name);
-    main_trap().run([&] { channels.close_all(); });
-    if (s.disk_error_flag == 1) {
-        s.disk_error_flag = 0;
-        return false;
-    }
-    m.file_path = s.drive_name + s.subdirectory_name + m.file_name + "." + s.file_extension;
-    if (!mech::open_checked_file(main_trap(), 2, m.file_path, platform::OpenMode::Input))
+    if (!mech::open_design_file_to_read(main_trap(), "IP4", m.file_name, m.file_path))
         return false;
     float failure_flag = 0;
     four_bar_read_design_file(failure_flag);
@@ -77,13 +69,9 @@ int choose_input_item() {
             pc::println(line);
             row += 2;
         }
-        float value = 0, flag = 0;
-        std::string answer;
-        mech::input_choice_or_exit(value, answer);
-        if (answer.empty()) return 0;
-        mech::check_range(value, 1, 9, flag);
-        if (flag == 0) return platform::index_of(value);
-        mech::show_improper_response();
+        const int item = mech::choose_numbered_item(9);
+        if (item < 0) return 0;
+        if (item > 0) return item;
     }
 }
 

@@ -85,17 +85,7 @@ bool draw_step_frame(int item, float& maximum) {
     float column = 0;
     const platform::Table2<float>& table = step_table(item, column);
     mech::column_max_abs(table, column, m.four_bar_step_count, maximum);
-    mech::set_plot_viewport(mode, mech::colours().background_colour);
-    float one_point = 0;
-    mech::set_plot_window(m.four_bar_step_count, maximum, one_point);
-    if (one_point == 1) return false;
-    std::string label;
-    mech::format_round1(maximum, label);
-    mech::draw_y_axis_labels(label, mode);
-    mech::draw_plot_axes(m.four_bar_step_count, maximum);
-    mech::draw_tic_marks(m.four_bar_step_count, maximum, mode);
-    mech::draw_x_axis_labels(m.design.range_start_text, m.design.range_final_text, mode);
-    return true;
+    return mech::draw_step_plot_frame(m.four_bar_step_count, maximum, m.design.range_start_text, m.design.range_final_text, mode);
 }
 
 // The point of step i of the plotted result.
@@ -191,16 +181,7 @@ void show_plot_select() {
 
 // Asks which item to plot: 1..10, 0 after an improper answer, -1 to leave.
 int choose_plot_item() {
-    float value = 0, flag = 0;
-    std::string answer;
-    mech::input_choice_or_exit(value, answer);
-    if (answer.empty()) return -1;
-    mech::check_range(value, 1, 10, flag);
-    if (flag != 0) {
-        mech::show_improper_response();
-        return 0;
-    }
-    return platform::index_of(value);
+    return mech::choose_numbered_item(10);
 }
 
 // Steps 3 and 4 of the menu: the style, the title and the point or link of the item.

@@ -44,33 +44,19 @@ void start_heading() {
     FourBarModule& m = fb();
     const std::string& mode = m.config.screen_mode;
     pc::cls();
-    mech::print_output_heading(mech::session().program_name, m.user_name, m.design_number,
-                               m.version, mode);
-    if (mode != "C")
-        mech::set_console_colours(mech::colours().sidebar_colour,
-                                  mech::colours().background_colour);
+    mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version, mode);
 }
 
 // One table row is done: the page control, and the heading again on a new page.
 void next_line(float& line_count, void (*heading)()) {
-    float new_page = 0;
-    mech::table_page_break(fb().output_destination, line_count, new_page);
-    if (new_page == 1) heading();
+    mech::table_row_done(fb().output_destination, line_count, heading);
 }
 
 // Asks the menu until a number in 1..high or an empty answer (false).
 bool choose_item(float high, float& choice) {
-    float value = 0, flag = 0;
-    std::string answer;
-    mech::input_choice_or_exit(value, answer);
-    if (answer.empty()) return false;
-    mech::check_range(value, 1, high, flag);
-    if (flag != 0) {
-        mech::show_improper_response();
-        choice = 0;
-        return true;
-    }
-    choice = static_cast<float>(platform::index_of(value));
+    const int item = mech::choose_numbered_item(high);
+    if (item < 0) return false;
+    choice = static_cast<float>(item);
     return true;
 }
 
@@ -88,7 +74,6 @@ void show_print_select() {
 void print_one_table(int chosen) {
     FourBarModule& m = fb();
     FourBarOutputChoice& c = four_bar_output_choice();
-    mech::SharedSession& s = mech::session();
     c.result_item = static_cast<float>(chosen);
     c.current_title = m.four_bar_result_titles(chosen);
     m.design.link_or_point_choice = 2;
@@ -100,9 +85,7 @@ void print_one_table(int chosen) {
         c.current_title += "Coupler Pt.";
     }
     mech::choose_table_step(m.design.print_step);
-    s.file_extension = "OP4";
-    mech::open_print_destination(m.output_destination, m.file_name, s.file_extension,
-                                 s.drive_name, s.subdirectory_name);
+    mech::open_session_print_destination(m.output_destination, m.file_name, "OP4");
     if (chosen >= 4 && chosen <= 6) four_bar_print_vector_table();
     else four_bar_print_scalar_table();
     mech::print_table_title(m.config.screen_mode);

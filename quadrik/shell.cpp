@@ -11,9 +11,12 @@
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "common/start_up.h"
+#include "linkage/banner.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
+#include "linkage/main_menu_items.h"
 #include "linkage/quit_prompt.h"
+#include "linkage/user_questions.h"
 #include "platform/console.h"
 #include "platform/devices.h"
 #include "quadrik/design.h"
@@ -50,26 +53,12 @@ void four_bar_show_banner() {
     pc::print("for students and teachers of machine design");
     pc::locate(11, 20);
     pc::print("Version " + m.version + "    Rev " + m.revision + "    " + m.version_date);
-    pc::locate(14, 20);
-    pc::print("Calculates up to ");
-    pc::print_number(static_cast<float>(four_bar_max_points));
-    pc::println(" points per interval");
-    pc::println();
-    pc::println();
+    mech::show_point_limit_line(20, static_cast<float>(four_bar_max_points));
 }
 
 void four_bar_ask_user() {
     FourBarModule& m = fb();
-    do {
-        pc::locate(0, 20);
-        m.user_name = pc::input_text("Please enter YOUR NAME   ", false);
-    } while (m.user_name.empty());
-    pc::println();
-    pc::println();
-    pc::locate(0, 20);
-    double answer = pc::input_number("Enter a DESIGN NUMBER for this design  ");
-    if (answer == 0) answer = 1;
-    main_trap().assign(m.design_number, [&] { return answer - 1; });
+    mech::ask_user_name_and_design_number(m.user_name, m.design_number, main_trap());
 }
 
 void four_bar_set_start_values() {
@@ -178,15 +167,7 @@ void show_main_menu() {
     pc::locate(2, 10);
     pc::print("QUADRIK Linkage Analyser  -  Version " + m.version + "   Rev " + m.revision + "   " +
               m.version_date);
-    static const char* const items[] = {
-        " 1 - INPUT            the linkage data", " 2 - DISPLAY/SAVE     the linkage data",
-        " 3 - CALCULATE        the results",    " 4 - PRINT            the results",
-        " 5 - PLOT             the results",    " 6 - ANIMATE          the linkage",
-        " 7 - HELP             screens"};
-    for (int i = 0; i < 7; ++i) {
-        pc::locate(6 + 2 * i, 14);
-        pc::print(items[i]);
-    }
+    mech::show_linkage_menu_items();
     pc::locate(20, 30);
     pc::print(" <RET> - QUIT PROGRAM");
     pc::locate(22, 40);
@@ -195,9 +176,7 @@ void show_main_menu() {
 void display_and_save() {
     FourBarModule& m = fb();
     mech::SharedSession& s = mech::session();
-    s.file_extension = "DT4";
-    mech::open_print_destination(m.output_destination, m.file_name, s.file_extension,
-                                 s.drive_name, s.subdirectory_name);
+    mech::open_session_print_destination(m.output_destination, m.file_name, "DT4");
     if (s.disk_error_flag == 1) return;
     if (m.output_destination != 2) pc::cls();
     four_bar_show_design_data();
@@ -260,15 +239,7 @@ void four_bar_menu_pass() {
 
 void four_bar_main_menu() {
     start_up();
-    for (;;) {
-        try {
-            // A failure that escaped the guarded statements of an item still reaches
-            // the main module's trap, as every statement of the module did on the PC.
-            main_trap().run(four_bar_menu_pass);
-        } catch (const platform::ReturnToMainMenu&) {
-            // a trap abandoned the item: the next pass draws a fresh menu
-        }
-    }
+    mech::run_main_menu_passes(main_trap(), four_bar_menu_pass);
 }
 
 }  // namespace quadrik

@@ -120,24 +120,17 @@ struct DynamicsFigure {
 void dynamics_autoscale_animation(float& window_min, float& window_max) {
     DynamicsModule& m = tv();
     const DynamicsDesign& d = m.design;
-    pc::cls();
-    pc::locate(12, 19);
-    pc::println(" AUTOSCALING - PLEASE WAIT ");
-    const mech::AnimationWindowRule rule = mech::four_bar_window_rule(
-        m.suppress_links_option, d.step_count, d.l1, d.dynamics_link_lengths);
-    mech::autoscale_animation_window(
-        [](int p, int i, float& x, float& y) {
-            const Point at = position(p, i);
-            x = static_cast<float>(at.x);
-            y = static_cast<float>(at.y);
-        },
-        rule, window_min, window_max);
+    mech::show_autoscale_notice(" AUTOSCALING - PLEASE WAIT ");
+    mech::AnimationWindowRule rule = mech::linkage_window_rule(
+        m.suppress_links_option, 2, 2, platform::index_of(d.step_count), d.l1);
+    rule.margin = mech::link_length_margin(d.dynamics_link_lengths, 4);
+    mech::autoscale_animation_window(mech::animation_positions(position), rule,
+                                     window_min, window_max);
 }
 
 void dynamics_animate() {
     DynamicsModule& m = tv();
     DynamicsDesign& d = m.design;
-    const mech::ColourScheme& colours = mech::colours();
     const std::string& mode = m.config.screen_mode;
     pc::cls();
     if (m.results_valid_flag != 1) {
@@ -151,26 +144,20 @@ void dynamics_animate() {
     const bool pause = mech::upper_case(m.pause_option) == "Y";
     if (pause) mech::show_next_picture_notice();
 
-    mech::open_animation_screen(mode, colours.background_colour);
-    platform::machine().gfx.window(low, low, high, high);
+    mech::open_animation_window(mode, low, high);
     dynamics_draw_plot_legend();
     mech::print_at(22, 1, d.description);
     mech::print_figure_title(mode);
 
-    mech::AnimationRun run;
-    mech::animation_colours(mode, colours.link_colour, colours.background_colour, run.draw_colour,
-                            run.erase_colour);
-    run.last_step = platform::index_of(d.step_count);
-    run.pause = pause;
-    run.wait_loop_count = mech::session().wait_loop_count;
+    mech::AnimationRun run =
+        mech::start_animation_run(mode, platform::index_of(d.step_count), pause);
     run.draw_figure = DynamicsFigure{mech::upper_case(m.trace_option) != "N",
                                      mech::upper_case(m.suppress_links_option) == "N",
                                      m.balanced_results_flag == 1, run.draw_colour, figure_sizes(high)};
     run.crank_angle = [](int i) { return tv().results.dynamics_link_angles(i, 0); };
     mech::run_animation_steps(run);
 
-    platform::machine().gfx.screen(0);
-    mech::restore_text_colours(mode, colours.text_colour, colours.background_colour);
+    mech::close_animation_screen(mode);
 }
 
 }  // namespace torvalex

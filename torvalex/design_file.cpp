@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/design_file_io.h"
 #include "common/numeric.h"
 #include "common/prompts.h"
 #include "common/shared.h"
@@ -114,10 +115,7 @@ void dynamics_read_design_file(float& design_read_failed) {
     pc::locate(12, 15);
     pc::println("Make sure disk is in drive  " + s.drive_name);
     mech::press_any_key();
-    pc::println();
-    pc::println();
-    pc::tab(15);
-    pc::println("Reading file  " + m.file_path);
+    mech::show_reading_file(m.file_path);
     design_read_failed = 0;
 
     mech::DesignFileReader in(main_trap(), 2);

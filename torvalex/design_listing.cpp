@@ -30,10 +30,7 @@ float degrees(float radians) { return static_cast<float>(radians * degrees_per_r
 // One line of the listing, as one write of the output job through the main trap.
 template <class F>
 void listing_line(F&& write) {
-    mech::write_output(dynamics_trap_variant(), [&](platform::Channel& c) {
-        write(c);
-        c.newline();
-    });
+    mech::write_output_line(dynamics_trap_variant(), write);
 }
 
 void empty_line() {
@@ -179,9 +176,7 @@ void dynamics_show_design_data() {
     const mech::ColourScheme& colours = mech::colours();
     const std::string& mode = m.config.screen_mode;
     if (m.output_destination != 2) pc::cls();
-    mech::print_output_heading(mech::session().program_name, m.user_name, m.design_number,
-                               m.version, mode);
-    if (mode != "C") mech::set_console_colours(colours.sidebar_colour, colours.background_colour);
+    mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version, mode);
     list_links();
     list_force_point(d.load3, "3");
     list_force_point(d.load4, "4");

@@ -5,6 +5,7 @@
 // design number, data listing).
 #include "torvalex/input.h"
 
+#include "common/design_file_io.h"
 #include "common/error_trap.h"
 #include "common/numeric.h"
 #include "common/output.h"
@@ -167,17 +168,9 @@ void enter_loads(ExternalLoad& load, const LoadQuestions& q) {
 // was read (the menu then goes on as after any new design).
 bool read_design_from_file() {
     DynamicsModule& m = tv();
-    mech::SharedSession& s = mech::session();
     platform::Channels& channels = platform::machine().channels;
-    s.file_extension = "IP4";
-    mech::choose_file_name(m.file_name, s.file_extension, s.drive_name, s.subdirectory_name);
-    main_trap().run([&] { channels.close(2); });
-    if (s.disk_error_flag == 1) {
-        s.disk_error_flag = 0;
-        return false;
-    }
-    m.file_path = s.drive_name + s.subdirectory_name + m.file_name + "." + s.file_extension;
-    if (!mech::open_checked_file(main_trap(), 2, m.file_path, platform::OpenMode::Input))
+    if (!mech::open_design_file_to_read(main_trap(), "IP4", m.file_name, m.file_path,
+                                        mech::CloseBeforeRead::InputChannel))
         return false;
     float design_read_failed = 0;
     dynamics_read_design_file(design_read_failed);
@@ -212,13 +205,9 @@ int choose_input_item() {
             pc::println(line);
             row += 2;
         }
-        float value = 0, flag = 0;
-        std::string answer;
-        mech::input_choice_or_exit(value, answer);
-        if (answer.empty()) return 0;
-        mech::check_range(value, 1, 7, flag);
-        if (flag == 0) return platform::index_of(value);
-        mech::show_improper_response();
+        const int item = mech::choose_numbered_item(7);
+        if (item < 0) return 0;
+        if (item > 0) return item;
     }
 }
 

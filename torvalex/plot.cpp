@@ -84,17 +84,7 @@ bool draw_step_frame(int k) {
     m.plot_style = 2;
     float maximum = 0;
     mech::column_max_abs(scalar_table(k), scalar_column(k), d.step_count, maximum);
-    mech::set_plot_viewport(mode, mech::colours().background_colour);
-    float one_point = 0;
-    mech::set_plot_window(d.step_count, maximum, one_point);
-    if (one_point == 1) return false;
-    std::string label;
-    mech::format_round1(maximum, label);
-    mech::draw_y_axis_labels(label, mode);
-    mech::draw_plot_axes(d.step_count, maximum);
-    mech::draw_tic_marks(d.step_count, maximum, mode);
-    mech::draw_x_axis_labels(d.range_start_text, d.range_final_text, mode);
-    return true;
+    return mech::draw_step_plot_frame(d.step_count, maximum, d.range_start_text, d.range_final_text, mode);
 }
 
 void plotted_point(int k, float i, float& x, float& y) {

@@ -41,17 +41,12 @@ void start_heading() {
     DynamicsModule& m = tv();
     const std::string& mode = m.config.screen_mode;
     pc::cls();
-    mech::print_output_heading(mech::session().program_name, m.user_name, m.design_number,
-                               m.version, mode);
-    if (mode != "C")
-        mech::set_console_colours(mech::colours().sidebar_colour, mech::colours().background_colour);
+    mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version, mode);
 }
 
 // One table row is done: the page control, and the heading again on a new page.
 void next_line(float& line_count, void (*heading)()) {
-    float new_page = 0;
-    mech::table_page_break(tv().output_destination, line_count, new_page);
-    if (new_page == 1) heading();
+    mech::table_row_done(tv().output_destination, line_count, heading);
 }
 
 void show_print_select() {
@@ -106,9 +101,7 @@ bool print_one_table(int chosen) {
     mech::SharedSession& s = mech::session();
     prepare_print_item(chosen);
     mech::choose_table_step(m.print_step);
-    s.file_extension = "OP5";
-    mech::open_print_destination(m.output_destination, m.file_name, s.file_extension,
-                                 s.drive_name, s.subdirectory_name);
+    mech::open_session_print_destination(m.output_destination, m.file_name, "OP5");
     if (s.disk_error_flag == 1) {
         s.disk_error_flag = 0;
         return false;

@@ -14,6 +14,7 @@
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "common/start_up.h"
+#include "linkage/banner.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
 #include "linkage/quit_prompt.h"
@@ -85,12 +86,7 @@ void dynamics_show_banner() {
     pc::print("TORVALEX Linkage Dynamics Analyser");
     pc::locate(11, 22);
     pc::print("Version " + m.version + "   Rev " + m.revision + "  " + m.version_date);
-    pc::locate(14, 18);
-    pc::print("Calculates up to ");
-    pc::print_number(static_cast<float>(dynamics_max_points));
-    pc::println(" points per interval");
-    pc::println();
-    pc::println();
+    mech::show_point_limit_line(18, static_cast<float>(dynamics_max_points));
 }
 
 void dynamics_ask_user() {
@@ -188,9 +184,7 @@ void show_main_menu() {
 void display_and_save() {
     DynamicsModule& m = tv();
     mech::SharedSession& s = mech::session();
-    s.file_extension = "TVX";
-    mech::open_print_destination(m.output_destination, m.file_name, s.file_extension,
-                                 s.drive_name, s.subdirectory_name);
+    mech::open_session_print_destination(m.output_destination, m.file_name, "TVX");
     if (s.disk_error_flag == 1) {
         s.disk_error_flag = 0;
         return;
@@ -247,15 +241,7 @@ void dynamics_menu_pass() {
 
 void dynamics_main_menu() {
     start_up();
-    for (;;) {
-        try {
-            // A failure that escaped the guarded statements of an item still reaches
-            // the main module's trap, as every statement of the module did.
-            main_trap().run(dynamics_menu_pass);
-        } catch (const platform::ReturnToMainMenu&) {
-            // a trap abandoned the item: the next pass draws a fresh menu
-        }
-    }
+    mech::run_main_menu_passes(main_trap(), dynamics_menu_pass);
 }
 
 }  // namespace torvalex

@@ -1,7 +1,8 @@
 // The shared design-file reading and writing, on a small layout of its own and
 // with only the shared services: a file written and read back whole, a short file
 // that leaves the design as it was, a write that fails on a full disk and leaves
-// the old file, a write abandoned part-way by a trap that leaves it too, and the
+// the old file, a write abandoned part-way by a trap that leaves it too, the
+// opening of a file to read after the file dialog, and the
 // check of names read from a file.
 #include <gtest/gtest.h>
 
@@ -163,6 +164,59 @@ TEST_P(DesignFileAbandoned, LeavesTheOldFile) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, DesignFileAbandoned, ::testing::ValuesIn(abandonments),
                          abandonment_name);
+
+// Opening a file to read: the dialog's name and the extension make the path and
+// channel 2 reads it; the channels closed before are all of them or channel 2 only.
+TEST_F(DesignFileIo, OpenToReadAfterTheDialog) {
+    std::ofstream("CAM2.CAM", std::ios::binary) << "Cam-2\r\n 8 \r\nmm\r\n 1.5 \r\n";
+    for (auto close : {mech::CloseBeforeRead::AllChannels, mech::CloseBeforeRead::InputChannel}) {
+        session().file_extension = "DT4";
+        pc.machine().channels.open(1, "OTHER.TXT", platform::OpenMode::Output);
+        std::string name = "Cam-1", path;
+        pc.type("\nn\n\nCAM2\n\n");  // drive, no listing, subdirectory, name, confirm
+        ASSERT_TRUE(mech::open_design_file_to_read(main_trap, "CAM", name, path, close));
+        EXPECT_FALSE(pc.keys_left());
+        EXPECT_EQ(name, "CAM2");
+        EXPECT_EQ(path, "C:CAM2.CAM");
+        EXPECT_EQ(session().file_extension, "CAM");
+        EXPECT_EQ(pc.machine().channels.is_open(1), close == mech::CloseBeforeRead::InputChannel);
+        Design d;
+        EXPECT_TRUE(read_design(d, path));
+        EXPECT_EQ(d, (Design{"Cam-2", 8, "mm", 1.5f}));
+        pc.machine().channels.close_all();
+    }
+}
+
+// A dialog that gives up opens nothing and leaves no disk error behind.
+TEST_F(DesignFileIo, OpenToReadAfterAFailedDialog) {
+    mech::install_error_trap();  // the dialog's own trap reports the bad name
+    std::string name = "Cam-1", path = "before";
+    pc.type("\nn\n\\..\\\nx\n\nk");  // a subdirectory that leaves the drive
+    EXPECT_FALSE(mech::open_design_file_to_read(main_trap, "CAM", name, path));
+    EXPECT_FALSE(pc.keys_left());
+    EXPECT_EQ(session().disk_error_flag, 0);
+    EXPECT_EQ(path, "before");
+    EXPECT_FALSE(pc.machine().channels.is_open(2));
+}
+
+// The notice before reading: on the floppy drives only, with a key.
+TEST_F(DesignFileIo, FloppyReadNoticeByDrive) {
+    struct Case {
+        const char* drive;
+        bool shown;
+    };
+    for (const Case& c : {Case{"A:", true}, Case{"b:", true}, Case{"C:", false}, Case{"d:", false},
+                          Case{"", false}}) {
+        SCOPED_TRACE(c.drive);
+        pc.machine().text.cls();
+        if (c.shown) pc.type("x");
+        mech::show_floppy_read_notice("A:CAM2.CAM", c.drive);
+        EXPECT_FALSE(pc.keys_left());
+        EXPECT_EQ(pc.row(10), c.shown ? "              About to read the input file  A:CAM2.CAM" : "");
+        EXPECT_EQ(pc.row(12),
+                  c.shown ? "              Make sure disk is in drive  " + std::string(c.drive) : "");
+    }
+}
 
 TEST(DesignFileNames, StayOnTheirDrive) {
     struct Case {

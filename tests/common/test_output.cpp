@@ -98,6 +98,25 @@ TEST_F(OutputTest, TablePageBreak) {
     }
 }
 
+// The heading comes again after a page break only, with the line count it leaves.
+TEST_F(OutputTest, TableRowDoneRepeatsTheHeadingOnANewPage) {
+    open_output("SCRN:");
+    for (float lines : {20.0f, 21.0f}) {
+        SCOPED_TRACE(lines);
+        pc.presenter().keys.clear();
+        pc.type("x");
+        int headings = 0;
+        float count = lines;
+        mech::table_row_done(0, count, [&] {
+            ++headings;
+            count = 3;
+        });
+        EXPECT_EQ(headings, lines == 21 ? 1 : 0);
+        EXPECT_EQ(count, lines == 21 ? 3 : 20);
+    }
+    close_output();
+}
+
 TEST_F(OutputTest, EndTableOutput) {
     struct Case {
         float destination, last;
@@ -131,6 +150,24 @@ TEST_F(OutputTest, OutputHeadingWithTheFixedClock) {
     EXPECT_EQ(read(dir_ / "HEAD.OP4"),
               "  QUADRIK 5.1    Ann Lee   Design #  3   01-02-2027  at  10:20\r\n"
               "  QUADRIK 5.1    Ann Lee   Design # -1   01-02-2027  at  10:20\r\n");
+}
+
+// The heading of a listing or table page names the session's program and leaves
+// the sidebar colour for the lines after it, except in mode "C".
+TEST_F(OutputTest, HeadingInTableColours) {
+    session().program_name = "HEXRIK";
+    mech::colours().text_colour = 14;
+    mech::colours().sidebar_colour = 11;
+    for (const char* mode : {"E", "V", "C"}) {
+        SCOPED_TRACE(mode);
+        pc.machine().text.color(2, 0);
+        open_output("HEAD.OP6");
+        mech::print_heading_in_table_colours("Ann Lee", 3, "5.1", mode);
+        close_output();
+        EXPECT_EQ(read(dir_ / "HEAD.OP6"),
+                  "  HEXRIK 5.1    Ann Lee   Design #  3   01-02-2027  at  10:20\r\n");
+        EXPECT_EQ(pc.machine().text.fg(), std::string(mode) == "C" ? 2 : 11);
+    }
 }
 
 TEST_F(OutputTest, FigureTitleUnderThePlot) {

@@ -57,6 +57,24 @@ TEST(Prompts, ChoiceOrExitShowsTheExitLine) {
     EXPECT_EQ(value, 0);
 }
 
+TEST(Prompts, NumberedMenuAnswers) {
+    struct Case {
+        const char* typed;
+        int item;
+        bool improper;
+    } cases[] = {{"3\n", 3, false}, {"8\n", 8, false}, {"1.4\n", 1, false}, {"\n", -1, false},
+                 {"9\n", 0, true},  {"0\n", 0, true},  {"x\n", 0, true},   {"-2\n", 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedPc pc;
+        pc.type(c.typed);
+        if (c.improper) pc.type("k");
+        EXPECT_EQ(choose_numbered_item(8), c.item);
+        EXPECT_FALSE(pc.keys_left());
+        EXPECT_EQ(pc.transcript().find("Improper Response") != std::string::npos, c.improper);
+    }
+}
+
 TEST(Prompts, NoDataMessage) {
     ScriptedPc pc;
     pc.type("k");

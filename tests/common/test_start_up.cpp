@@ -1,6 +1,6 @@
 // The start-up runner of the program shells: after a trap's "return to main menu"
 // the dialogs still to come are left out and the steps every menu pass relies on
-// still run.
+// still run; the main menu's passes after an abandoned item.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +42,26 @@ TEST(StartUp, AbandonedStartUpLeavesOutDialogsOnly) {
         EXPECT_EQ(ran, c.parts_run) << c.name;
         EXPECT_EQ(completed, c.completed) << c.name;
     }
+}
+
+int passes = 0;
+
+// Abandons its first item, goes through the second and ends the program in the third.
+void menu_pass() {
+    ++passes;
+    if (passes == 1) throw platform::ReturnToMainMenu{};
+    if (passes == 3) throw platform::EndProgram{4};
+}
+
+TEST(MainMenuPasses, AnAbandonedItemStartsTheNextPassUntilTheProgramEnds) {
+    platform::Trap trap;
+    passes = 0;
+    try {
+        mech::run_main_menu_passes(trap, menu_pass);
+    } catch (const platform::EndProgram& end) {
+        EXPECT_EQ(end.status, 4);
+    }
+    EXPECT_EQ(passes, 3);
 }
 
 }  // namespace

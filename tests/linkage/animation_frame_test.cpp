@@ -1,6 +1,7 @@
 // The shared animation frame: the autoscaled window, the colours by screen mode,
 // and the step loop (order, passes, the picture shown before it is erased, the
-// caption and key wait of the last or paused picture, the delay).
+// caption and key wait of the last or paused picture, the delay), and the
+// linkage autoscale rule and margin.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -188,6 +189,46 @@ TEST(AnimationSteps, DelayHoldsTheShownPicture) {
                 EXPECT_EQ(ms, static_cast<int>(2 * count * platform::Machine::delay_unit_us / 1000));
         }
     }
+}
+
+TEST(LinkageWindowRule, TheSuppressAnswerChoosesPointsAndPivots) {
+    struct Case {
+        const char* answer;
+        int first_point;
+        bool pivots;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Y", 3, false}, {"y", 3, false}, {"N", 0, true}, {"n", 0, true}, {"", 0, false},
+             {"YES", 0, false}}) {
+        SCOPED_TRACE(c.answer);
+        const mech::AnimationWindowRule rule = mech::linkage_window_rule(c.answer, 3, 5, 12, 7.5f);
+        EXPECT_EQ(rule.start_point, 2);
+        EXPECT_EQ(rule.first_point, c.first_point);
+        EXPECT_EQ(rule.last_point, 5);
+        EXPECT_EQ(rule.last_step, 12);
+        EXPECT_EQ(rule.include_pivots, c.pivots);
+        EXPECT_FLOAT_EQ(rule.l1, 7.5f);
+        EXPECT_FLOAT_EQ(rule.margin, 0);
+    }
+}
+
+TEST(LinkageWindowRule, MarginIsAQuarterOfTheLengthsSummedOverFour) {
+    platform::Table1<float> lengths{0, 7};
+    for (int k = 0; k <= 7; ++k) lengths(k) = static_cast<float>(k);
+    EXPECT_FLOAT_EQ(mech::link_length_margin(lengths, 4), 0.25f * 10 / 4);  // 1..4, not 0
+    EXPECT_FLOAT_EQ(mech::link_length_margin(lengths, 7), 0.25f * 28 / 4);
+}
+
+TEST(AnimationPositions, ReadsThePointsOfAProgramsPositionFunction) {
+    struct At {
+        double x, y;
+    };
+    const mech::AnimationPositions read =
+        mech::animation_positions([](int p, int i) { return At{p + 0.5, -i * 2.0}; });
+    float x = 0, y = 0;
+    read(3, 4, x, y);
+    EXPECT_FLOAT_EQ(x, 3.5f);
+    EXPECT_FLOAT_EQ(y, -8);
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+// The dialogs and the step loops of the time-step and crank-angle runs of a
+// linkage program's CALCULATE: the dialogs write the answers into the program's
+// design record (whose time range, crank motion and range items carry the same
+// names in every linkage program); the loops hand each step's crank motion to the
+// program's own solving of a step. Called by the four-bar, six-bar and geared
+// five-bar programs' CALCULATE.
+#pragma once
+
+#include "common/numeric.h"
+#include "linkage/calc_dialogs.h"
+
+namespace mech {
+
+// Time range, crank angle at time zero, crank speed and acceleration.
+template <class Design>
+void enter_time_run(Design& d, float& step_count) {
+    enter_time_range(shared_point_limit, d.time_start, d.time_final, d.time_step,
+                     d.range_start_text, d.range_final_text, d.range_step_text, step_count);
+    enter_initial_crank_angle(d.theta2_at_time_zero);
+    enter_crank_omega(d.omega2);
+    enter_crank_alpha(d.alpha2);
+}
+
+// Crank-angle range and crank speed; the crank does not accelerate.
+template <class Design>
+void enter_crank_angle_run(Design& d, float& step_count) {
+    enter_crank_angle_range(shared_point_limit, d.range_start, d.range_start_text, d.range_final,
+                            d.range_final_text, d.range_step, d.range_step_text, step_count);
+    enter_crank_omega(d.omega2);
+    d.alpha2 = 0;
+}
+
+// Steps 0 to last at the times time_start, time_start + time_step, ... (summed in
+// single precision): solve_step(i, theta2, omega2) gets the crank angle and speed
+// of constant acceleration at that time and returns true to stop the run.
+template <class Design, class SolveStep>
+void run_time_steps(const Design& d, float last, SolveStep&& solve_step) {
+    float t = d.time_start;
+    for (int i = 0; i <= last; ++i) {
+        const float omega2 = line_value(t, d.alpha2, d.omega2);
+        const float theta2 = line_integral(t, d.alpha2, d.omega2, d.theta2_at_time_zero);
+        if (solve_step(i, theta2, omega2)) return;
+        t = static_cast<float>(static_cast<double>(t) + d.time_step);
+    }
+}
+
+// Steps 0 to last: solve_step(i) solves step i at the crank angle theta2 and
+// returns true to stop the run; theta2 grows by step after each step.
+template <class SolveStep>
+void run_crank_angle_steps(float last, float& theta2, float step, SolveStep&& solve_step) {
+    for (int i = 0; i <= last; ++i) {
+        if (solve_step(i)) return;
+        theta2 = static_cast<float>(static_cast<double>(theta2) + step);
+    }
+}
+
+}  // namespace mech
