@@ -18,7 +18,9 @@ namespace {
 
 // Every run starts from empty tables: a cell that a step leaves unwritten shows
 // 0, never a value of another step or of an earlier run; the results count as
-// valid only once a step of this run has been stored.
+// valid only once a step of this run has been stored. It starts before the run's
+// dialogs, which change the range and the step count: a run abandoned there
+// leaves no rows that the new range would mislabel.
 void begin_run() {
     FourBarModule& m = fb();
     m.results.clear();
@@ -64,6 +66,7 @@ void four_bar_calculate() {
 void four_bar_calculate_one_position() {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
+    begin_run();
     mech::enter_initial_crank_angle(d.theta2_at_time_zero);
     mech::enter_crank_omega(d.omega2);
     mech::enter_crank_alpha(d.alpha2);
@@ -75,13 +78,13 @@ void four_bar_calculate_one_position() {
     d.range_start_text = mech::degree_text(d.theta2_at_time_zero);
     d.range_final_text = d.range_start_text;
     d.range_step_text = std::string(1, '0');  // a literal here draws a false -Wrestrict from GCC 12
-    begin_run();
     four_bar_solve_step();
 }
 
 void four_bar_calculate_time_steps() {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
+    begin_run();
     mech::enter_time_range(mech::shared_point_limit, d.time_start, d.time_final, d.time_step,
                            d.range_start_text, d.range_final_text, d.range_step_text,
                            m.four_bar_step_count);
@@ -90,7 +93,6 @@ void four_bar_calculate_time_steps() {
     mech::enter_crank_alpha(d.alpha2);
     float t = d.time_start;
     pc::cls();
-    begin_run();
     const float count = m.four_bar_step_count;
     for (int i = 0; i <= count; ++i) {
         m.four_bar_step_index = static_cast<float>(i);
@@ -105,6 +107,7 @@ void four_bar_calculate_time_steps() {
 void four_bar_calculate_crank_angles() {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
+    begin_run();
     mech::enter_crank_angle_range(mech::shared_point_limit, d.range_start, d.range_start_text,
                                   d.range_final, d.range_final_text, d.range_step,
                                   d.range_step_text, m.four_bar_step_count);
@@ -113,7 +116,6 @@ void four_bar_calculate_crank_angles() {
     d.omega2_current = d.omega2;
     d.theta2_current = d.range_start;
     pc::cls();
-    begin_run();
     const float count = m.four_bar_step_count;
     for (int i = 0; i <= count; ++i) {
         m.four_bar_step_index = static_cast<float>(i);
