@@ -23,6 +23,17 @@ void begin_run() {
     pc::cls();
 }
 
+// The previous run's results end before the run's dialogs, which change the
+// range and the step count: a run abandoned there leaves none that the new range
+// would mislabel. The rows are cleared again, on the zeroing screen, once the
+// dialogs are done.
+void drop_previous_results() {
+    SixBarModule& m = hx();
+    m.results.clear();
+    m.six_bar_results_flag = 0;
+    m.calculation_abort_flag = 0;
+}
+
 // After each step of a range: on abort the run stops and leaves no results.
 bool run_aborted() {
     SixBarModule& m = hx();
@@ -63,6 +74,7 @@ void six_bar_calculate() {
 void six_bar_calculate_one_position() {
     SixBarModule& m = hx();
     TwoStageDesign& d = m.design;
+    drop_previous_results();
     mech::enter_initial_crank_angle(d.theta2_at_time_zero);
     mech::enter_crank_omega(d.omega2);
     mech::enter_crank_alpha(d.alpha2);
@@ -78,6 +90,7 @@ void six_bar_calculate_one_position() {
 void six_bar_calculate_time_steps() {
     SixBarModule& m = hx();
     TwoStageDesign& d = m.design;
+    drop_previous_results();
     mech::enter_time_range(mech::shared_point_limit, d.time_start, d.time_final, d.time_step,
                            d.range_start_text, d.range_final_text, d.range_step_text,
                            m.six_bar_step_count);
@@ -100,6 +113,7 @@ void six_bar_calculate_time_steps() {
 void six_bar_calculate_crank_angles() {
     SixBarModule& m = hx();
     TwoStageDesign& d = m.design;
+    drop_previous_results();
     mech::enter_crank_angle_range(mech::shared_point_limit, d.range_start, d.range_start_text,
                                   d.range_final, d.range_final_text, d.range_step,
                                   d.range_step_text, m.six_bar_step_count);
