@@ -24,6 +24,17 @@ void begin_run() {
     pc::cls();
 }
 
+// The previous run's results end before the run's dialogs, which change the
+// range and the step count: a run abandoned there leaves none that the new range
+// would mislabel. The rows are cleared again, on the zeroing screen, once the
+// dialogs are done.
+void drop_previous_results() {
+    SixBarModule& m = hx();
+    m.results.clear();
+    m.six_bar_results_flag = 0;
+    m.calculation_abort_flag = 0;
+}
+
 // After each step of a range: on abort the run stops and leaves no results.
 bool run_aborted() {
     SixBarModule& m = hx();
@@ -64,6 +75,7 @@ void six_bar_calculate() {
 void six_bar_calculate_one_position() {
     SixBarModule& m = hx();
     TwoStageDesign& d = m.design;
+    drop_previous_results();
     mech::enter_initial_crank_angle(d.theta2_at_time_zero);
     mech::enter_crank_omega(d.omega2);
     mech::enter_crank_alpha(d.alpha2);
@@ -79,6 +91,7 @@ void six_bar_calculate_one_position() {
 void six_bar_calculate_time_steps() {
     SixBarModule& m = hx();
     TwoStageDesign& d = m.design;
+    drop_previous_results();
     mech::enter_time_run(d, m.six_bar_step_count);
     begin_run();
     mech::run_time_steps(d, m.six_bar_step_count, [&](int i, float theta2, float omega2) {
@@ -93,6 +106,7 @@ void six_bar_calculate_time_steps() {
 void six_bar_calculate_crank_angles() {
     SixBarModule& m = hx();
     TwoStageDesign& d = m.design;
+    drop_previous_results();
     mech::enter_crank_angle_run(d, m.six_bar_step_count);
     d.omega2_current = d.omega2;
     d.theta2_current = d.range_start;

@@ -19,7 +19,9 @@ namespace {
 
 // Every run starts from empty tables: a cell that a step leaves unwritten shows
 // 0, never a value of another step or of an earlier run; the results count as
-// valid only once a step of this run has been stored.
+// valid only once a step of this run has been stored. It starts before the run's
+// dialogs, which change the range and the step count: a run abandoned there
+// leaves no rows that the new range would mislabel.
 void begin_run() {
     FourBarModule& m = fb();
     m.results.clear();
@@ -65,6 +67,7 @@ void four_bar_calculate() {
 void four_bar_calculate_one_position() {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
+    begin_run();
     mech::enter_initial_crank_angle(d.theta2_at_time_zero);
     mech::enter_crank_omega(d.omega2);
     mech::enter_crank_alpha(d.alpha2);
@@ -76,16 +79,15 @@ void four_bar_calculate_one_position() {
     d.range_start_text = mech::degree_text(d.theta2_at_time_zero);
     d.range_final_text = d.range_start_text;
     d.range_step_text = std::string(1, '0');  // a literal here draws a false -Wrestrict from GCC 12
-    begin_run();
     four_bar_solve_step();
 }
 
 void four_bar_calculate_time_steps() {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
+    begin_run();
     mech::enter_time_run(d, m.four_bar_step_count);
     pc::cls();
-    begin_run();
     mech::run_time_steps(d, m.four_bar_step_count, [&](int i, float theta2, float omega2) {
         m.four_bar_step_index = static_cast<float>(i);
         d.omega2_current = omega2;
@@ -98,11 +100,11 @@ void four_bar_calculate_time_steps() {
 void four_bar_calculate_crank_angles() {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
+    begin_run();
     mech::enter_crank_angle_run(d, m.four_bar_step_count);
     d.omega2_current = d.omega2;
     d.theta2_current = d.range_start;
     pc::cls();
-    begin_run();
     mech::run_crank_angle_steps(m.four_bar_step_count, d.theta2_current, d.range_step, [&](int i) {
         m.four_bar_step_index = static_cast<float>(i);
         four_bar_solve_step();

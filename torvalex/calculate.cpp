@@ -34,7 +34,9 @@ void invalidate_results() {
 }
 
 // Every run starts from empty rows and a cleared abort flag: a row the run
-// leaves unwritten shows 0, never a value of an earlier run.
+// leaves unwritten shows 0, never a value of an earlier run. It starts before the
+// run's dialogs, which change the range and the step count: a run abandoned there
+// leaves no results that the new range would mislabel.
 void begin_run() {
     DynamicsModule& m = tv();
     DynamicsResults& t = m.results;
@@ -79,12 +81,12 @@ void finish_run() {
 
 void run_one_position() {
     DynamicsDesign& d = tv().design;
+    begin_run();
     mech::enter_initial_crank_angle(d.theta2_at_time_zero);
     mech::enter_crank_omega(d.omega2);
     mech::enter_crank_alpha(d.alpha2);
     pc::cls();
     d.step_count = 0;
-    begin_run();
     const bool done = run_steps([&](int) {
         return CrankStep{d.theta2_at_time_zero, d.omega2, d.alpha2};
     });
@@ -97,6 +99,7 @@ void run_one_position() {
 
 void run_time_steps() {
     DynamicsDesign& d = tv().design;
+    begin_run();
     mech::enter_time_range(mech::shared_point_limit, d.time_start, d.time_final, d.time_step,
                            d.range_start_text, d.range_final_text, d.range_step_text,
                            d.step_count);
@@ -105,7 +108,6 @@ void run_time_steps() {
     mech::enter_crank_omega(d.omega2);
     mech::enter_crank_alpha(d.alpha2);
     pc::cls();
-    begin_run();
     float t = d.time_start;
     const bool done = run_steps([&](int i) {
         if (i > 0) t = static_cast<float>(static_cast<double>(t) + d.time_step);
@@ -117,6 +119,7 @@ void run_time_steps() {
 
 void run_crank_angles() {
     DynamicsDesign& d = tv().design;
+    begin_run();
     mech::enter_crank_angle_range(mech::shared_point_limit, d.range_start, d.range_start_text,
                                   d.range_final, d.range_final_text, d.range_step,
                                   d.range_step_text, d.step_count);
@@ -124,7 +127,6 @@ void run_crank_angles() {
     mech::enter_crank_omega(d.omega2);
     d.alpha2 = 0;
     pc::cls();
-    begin_run();
     float theta2 = d.range_start;
     const bool done = run_steps([&](int i) {
         if (i > 0) theta2 = static_cast<float>(static_cast<double>(theta2) + d.range_step);

@@ -378,6 +378,23 @@ TEST_F(SixBarSolver, AnAbortLeavesNoResultsAndTheNextRunGoesThrough) {
     EXPECT_NEAR(hx().results.link_angles(36, 0), 360, 1e-3);
 }
 
+// A calculation abandoned in its dialogs (a failure there, and the user goes back
+// to the main menu) leaves no results: the earlier run's rows no longer match the
+// range and step count the dialogs changed.
+TEST_F(SixBarSolver, ACalculationAbandonedInItsDialogsLeavesNoResults) {
+    mech::install_linkage_error_trap();
+    hexrik::six_bar_load_example_watt_two_coupler_curves();
+    pc.type("\n\n\n\n");
+    hexrik::six_bar_calculate_crank_angles();
+    ASSERT_EQ(hx().six_bar_results_flag, 1);
+    // start, a final angle whose step count overflows, the step; "return to main menu"
+    pc.type("\n1e39\n1\n1\n");
+    EXPECT_THROW(hexrik::six_bar_calculate_crank_angles(), platform::ReturnToMainMenu);
+    EXPECT_FALSE(pc.keys_left());
+    EXPECT_EQ(hx().six_bar_results_flag, 0);
+    EXPECT_EQ(hx().results.link_angles(1, 0), 0);
+}
+
 TEST_F(SixBarSolver, AbortingATimeRunStopsItWithNoResults) {
     hexrik::six_bar_load_example_watt_two_coupler_curves();
     hx().design.l6 = 0.5f;

@@ -18,6 +18,7 @@
 #include "quadrik/menu_items.h"
 #include "quadrik/solver.h"
 #include "example_ranges.h"
+#include "fresh_program.h"
 
 using quadrik::fb;
 using quadrik::FourBarModule;
@@ -312,4 +313,23 @@ TEST_F(Solver, CrankAngleRunSetsAlpha2ToZero) {
     pc.type("\n\n\n\n");
     quadrik::four_bar_calculate_crank_angles();
     EXPECT_EQ(fb().design.alpha2, 0);
+}
+
+// A calculation abandoned in its dialogs (a failure there, and the user goes back
+// to the main menu) leaves no results: the earlier run's rows no longer match the
+// range and step count the dialogs changed.
+TEST(FourBarCalculation, ACalculationAbandonedInItsDialogsLeavesNoResults) {
+    test::fresh_four_bar_program();
+    mech::shared_point_limit = 180;
+    ScriptedPc pc;
+    quadrik::four_bar_load_example_testlink();
+    pc.type("\n\n\n\n");
+    quadrik::four_bar_calculate_crank_angles();
+    ASSERT_EQ(fb().results_valid_flag, 1);
+    // start, a final angle whose step count overflows, the step; "return to main menu"
+    pc.type("\n1e39\n1\n1\n");
+    EXPECT_THROW(quadrik::four_bar_calculate_crank_angles(), platform::ReturnToMainMenu);
+    EXPECT_FALSE(pc.keys_left());
+    EXPECT_EQ(fb().results_valid_flag, 0);
+    EXPECT_EQ(fb().results.link_angles(1, 0), 0);
 }

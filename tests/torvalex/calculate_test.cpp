@@ -129,6 +129,21 @@ TEST_F(Calculation, ModeZeroKeepsTheModeAndTheResults) {
     EXPECT_EQ(results().dynamics_link_torques(0, 0), torque);
 }
 
+// A calculation abandoned in its dialogs (a failure there, and the user goes back
+// to the main menu) leaves no results: the earlier run's rows no longer match the
+// range and step count the dialogs changed.
+TEST_F(Calculation, ACalculationAbandonedInItsDialogsLeavesNoResults) {
+    pc.type("3\n\n\n\n\n\n");
+    torvalex::dynamics_calculate();
+    ASSERT_EQ(tv().results_valid_flag, 1);
+    // start, a final angle whose step count overflows, the step; "return to main menu"
+    pc.type("3\n\n\n1e39\n1\n1\n");
+    EXPECT_THROW(torvalex::dynamics_calculate(), platform::ReturnToMainMenu);
+    EXPECT_FALSE(pc.keys_left());
+    EXPECT_EQ(tv().results_valid_flag, 0);
+    EXPECT_EQ(results().dynamics_link_angles(1, 0), 0);
+}
+
 TEST_F(Calculation, WithoutMassesAndLoadsEveryForceAndTorqueIsZero) {
     auto& d = design();
     for (int k = 2; k <= 4; ++k) d.link_masses(k) = d.link_inertias(k) = 0;
