@@ -30,6 +30,7 @@ namespace {
 
 constexpr int escape_wait_ms = 50;  // a lone ESC: how long to wait for the rest of a sequence
 constexpr int small_wait_ms = 250;  // a too-small terminal looks at its size again this often
+constexpr int least_rows = 24;      // the common terminal's height: one row short of 25
 
 constexpr char enter_sequence[] = "\033[?1049h\033[?25l\033[0m\033[H\033[2J";
 constexpr char leave_sequence[] = "\033[0m\033[0 q\033[?25h\033[?1049l";
@@ -283,8 +284,9 @@ private:
         return true;
     }
 
-    // A terminal one row short of the screen (80 x 24 for the 25 rows) shows the
-    // rows that hold the cursor row; a smaller one asks to be made larger.
+    // A terminal with fewer rows than the screen, down to 80 x 24 (for the 25 rows,
+    // and the 30 of mode "V"), shows the rows that hold the cursor row; a smaller
+    // one asks to be made larger.
     void draw(const Machine& m) {
         if (!terminal_raw) return;
         if (resized) {
@@ -294,7 +296,7 @@ private:
         }
         int cols = 80, rows = 25;
         terminal_size(cols, rows);
-        const int need_rows = m.text.rows() - 1;
+        const int need_rows = std::min(m.text.rows(), least_rows);
         std::string out;
         too_small_ = cols < TextScreen::Columns || rows < need_rows;
         if (too_small_) {

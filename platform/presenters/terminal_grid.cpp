@@ -14,15 +14,30 @@ namespace {
 // Braille dot bits by column (0, 1) and row (0..3) of the cell.
 constexpr uint8_t braille_bit[2][4] = {{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}};
 
+// Each palette index as the first index shown in the same colour: in mode "E"
+// entry 0 takes the console's background colour, and mode "C" shows every entry
+// but 0 in white, so pixels of different indices may look alike.
+using ShownColours = std::array<uint8_t, 16>;
+ShownColours shown_colours(const Machine& m) {
+    ShownColours first{};
+    for (int i = 0; i < 16; ++i) {
+        int j = 0;
+        while (m.gfx.rgb(j) != m.gfx.rgb(i)) ++j;
+        first[static_cast<size_t>(i)] = static_cast<uint8_t>(j);
+    }
+    return first;
+}
+
 // One terminal cell of the picture: the commonest colour is the background, the
 // next commonest draws the dots that hold any other colour.
-TermCell picture_cell(const Machine& m, int x0, int x1, int y0, int y1, const int dot_x[3],
-                      const int dot_y[5]) {
+TermCell picture_cell(const Machine& m, const ShownColours& shown, int x0, int x1, int y0, int y1,
+                      const int dot_x[3], const int dot_y[5]) {
     const auto& px = m.gfx.pixels();
     const int w = m.gfx.width();
+    auto colour = [&](int x, int y) { return shown[px[static_cast<size_t>(y) * w + x] & 15]; };
     std::array<int, 16> count{};
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) ++count[px[static_cast<size_t>(y) * w + x] & 15];
+        for (int x = x0; x < x1; ++x) ++count[colour(x, y)];
     const int bg = static_cast<int>(std::max_element(count.begin(), count.end()) - count.begin());
     int fg = -1;
     for (int c = 0; c < 16; ++c)
@@ -37,7 +52,7 @@ TermCell picture_cell(const Machine& m, int x0, int x1, int y0, int y1, const in
         for (int dy = 0; dy < 4; ++dy)
             for (int y = dot_y[dy]; y < dot_y[dy + 1] && !(bits & braille_bit[dx][dy]); ++y)
                 for (int x = dot_x[dx]; x < dot_x[dx + 1]; ++x)
-                    if ((px[static_cast<size_t>(y) * w + x] & 15) != bg) {
+                    if (colour(x, y) != bg) {
                         bits |= braille_bit[dx][dy];
                         break;
                     }
@@ -87,13 +102,14 @@ TermGrid graphics_grid(const Machine& m, int scale) {
     g.cells.resize(static_cast<size_t>(g.cols) * g.rows);
     if (m.gfx.pixels().size() < static_cast<size_t>(w) * h) return g;
     const int dots_x = g.cols * 2, dots_y = g.rows * 4;
+    const ShownColours shown = shown_colours(m);
     for (int r = 0; r < g.rows; ++r)
         for (int c = 0; c < g.cols; ++c) {
             int dot_x[3], dot_y[5];
             for (int i = 0; i < 3; ++i) dot_x[i] = (c * 2 + i) * w / dots_x;
             for (int i = 0; i < 5; ++i) dot_y[i] = (r * 4 + i) * h / dots_y;
             g.cells[static_cast<size_t>(r) * g.cols + c] =
-                picture_cell(m, dot_x[0], dot_x[2], dot_y[0], dot_y[4], dot_x, dot_y);
+                picture_cell(m, shown, dot_x[0], dot_x[2], dot_y[0], dot_y[4], dot_x, dot_y);
         }
     if (scale == 1) overlay_text(m, g);
     return g;

@@ -417,6 +417,19 @@ TEST_F(ScreenPicture, TerminalGraphicsInBrailleWithFilledAreasAsBackground) {
     EXPECT_EQ(g.at(12, 22).bg, m.gfx.rgb(2));
 }
 
+// What looks alike is alike: mode E's palette entry 0 takes the console's
+// background colour, and an animation that erases in that colour under its own
+// index (7 on a grey console) leaves no dots behind.
+TEST_F(ScreenPicture, TerminalGraphicsDrawNoDotsInTheBackgroundsOwnColour) {
+    m.gfx.screen('E');
+    m.gfx.console_background(7);
+    const int y = m.gfx.height() / m.text.rows() * 5 + 1;  // in the cells of row 5
+    m.gfx.line(0, y, 639, y, 7);
+    const TermGrid g = graphics_grid(m, 1);
+    EXPECT_EQ(g.at(5, 40).glyph, " ");
+    EXPECT_EQ(g.at(5, 40).bg, m.gfx.rgb(7));
+}
+
 TEST_F(ScreenPicture, TerminalGraphicsShowTheTextScreensCharactersAtScaleOne) {
     m.gfx.screen('E');
     m.text.locate(3, 10);

@@ -87,6 +87,11 @@ wait_for "Bottom line"
 t capture-pane -p -t chk | grep -qF "Top line" && fail "80 x 24: the row above the 24 that hold the cursor shows"
 t send-keys -t chk x
 wait_for "EXIT=0"
+# Mode V's screen has 30 rows: there too the rows that hold the cursor show.
+t send-keys -t chk "clear; $demo V; echo EXIT=\$?" Enter
+wait_for "Mode V: press a key"
+t send-keys -t chk x
+wait_for "EXIT=0"
 t resize-window -t chk -x 100 -y 30
 
 # The line editor's keys through the terminal.
