@@ -50,6 +50,11 @@ void open_print_destination(float& destination, std::string& file_name,
 // becoming the session's file extension.
 void open_session_print_destination(float& destination, std::string& file_name,
                                     const std::string& extension);
+// The DISPLAY/SAVE item's opening: open_session_print_destination, then a clear
+// screen unless the design data go to the printer. False, with the screen as it
+// was, when the file dialog failed (disk_error_flag 1).
+bool open_design_display(float& destination, std::string& file_name,
+                         const std::string& extension);
 
 // The destination menu (0 to 2); an empty answer keeps the destination.
 void choose_print_destination(float& destination);

@@ -87,10 +87,7 @@ void ask_design_number() {
 
 void display_and_save() {
     EngineModule& m = em();
-    mech::SharedSession& s = mech::session();
-    mech::open_session_print_destination(m.output_destination, m.file_name, "DAT");
-    if (s.disk_error_flag == 1) return;
-    if (m.output_destination != 2) pc::cls();
+    if (!mech::open_design_display(m.output_destination, m.file_name, "DAT")) return;
     engine_show_design_data();
     mech::print_to_screen(m.output_destination);
 }

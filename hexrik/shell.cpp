@@ -176,10 +176,7 @@ void show_main_menu() {
 
 void display_and_save() {
     SixBarModule& m = hx();
-    mech::SharedSession& s = mech::session();
-    mech::open_session_print_destination(m.output_destination, m.file_name, "DT6");
-    if (s.disk_error_flag == 1) return;
-    if (m.output_destination != 2) pc::cls();
+    if (!mech::open_design_display(m.output_destination, m.file_name, "DT6")) return;
     six_bar_show_design_data();
     mech::print_to_screen(m.output_destination);
 }

@@ -142,13 +142,10 @@ void show_main_menu() {
 
 void display_and_save() {
     FiveBarModule& m = gm();
-    mech::SharedSession& s = mech::session();
-    mech::open_session_print_destination(m.output_destination, m.file_name, "DT5");
-    if (s.disk_error_flag == 1) {
-        s.disk_error_flag = 0;
+    if (!mech::open_design_display(m.output_destination, m.file_name, "DT5")) {
+        mech::session().disk_error_flag = 0;
         return;
     }
-    if (m.output_destination != 2) pc::cls();
     five_bar_show_design_data();
     mech::print_to_screen(m.output_destination);
 }

@@ -175,10 +175,7 @@ void show_main_menu() {
 
 void display_and_save() {
     FourBarModule& m = fb();
-    mech::SharedSession& s = mech::session();
-    mech::open_session_print_destination(m.output_destination, m.file_name, "DT4");
-    if (s.disk_error_flag == 1) return;
-    if (m.output_destination != 2) pc::cls();
+    if (!mech::open_design_display(m.output_destination, m.file_name, "DT4")) return;
     four_bar_show_design_data();
     mech::print_to_screen(m.output_destination);
 }

@@ -183,13 +183,10 @@ void show_main_menu() {
 
 void display_and_save() {
     DynamicsModule& m = tv();
-    mech::SharedSession& s = mech::session();
-    mech::open_session_print_destination(m.output_destination, m.file_name, "TVX");
-    if (s.disk_error_flag == 1) {
-        s.disk_error_flag = 0;
+    if (!mech::open_design_display(m.output_destination, m.file_name, "TVX")) {
+        mech::session().disk_error_flag = 0;
         return;
     }
-    if (m.output_destination != 2) pc::cls();
     dynamics_show_design_data();
 }
 
