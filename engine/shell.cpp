@@ -96,8 +96,7 @@ void help_item() {
     EngineModule& m = em();
     mech::ProgramConfig& cfg = m.config;
     const float kept = cfg.program_parameter;
-    mech::help_menu(mech::session().program_name, cfg.screen_mode, cfg.angle_range,
-                    cfg.monitor_type, cfg.unit_labels, unit_label_count, cfg.program_parameter);
+    mech::help_menu(mech::session().program_name, cfg, unit_label_count, cfg.program_parameter);
     mech::session().shared_screen_mode = cfg.screen_mode;
     if (cfg.program_parameter != kept) m.flags.data_entered = 0;
 }

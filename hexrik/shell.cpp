@@ -185,8 +185,7 @@ void help_item() {
     SixBarModule& m = hx();
     mech::ProgramConfig& cfg = m.config;
     float flag = 0;
-    mech::help_menu(mech::session().program_name, cfg.screen_mode, cfg.angle_range,
-                    cfg.monitor_type, cfg.unit_labels, unit_label_count, flag);
+    mech::help_menu(mech::session().program_name, cfg, unit_label_count, flag);
     mech::set_default_colours(cfg.monitor_type);
     if (flag == 1) {
         pc::cls();

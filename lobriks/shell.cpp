@@ -131,8 +131,7 @@ void show_main_menu() {
 void help_item() {
     CamModule& m = cam();
     mech::ProgramConfig& cfg = m.config;
-    mech::help_menu(m.program_name, cfg.screen_mode, cfg.angle_range, cfg.monitor_type,
-                    cfg.unit_labels, unit_label_count, cfg.program_parameter);
+    mech::help_menu(m.program_name, cfg, unit_label_count, cfg.program_parameter);
     mech::text_row_offset(cfg.screen_mode, m.text_row_offset);
 }
 

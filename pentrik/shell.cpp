@@ -152,8 +152,7 @@ void display_and_save() {
 
 void help_item() {
     mech::ProgramConfig& cfg = gm().config;
-    mech::help_menu(mech::session().program_name, cfg.screen_mode, cfg.angle_range,
-                    cfg.monitor_type, cfg.unit_labels, unit_label_count, cfg.program_parameter);
+    mech::help_menu(mech::session().program_name, cfg, unit_label_count, cfg.program_parameter);
     mech::set_default_colours(cfg.monitor_type);
 }
 

@@ -194,8 +194,7 @@ void help_item() {
     FourBarModule& m = fb();
     mech::ProgramConfig& cfg = m.config;
     float recalculate = 0;
-    mech::help_menu(mech::session().program_name, cfg.screen_mode, cfg.angle_range,
-                    cfg.monitor_type, cfg.unit_labels, unit_label_count, recalculate);
+    mech::help_menu(mech::session().program_name, cfg, unit_label_count, recalculate);
     if (recalculate == 1) four_bar_calculate();
 }
 

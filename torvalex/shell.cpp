@@ -194,8 +194,7 @@ void help_item() {
     DynamicsModule& m = tv();
     mech::ProgramConfig& cfg = m.config;
     float answer = 0;
-    mech::help_menu(mech::session().program_name, cfg.screen_mode, cfg.angle_range,
-                    cfg.monitor_type, cfg.unit_labels, unit_label_count, answer);
+    mech::help_menu(mech::session().program_name, cfg, unit_label_count, answer);
     if (answer == 1) m.results_valid_flag = 0;
 }
 
