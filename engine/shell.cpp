@@ -51,9 +51,7 @@ void show_title() {
 void read_configuration() {
     EngineModule& m = em();
     mech::ProgramConfig& cfg = m.config;
-    mech::read_config_file(mech::session().program_name, cfg.screen_mode, cfg.monitor_type,
-                           cfg.angle_range, cfg.unit_labels, unit_label_count,
-                           cfg.program_parameter);
+    mech::read_config_file(mech::session().program_name, cfg, unit_label_count);
     mech::set_default_colours(cfg.monitor_type);
 }
 

@@ -60,9 +60,7 @@ void six_bar_read_configuration() {
     platform::machine().text.set_key_row(false);
     platform::machine().gfx.screen(0);
     mech::print_to_screen(m.output_destination);
-    mech::read_config_file(mech::session().program_name, cfg.screen_mode, cfg.monitor_type,
-                           cfg.angle_range, cfg.unit_labels, unit_label_count,
-                           cfg.program_parameter);
+    mech::read_config_file(mech::session().program_name, cfg, unit_label_count);
 }
 
 void six_bar_set_colours() {

@@ -54,8 +54,7 @@ void show_title() {
 
 void read_configuration() {
     mech::ProgramConfig& cfg = cam().config;
-    mech::read_config_file(cam().program_name, cfg.screen_mode, cfg.monitor_type, cfg.angle_range,
-                           cfg.unit_labels, unit_label_count, cfg.program_parameter);
+    mech::read_config_file(cam().program_name, cfg, unit_label_count);
 }
 
 void set_colours_and_traps() {

@@ -122,9 +122,7 @@ void set_program_identity() {
 
 void read_configuration() {
     mech::ProgramConfig& cfg = fb().config;
-    mech::read_config_file(mech::session().program_name, cfg.screen_mode, cfg.monitor_type,
-                           cfg.angle_range, cfg.unit_labels, unit_label_count,
-                           cfg.program_parameter);
+    mech::read_config_file(mech::session().program_name, cfg, unit_label_count);
 }
 
 void set_colours_and_traps() {

@@ -58,9 +58,7 @@ void dynamics_show_title() {
 
 void dynamics_read_configuration() {
     mech::ProgramConfig& cfg = tv().config;
-    mech::read_config_file(mech::session().program_name, cfg.screen_mode, cfg.monitor_type,
-                           cfg.angle_range, cfg.unit_labels, unit_label_count,
-                           cfg.program_parameter);
+    mech::read_config_file(mech::session().program_name, cfg, unit_label_count);
 }
 
 void dynamics_set_colours_and_traps() {
