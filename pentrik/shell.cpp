@@ -64,16 +64,10 @@ void install_traps() {
 
 void show_banner() {
     const FiveBarModule& m = gm();
-    pc::cls();
-    pc::locate(4, 20);
-    pc::print("  Pentrik Linkage Analyser");
-    pc::locate(6, 20);
-    pc::print("Mechanism design suite");
-    pc::locate(8, 20);
-    pc::print("for students and teachers of machine design");
-    pc::locate(11, 20);
-    pc::print("Version " + m.version + "   Rev " + m.revision + "   " + m.version_date);
-    mech::show_point_limit_line(20, static_cast<float>(five_bar_max_points));
+    mech::show_linkage_banner("  Pentrik Linkage Analyser",
+                              "Version " + m.version + "   Rev " + m.revision + "   " +
+                                  m.version_date,
+                              static_cast<float>(five_bar_max_points));
 }
 
 void ask_user() {

@@ -44,16 +44,10 @@ void four_bar_show_title() {
 
 void four_bar_show_banner() {
     const FourBarModule& m = fb();
-    pc::cls();
-    pc::locate(4, 20);
-    pc::print("  QuadRik Linkage Analyser");
-    pc::locate(6, 20);
-    pc::print("Mechanism design suite");
-    pc::locate(8, 20);
-    pc::print("for students and teachers of machine design");
-    pc::locate(11, 20);
-    pc::print("Version " + m.version + "    Rev " + m.revision + "    " + m.version_date);
-    mech::show_point_limit_line(20, static_cast<float>(four_bar_max_points));
+    mech::show_linkage_banner("  QuadRik Linkage Analyser",
+                              "Version " + m.version + "    Rev " + m.revision + "    " +
+                                  m.version_date,
+                              static_cast<float>(four_bar_max_points));
 }
 
 void four_bar_ask_user() {
