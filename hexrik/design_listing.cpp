@@ -27,10 +27,7 @@ platform::Channels& channels() { return platform::machine().channels; }
 // One line of the listing, as one write of the output job through the main trap.
 template <class F>
 void listing_line(F&& write) {
-    mech::write_output(six_bar_trap_variant(), [&](platform::Channel& c) {
-        write(c);
-        c.newline();
-    });
+    mech::write_output_line(six_bar_trap_variant(), write);
 }
 
 void empty_line() {
