@@ -467,6 +467,19 @@ void end_table_output(float destination, float last_table, const std::string& sc
     }
 }
 
+void end_design_listing(float destination, const std::string& screen_mode,
+                        const TrapVariant& module, void (*save)()) {
+    if (destination == 0) {
+        wait_for_key();
+    } else if (destination == 1) {
+        print_table_title(screen_mode);
+        write_output_line(module, [](platform::Channel& c) { c.text("\f"); });
+    } else if (destination == 2) {
+        save();
+    }
+    restore_text_colours(screen_mode, colours().text_colour, colours().background_colour);
+}
+
 // --- heading and title lines -----------------------------------------------------------
 
 void print_table_title(const std::string& screen_mode) {

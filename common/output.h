@@ -79,6 +79,11 @@ void table_row_done(float destination, float& line_count, const std::function<vo
 // The end of one printed table (a key and a clear screen, or the printer's title
 // and a form feed or four empty lines).
 void end_table_output(float destination, float last_table, const std::string& screen_mode);
+// The end of a design listing: a key on the screen; the title lines and a form
+// feed (one write of the output job through the module's trap) on the printer;
+// save() for a file; then the text colours again.
+void end_design_listing(float destination, const std::string& screen_mode,
+                        const TrapVariant& module, void (*save)());
 
 // The title lines left for the user to fill in by hand, and the heading line.
 void print_table_title(const std::string& screen_mode);
