@@ -209,6 +209,14 @@ bool confirm_full_name(const std::string& full_name) {
 
 // --- the output channel ------------------------------------------------------------
 
+void write_output_text(const TrapVariant& module, const std::string& text) {
+    write_output(module, [&](platform::Channel& c) { c.put(text); });
+}
+
+void write_output_number(const TrapVariant& module, float x) {
+    write_output(module, [&](platform::Channel& c) { c.number(x); });
+}
+
 void write_output_line(const TrapVariant& module,
                        const std::function<void(platform::Channel&)>& write) {
     write_output(module, [&](platform::Channel& c) {
