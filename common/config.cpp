@@ -485,4 +485,9 @@ void set_unit_labels_for_program(const std::string& program_name, UnitLabels& la
     }
 }
 
+void read_config_file(const std::string& program_name, ProgramConfig& cfg, int n) {
+    read_config_file(program_name, cfg.screen_mode, cfg.monitor_type, cfg.angle_range,
+                     cfg.unit_labels, n, cfg.program_parameter);
+}
+
 }  // namespace mech

@@ -16,6 +16,8 @@ namespace mech {
 void read_config_file(const std::string& program_name, std::string& screen_mode,
                       std::string& monitor_type, std::string& angle_range, UnitLabels& labels,
                       int n, float& program_parameter);
+// The same into a program's configuration (its n unit labels).
+void read_config_file(const std::string& program_name, ProgramConfig& cfg, int n);
 // Shows the storing notice and writes the whole file anew (6 + n lines, CR LF).
 void write_config_file(const std::string& program_name, const std::string& screen_mode,
                        const std::string& monitor_type, const std::string& angle_range,

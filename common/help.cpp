@@ -191,4 +191,9 @@ void help_menu(const std::string& program_name, std::string& screen_mode, std::s
     }
 }
 
+void help_menu(const std::string& program_name, ProgramConfig& cfg, int n, float& argument7) {
+    help_menu(program_name, cfg.screen_mode, cfg.angle_range, cfg.monitor_type, cfg.unit_labels,
+              n, argument7);
+}
+
 }  // namespace mech

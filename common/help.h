@@ -17,6 +17,8 @@ namespace mech {
 // rewrites the file.
 void help_menu(const std::string& program_name, std::string& screen_mode, std::string& angle_range,
                std::string& monitor_type, UnitLabels& labels, int n, float& argument7);
+// The same over a program's configuration (its n unit labels).
+void help_menu(const std::string& program_name, ProgramConfig& cfg, int n, float& argument7);
 // Shows the first 23 lines of the help text file (no paging, no prompt). A name
 // without a folder that is not in the current directory is taken from the suite's
 // help folder.

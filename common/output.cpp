@@ -209,6 +209,14 @@ bool confirm_full_name(const std::string& full_name) {
 
 // --- the output channel ------------------------------------------------------------
 
+void write_output_text(const TrapVariant& module, const std::string& text) {
+    write_output(module, [&](platform::Channel& c) { c.put(text); });
+}
+
+void write_output_number(const TrapVariant& module, float x) {
+    write_output(module, [&](platform::Channel& c) { c.number(x); });
+}
+
 void write_output_line(const TrapVariant& module,
                        const std::function<void(platform::Channel&)>& write) {
     write_output(module, [&](platform::Channel& c) {
@@ -271,6 +279,14 @@ void open_session_print_destination(float& destination, std::string& file_name,
     s.file_extension = extension;
     open_print_destination(destination, file_name, s.file_extension, s.drive_name,
                            s.subdirectory_name);
+}
+
+bool open_design_display(float& destination, std::string& file_name,
+                         const std::string& extension) {
+    open_session_print_destination(destination, file_name, extension);
+    if (session().disk_error_flag == 1) return false;
+    if (destination != 2) pc::cls();
+    return true;
 }
 
 void open_print_destination(float& destination, std::string& file_name,
@@ -457,6 +473,19 @@ void end_table_output(float destination, float last_table, const std::string& sc
             for (int i = 0; i < 4; ++i) write_line("");
         }
     }
+}
+
+void end_design_listing(float destination, const std::string& screen_mode,
+                        const TrapVariant& module, void (*save)()) {
+    if (destination == 0) {
+        wait_for_key();
+    } else if (destination == 1) {
+        print_table_title(screen_mode);
+        write_output_line(module, [](platform::Channel& c) { c.text("\f"); });
+    } else if (destination == 2) {
+        save();
+    }
+    restore_text_colours(screen_mode, colours().text_colour, colours().background_colour);
 }
 
 // --- heading and title lines -----------------------------------------------------------

@@ -26,6 +26,9 @@ void print_to_screen(float& destination);
 // is written once the job is dropped: after Abort, or after an open that failed
 // and the user went on.
 void write_output(const TrapVariant& module, const std::function<void(platform::Channel&)>& write);
+// One text, and one number in the free format, of the output job: one write_output each.
+void write_output_text(const TrapVariant& module, const std::string& text);
+void write_output_number(const TrapVariant& module, float x);
 // One whole line of the output job: write, then the line end, as one write_output.
 void write_output_line(const TrapVariant& module,
                        const std::function<void(platform::Channel&)>& write);
@@ -50,6 +53,11 @@ void open_print_destination(float& destination, std::string& file_name,
 // becoming the session's file extension.
 void open_session_print_destination(float& destination, std::string& file_name,
                                     const std::string& extension);
+// The DISPLAY/SAVE item's opening: open_session_print_destination, then a clear
+// screen unless the design data go to the printer. False, with the screen as it
+// was, when the file dialog failed (disk_error_flag 1).
+bool open_design_display(float& destination, std::string& file_name,
+                         const std::string& extension);
 
 // The destination menu (0 to 2); an empty answer keeps the destination.
 void choose_print_destination(float& destination);
@@ -74,6 +82,11 @@ void table_row_done(float destination, float& line_count, const std::function<vo
 // The end of one printed table (a key and a clear screen, or the printer's title
 // and a form feed or four empty lines).
 void end_table_output(float destination, float last_table, const std::string& screen_mode);
+// The end of a design listing: a key on the screen; the title lines and a form
+// feed (one write of the output job through the module's trap) on the printer;
+// save() for a file; then the text colours again.
+void end_design_listing(float destination, const std::string& screen_mode,
+                        const TrapVariant& module, void (*save)());
 
 // The title lines left for the user to fill in by hand, and the heading line.
 void print_table_title(const std::string& screen_mode);

@@ -23,10 +23,7 @@ platform::Channels& channels() { return platform::machine().channels; }
 // One line of the listing, as one write of the output job through the main trap.
 template <class F>
 void listing_line(F&& write) {
-    mech::write_output(engine_trap_variant(), [&](platform::Channel& c) {
-        write(c);
-        c.newline();
-    });
+    mech::write_output_line(engine_trap_variant(), write);
 }
 
 void empty_line() {
@@ -127,7 +124,6 @@ void save_design_file() {
 void engine_show_design_data() {
     EngineModule& m = em();
     const std::string& mode = m.config.screen_mode;
-    const mech::ColourScheme& colours = mech::colours();
     pc::cls();
     mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version, mode);
     list_design();
@@ -136,15 +132,7 @@ void engine_show_design_data() {
     pc::cls();
     pc::locate(4, 1);
     show_engine_dimensions();
-    if (m.output_destination == 0) {
-        mech::wait_for_key();
-    } else if (m.output_destination == 1) {
-        mech::print_table_title(mode);
-        listing_line([](platform::Channel& c) { c.text("\f"); });
-    } else if (m.output_destination == 2) {
-        save_design_file();
-    }
-    mech::restore_text_colours(mode, colours.text_colour, colours.background_colour);
+    mech::end_design_listing(m.output_destination, mode, engine_trap_variant(), save_design_file);
 }
 
 void show_engine_dimensions() {

@@ -51,9 +51,7 @@ void show_title() {
 void read_configuration() {
     EngineModule& m = em();
     mech::ProgramConfig& cfg = m.config;
-    mech::read_config_file(mech::session().program_name, cfg.screen_mode, cfg.monitor_type,
-                           cfg.angle_range, cfg.unit_labels, unit_label_count,
-                           cfg.program_parameter);
+    mech::read_config_file(mech::session().program_name, cfg, unit_label_count);
     mech::set_default_colours(cfg.monitor_type);
 }
 
@@ -87,10 +85,7 @@ void ask_design_number() {
 
 void display_and_save() {
     EngineModule& m = em();
-    mech::SharedSession& s = mech::session();
-    mech::open_session_print_destination(m.output_destination, m.file_name, "DAT");
-    if (s.disk_error_flag == 1) return;
-    if (m.output_destination != 2) pc::cls();
+    if (!mech::open_design_display(m.output_destination, m.file_name, "DAT")) return;
     engine_show_design_data();
     mech::print_to_screen(m.output_destination);
 }
@@ -99,8 +94,7 @@ void help_item() {
     EngineModule& m = em();
     mech::ProgramConfig& cfg = m.config;
     const float kept = cfg.program_parameter;
-    mech::help_menu(mech::session().program_name, cfg.screen_mode, cfg.angle_range,
-                    cfg.monitor_type, cfg.unit_labels, unit_label_count, cfg.program_parameter);
+    mech::help_menu(mech::session().program_name, cfg, unit_label_count, cfg.program_parameter);
     mech::session().shared_screen_mode = cfg.screen_mode;
     if (cfg.program_parameter != kept) m.flags.data_entered = 0;
 }

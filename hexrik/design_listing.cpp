@@ -27,10 +27,7 @@ platform::Channels& channels() { return platform::machine().channels; }
 // One line of the listing, as one write of the output job through the main trap.
 template <class F>
 void listing_line(F&& write) {
-    mech::write_output(six_bar_trap_variant(), [&](platform::Channel& c) {
-        write(c);
-        c.newline();
-    });
+    mech::write_output_line(six_bar_trap_variant(), write);
 }
 
 void empty_line() {
@@ -156,22 +153,13 @@ void save_design_file() {
 
 void six_bar_show_design_data() {
     SixBarModule& m = hx();
-    const mech::ColourScheme& colours = mech::colours();
     const std::string& mode = m.config.screen_mode;
     pc::cls();
     mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version, mode);
     list_links();
     list_geometry();
     list_motion();
-    if (m.output_destination == 0) {
-        mech::wait_for_key();
-    } else if (m.output_destination == 1) {
-        mech::print_table_title(mode);
-        listing_line([](platform::Channel& c) { c.text("\f"); });
-    } else if (m.output_destination == 2) {
-        save_design_file();
-    }
-    mech::restore_text_colours(mode, colours.text_colour, colours.background_colour);
+    mech::end_design_listing(m.output_destination, mode, six_bar_trap_variant(), save_design_file);
 }
 
 }  // namespace hexrik

@@ -15,6 +15,7 @@
 #include "hexrik/input.h"
 #include "hexrik/menu_choice.h"
 #include "hexrik/solver.h"
+#include "linkage/input_menu.h"
 #include "platform/console.h"
 
 namespace hexrik {
@@ -105,15 +106,7 @@ const char* const menu_lines[] = {
 // The menu; 0 for an empty answer.
 int choose_input_item() {
     for (;;) {
-        pc::cls();
-        pc::locate(3, 8);
-        pc::println("SELECT INPUT METHOD");
-        int row = 6;
-        for (const char* line : menu_lines) {
-            pc::locate(row, 14);
-            pc::println(line);
-            row += 2;
-        }
+        mech::show_input_method_menu(3, 8, 6, menu_lines);
         const int item = six_bar_choose_menu_item(7);
         if (item < 0) return 0;
         if (item > 0) return item;

@@ -60,9 +60,7 @@ void six_bar_read_configuration() {
     platform::machine().text.set_key_row(false);
     platform::machine().gfx.screen(0);
     mech::print_to_screen(m.output_destination);
-    mech::read_config_file(mech::session().program_name, cfg.screen_mode, cfg.monitor_type,
-                           cfg.angle_range, cfg.unit_labels, unit_label_count,
-                           cfg.program_parameter);
+    mech::read_config_file(mech::session().program_name, cfg, unit_label_count);
 }
 
 void six_bar_set_colours() {
@@ -176,10 +174,7 @@ void show_main_menu() {
 
 void display_and_save() {
     SixBarModule& m = hx();
-    mech::SharedSession& s = mech::session();
-    mech::open_session_print_destination(m.output_destination, m.file_name, "DT6");
-    if (s.disk_error_flag == 1) return;
-    if (m.output_destination != 2) pc::cls();
+    if (!mech::open_design_display(m.output_destination, m.file_name, "DT6")) return;
     six_bar_show_design_data();
     mech::print_to_screen(m.output_destination);
 }
@@ -188,8 +183,7 @@ void help_item() {
     SixBarModule& m = hx();
     mech::ProgramConfig& cfg = m.config;
     float flag = 0;
-    mech::help_menu(mech::session().program_name, cfg.screen_mode, cfg.angle_range,
-                    cfg.monitor_type, cfg.unit_labels, unit_label_count, flag);
+    mech::help_menu(mech::session().program_name, cfg, unit_label_count, flag);
     mech::set_default_colours(cfg.monitor_type);
     if (flag == 1) {
         pc::cls();

@@ -15,9 +15,7 @@
 namespace mech {
 namespace {
 
-void write(const std::string& text) {
-    write_output(linkage_variant(), [&](platform::Channel& c) { c.put(text); });
-}
+void write(const std::string& text) { write_output_text(linkage_variant(), text); }
 
 void write_line(const std::string& text) {
     write_output(linkage_variant(), [&](platform::Channel& c) { c.put(text + "\r\n"); });

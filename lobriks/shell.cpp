@@ -54,8 +54,7 @@ void show_title() {
 
 void read_configuration() {
     mech::ProgramConfig& cfg = cam().config;
-    mech::read_config_file(cam().program_name, cfg.screen_mode, cfg.monitor_type, cfg.angle_range,
-                           cfg.unit_labels, unit_label_count, cfg.program_parameter);
+    mech::read_config_file(cam().program_name, cfg, unit_label_count);
 }
 
 void set_colours_and_traps() {
@@ -131,8 +130,7 @@ void show_main_menu() {
 void help_item() {
     CamModule& m = cam();
     mech::ProgramConfig& cfg = m.config;
-    mech::help_menu(m.program_name, cfg.screen_mode, cfg.angle_range, cfg.monitor_type,
-                    cfg.unit_labels, unit_label_count, cfg.program_parameter);
+    mech::help_menu(m.program_name, cfg, unit_label_count, cfg.program_parameter);
     mech::text_row_offset(cfg.screen_mode, m.text_row_offset);
 }
 

@@ -47,9 +47,7 @@ void show_title() {
 void read_configuration() {
     FiveBarModule& m = gm();
     mech::ProgramConfig& cfg = m.config;
-    mech::read_config_file(mech::session().program_name, cfg.screen_mode, cfg.monitor_type,
-                           cfg.angle_range, cfg.unit_labels, unit_label_count,
-                           cfg.program_parameter);
+    mech::read_config_file(mech::session().program_name, cfg, unit_label_count);
 }
 
 void set_colours() {
@@ -66,16 +64,10 @@ void install_traps() {
 
 void show_banner() {
     const FiveBarModule& m = gm();
-    pc::cls();
-    pc::locate(4, 20);
-    pc::print("  Pentrik Linkage Analyser");
-    pc::locate(6, 20);
-    pc::print("Mechanism design suite");
-    pc::locate(8, 20);
-    pc::print("for students and teachers of machine design");
-    pc::locate(11, 20);
-    pc::print("Version " + m.version + "   Rev " + m.revision + "   " + m.version_date);
-    mech::show_point_limit_line(20, static_cast<float>(five_bar_max_points));
+    mech::show_linkage_banner("  Pentrik Linkage Analyser",
+                              "Version " + m.version + "   Rev " + m.revision + "   " +
+                                  m.version_date,
+                              static_cast<float>(five_bar_max_points));
 }
 
 void ask_user() {
@@ -142,21 +134,17 @@ void show_main_menu() {
 
 void display_and_save() {
     FiveBarModule& m = gm();
-    mech::SharedSession& s = mech::session();
-    mech::open_session_print_destination(m.output_destination, m.file_name, "DT5");
-    if (s.disk_error_flag == 1) {
-        s.disk_error_flag = 0;
+    if (!mech::open_design_display(m.output_destination, m.file_name, "DT5")) {
+        mech::session().disk_error_flag = 0;
         return;
     }
-    if (m.output_destination != 2) pc::cls();
     five_bar_show_design_data();
     mech::print_to_screen(m.output_destination);
 }
 
 void help_item() {
     mech::ProgramConfig& cfg = gm().config;
-    mech::help_menu(mech::session().program_name, cfg.screen_mode, cfg.angle_range,
-                    cfg.monitor_type, cfg.unit_labels, unit_label_count, cfg.program_parameter);
+    mech::help_menu(mech::session().program_name, cfg, unit_label_count, cfg.program_parameter);
     mech::set_default_colours(cfg.monitor_type);
 }
 

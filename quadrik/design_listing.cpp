@@ -138,21 +138,12 @@ void save_design_files() {
 
 void four_bar_show_design_data() {
     FourBarModule& m = fb();
-    const mech::ColourScheme& colours = mech::colours();
     const std::string& mode = m.config.screen_mode;
     if (m.output_destination != 2) pc::cls();
     mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version, mode);
     list_links();
     list_motion();
-    if (m.output_destination == 0) {
-        mech::wait_for_key();
-    } else if (m.output_destination == 1) {
-        mech::print_table_title(mode);
-        listing_line([](platform::Channel& c) { c.text("\f"); });
-    } else if (m.output_destination == 2) {
-        save_design_files();
-    }
-    mech::restore_text_colours(mode, colours.text_colour, colours.background_colour);
+    mech::end_design_listing(m.output_destination, mode, four_bar_trap_variant(), save_design_files);
 }
 
 }  // namespace quadrik

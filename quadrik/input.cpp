@@ -12,6 +12,7 @@
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "linkage/geometry.h"
+#include "linkage/input_menu.h"
 #include "platform/console.h"
 #include "quadrik/calculate.h"
 #include "quadrik/cognates.h"
@@ -60,15 +61,7 @@ const char* const menu_lines[] = {
 // The menu; 0 for an empty answer.
 int choose_input_item() {
     for (;;) {
-        pc::cls();
-        pc::locate(2, 10);
-        pc::println("SELECT INPUT METHOD");
-        int row = 4;
-        for (const char* line : menu_lines) {
-            pc::locate(row, 14);
-            pc::println(line);
-            row += 2;
-        }
+        mech::show_input_method_menu(2, 10, 4, menu_lines);
         const int item = mech::choose_numbered_item(9);
         if (item < 0) return 0;
         if (item > 0) return item;

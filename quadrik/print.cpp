@@ -21,15 +21,8 @@ namespace quadrik {
 namespace {
 
 // The writes of a table, each one write of the output job through the main trap.
-void write_piece(const std::function<void(platform::Channel&)>& write) {
-    mech::write_output(four_bar_trap_variant(), write);
-}
-void write(const std::string& text) {
-    write_piece([&](platform::Channel& c) { c.put(text); });
-}
-void write_number(float x) {
-    write_piece([&](platform::Channel& c) { c.number(x); });
-}
+void write(const std::string& text) { mech::write_output_text(four_bar_trap_variant(), text); }
+void write_number(float x) { mech::write_output_number(four_bar_trap_variant(), x); }
 void end_line() { write("\r\n"); }
 void write_line(const std::string& text = "") { write(text + "\r\n"); }
 

@@ -44,16 +44,10 @@ void four_bar_show_title() {
 
 void four_bar_show_banner() {
     const FourBarModule& m = fb();
-    pc::cls();
-    pc::locate(4, 20);
-    pc::print("  QuadRik Linkage Analyser");
-    pc::locate(6, 20);
-    pc::print("Mechanism design suite");
-    pc::locate(8, 20);
-    pc::print("for students and teachers of machine design");
-    pc::locate(11, 20);
-    pc::print("Version " + m.version + "    Rev " + m.revision + "    " + m.version_date);
-    mech::show_point_limit_line(20, static_cast<float>(four_bar_max_points));
+    mech::show_linkage_banner("  QuadRik Linkage Analyser",
+                              "Version " + m.version + "    Rev " + m.revision + "    " +
+                                  m.version_date,
+                              static_cast<float>(four_bar_max_points));
 }
 
 void four_bar_ask_user() {
@@ -122,9 +116,7 @@ void set_program_identity() {
 
 void read_configuration() {
     mech::ProgramConfig& cfg = fb().config;
-    mech::read_config_file(mech::session().program_name, cfg.screen_mode, cfg.monitor_type,
-                           cfg.angle_range, cfg.unit_labels, unit_label_count,
-                           cfg.program_parameter);
+    mech::read_config_file(mech::session().program_name, cfg, unit_label_count);
 }
 
 void set_colours_and_traps() {
@@ -175,10 +167,7 @@ void show_main_menu() {
 
 void display_and_save() {
     FourBarModule& m = fb();
-    mech::SharedSession& s = mech::session();
-    mech::open_session_print_destination(m.output_destination, m.file_name, "DT4");
-    if (s.disk_error_flag == 1) return;
-    if (m.output_destination != 2) pc::cls();
+    if (!mech::open_design_display(m.output_destination, m.file_name, "DT4")) return;
     four_bar_show_design_data();
     mech::print_to_screen(m.output_destination);
 }
@@ -197,8 +186,7 @@ void help_item() {
     FourBarModule& m = fb();
     mech::ProgramConfig& cfg = m.config;
     float recalculate = 0;
-    mech::help_menu(mech::session().program_name, cfg.screen_mode, cfg.angle_range,
-                    cfg.monitor_type, cfg.unit_labels, unit_label_count, recalculate);
+    mech::help_menu(mech::session().program_name, cfg, unit_label_count, recalculate);
     if (recalculate == 1) four_bar_calculate();
 }
 

@@ -24,9 +24,7 @@ namespace {
 void write_output(const std::function<void(platform::Channel&)>& write) {
     mech::write_output(dynamics_trap_variant(), write);
 }
-void write(const std::string& text) {
-    write_output([&](platform::Channel& c) { c.put(text); });
-}
+void write(const std::string& text) { mech::write_output_text(dynamics_trap_variant(), text); }
 void end_line() { write("\r\n"); }
 void write_line(const std::string& text = "") { write(text + "\r\n"); }
 void to_column(int column) {

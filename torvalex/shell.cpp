@@ -58,9 +58,7 @@ void dynamics_show_title() {
 
 void dynamics_read_configuration() {
     mech::ProgramConfig& cfg = tv().config;
-    mech::read_config_file(mech::session().program_name, cfg.screen_mode, cfg.monitor_type,
-                           cfg.angle_range, cfg.unit_labels, unit_label_count,
-                           cfg.program_parameter);
+    mech::read_config_file(mech::session().program_name, cfg, unit_label_count);
 }
 
 void dynamics_set_colours_and_traps() {
@@ -183,13 +181,10 @@ void show_main_menu() {
 
 void display_and_save() {
     DynamicsModule& m = tv();
-    mech::SharedSession& s = mech::session();
-    mech::open_session_print_destination(m.output_destination, m.file_name, "TVX");
-    if (s.disk_error_flag == 1) {
-        s.disk_error_flag = 0;
+    if (!mech::open_design_display(m.output_destination, m.file_name, "TVX")) {
+        mech::session().disk_error_flag = 0;
         return;
     }
-    if (m.output_destination != 2) pc::cls();
     dynamics_show_design_data();
 }
 
@@ -197,8 +192,7 @@ void help_item() {
     DynamicsModule& m = tv();
     mech::ProgramConfig& cfg = m.config;
     float answer = 0;
-    mech::help_menu(mech::session().program_name, cfg.screen_mode, cfg.angle_range,
-                    cfg.monitor_type, cfg.unit_labels, unit_label_count, answer);
+    mech::help_menu(mech::session().program_name, cfg, unit_label_count, answer);
     if (answer == 1) m.results_valid_flag = 0;
 }
 

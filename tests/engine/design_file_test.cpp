@@ -18,6 +18,7 @@ namespace {
 
 using engine::em;
 using platform::OpenMode;
+using test::join;
 
 class EngineDesignFile : public ScratchFolder {
 protected:
@@ -54,11 +55,6 @@ protected:
         m.config.unit_labels(1) = "mm";
         m.config.program_parameter = 144;
         engine::engine_derive_design_data();
-    }
-    std::string join(const std::vector<std::string>& lines) {
-        std::string s;
-        for (const std::string& l : lines) s += l + "\r\n";
-        return s;
     }
     bool screen_shows(const std::string& text) const {
         return pc.transcript().find(text) != std::string::npos;

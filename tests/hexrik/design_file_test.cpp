@@ -19,6 +19,7 @@
 #include "linkage/linkage_trap.h"
 #include "platform/scratch_folder.h"
 #include "support/crlf_lines.h"
+#include "support/design_file_snapshot.h"
 
 namespace {
 
@@ -27,11 +28,9 @@ using platform::OpenMode;
 
 constexpr double degrees_per_radian = 57.29577951;
 
-// Every item the file keeps.
-struct Snapshot {
-    std::vector<std::pair<std::string, std::string>> texts;
-    std::vector<std::pair<std::string, float>> numbers;
-};
+using test::expect_same;
+using test::join;
+using test::Snapshot;
 
 // A text as read back: reading skips leading blanks.
 std::string read_back(const std::string& text) {
@@ -65,15 +64,6 @@ Snapshot snapshot() {
                  {"plot style", d.plot_style}, {"print step", d.print_step},
                  {"ground 2-6", hx().derived.ground26_length}};
     return r;
-}
-
-void expect_same(const Snapshot& a, const Snapshot& b) {
-    ASSERT_EQ(a.texts.size(), b.texts.size());
-    for (size_t i = 0; i < a.texts.size(); ++i) EXPECT_EQ(a.texts[i], b.texts[i]);
-    for (size_t i = 0; i < a.numbers.size(); ++i)
-        EXPECT_NEAR(a.numbers[i].second, b.numbers[i].second,
-                    1e-6 * std::max(1.0f, std::fabs(a.numbers[i].second)))
-            << a.numbers[i].first;
 }
 
 class SixBarFile : public ScratchFolder {
@@ -118,11 +108,6 @@ protected:
     }
     bool screen_shows(const std::string& text) const {
         return pc.transcript().find(text) != std::string::npos;
-    }
-    static std::string join(const std::vector<std::string>& lines) {
-        std::string s;
-        for (const std::string& l : lines) s += l + "\r\n";
-        return s;
     }
     ScriptedPc pc;
 };

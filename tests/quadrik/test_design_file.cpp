@@ -21,17 +21,15 @@
 #include "quadrik/menu_items.h"
 #include "fresh_program.h"
 #include "support/crlf_lines.h"
+#include "support/design_file_snapshot.h"
 
 namespace {
 
 using platform::OpenMode;
 using quadrik::fb;
 
-// Every item the design file keeps, as texts and as numbers.
-struct Snapshot {
-    std::vector<std::pair<std::string, std::string>> texts;
-    std::vector<std::pair<std::string, float>> numbers;
-};
+using test::expect_same;
+using test::Snapshot;
 
 Snapshot snapshot() {
     const quadrik::FourBarModule& m = fb();
@@ -76,23 +74,8 @@ Snapshot snapshot() {
     return r;
 }
 
-// Same texts; numbers equal to the 7 digits the file keeps.
-void expect_same(const Snapshot& a, const Snapshot& b) {
-    ASSERT_EQ(a.texts.size(), b.texts.size());
-    for (size_t i = 0; i < a.texts.size(); ++i) EXPECT_EQ(a.texts[i], b.texts[i]);
-    for (size_t i = 0; i < a.numbers.size(); ++i)
-        EXPECT_NEAR(a.numbers[i].second, b.numbers[i].second,
-                    1e-6 * std::max(1.0f, std::abs(a.numbers[i].second)))
-            << a.numbers[i].first;
-}
-
+using test::join;
 using test::lines_of;
-
-std::string join(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const std::string& l : lines) s += l + "\r\n";
-    return s;
-}
 
 class DesignFile : public ScratchFolder {
 protected:

@@ -1,4 +1,5 @@
-// For tests of written files: the lines of a file's bytes, each ended by CR LF.
+// For tests of written files: the lines of a file's bytes, each ended by CR LF,
+// and the bytes of such lines.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -14,6 +15,13 @@ inline std::vector<std::string> lines_of(const std::string& bytes) {
         lines.push_back(bytes.substr(start, end - start));
     EXPECT_EQ(start, bytes.size()) << "the last line is not ended by CR LF";
     return lines;
+}
+
+// The bytes of a file of these lines, each ended by CR LF.
+inline std::string join(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\r\n";
+    return s;
 }
 
 }  // namespace test

@@ -12,6 +12,7 @@
 #include "platform/numfmt.h"
 #include "platform/scratch_folder.h"
 #include "support/crlf_lines.h"
+#include "support/design_file_snapshot.h"
 #include "torvalex/design.h"
 #include "torvalex/design_file.h"
 #include "torvalex/examples.h"
@@ -22,11 +23,9 @@ using torvalex::tv;
 
 namespace {
 
-// Every item the design file keeps, as texts and as numbers.
-struct Snapshot {
-    std::vector<std::pair<std::string, std::string>> texts;
-    std::vector<std::pair<std::string, float>> numbers;
-};
+using test::expect_same;
+using test::join;
+using test::Snapshot;
 
 Snapshot snapshot() {
     const auto& m = tv();
@@ -64,21 +63,6 @@ Snapshot snapshot() {
         r.numbers.push_back({"listed angle", d.load_angle_by_link(k)});
     }
     return r;
-}
-
-void expect_same(const Snapshot& a, const Snapshot& b) {
-    ASSERT_EQ(a.texts.size(), b.texts.size());
-    for (size_t i = 0; i < a.texts.size(); ++i) EXPECT_EQ(a.texts[i], b.texts[i]);
-    for (size_t i = 0; i < a.numbers.size(); ++i)
-        EXPECT_NEAR(a.numbers[i].second, b.numbers[i].second,
-                    1e-6 * std::max(1.0f, std::abs(a.numbers[i].second)))
-            << a.numbers[i].first << " " << i;
-}
-
-std::string join(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const std::string& l : lines) s += l + "\r\n";
-    return s;
 }
 
 void set_load(torvalex::ExternalLoad& l, float force, float angle, float arm, float arm_angle,
