@@ -16,14 +16,6 @@ namespace {
 // Every run starts from empty tables with the abort flag clear: a cell that a
 // step leaves unwritten shows 0, and the results count only once a step of this
 // run has completed both stages.
-void begin_run() {
-    SixBarModule& m = hx();
-    six_bar_clear_results();
-    m.six_bar_results_flag = 0;
-    m.calculation_abort_flag = 0;
-    pc::cls();
-}
-
 // The previous run's results end before the run's dialogs, which change the
 // range and the step count: a run abandoned there leaves none that the new range
 // would mislabel. The rows are cleared again, on the zeroing screen, once the
@@ -33,6 +25,12 @@ void drop_previous_results() {
     m.results.clear();
     m.six_bar_results_flag = 0;
     m.calculation_abort_flag = 0;
+}
+
+void begin_run() {
+    six_bar_clear_results();
+    drop_previous_results();
+    pc::cls();
 }
 
 // After each step of a range: on abort the run stops and leaves no results.
