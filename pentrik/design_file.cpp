@@ -31,21 +31,13 @@ void refuse(const std::string& message, float& failure_flag) {
     mech::press_any_key();
 }
 
-// The items that the design and the file hold under the same names, from one
-// record to the other (saving: design to file; reading: file to design).
+// The items of the geared five-bar beside the shared link and motion lines, from
+// one record to the other (saving: design to file; reading: file to design).
 template <class To, class From>
-void copy_design_items(To& to, const From& from) {
-    to.l1 = from.l1, to.l2 = from.l2, to.l3 = from.l3, to.l4 = from.l4, to.l5 = from.l5;
-    to.coupler_distance = from.coupler_distance;
-    to.coupler_angle = from.coupler_angle;
+void copy_five_bar_items(To& to, const From& from) {
+    to.l5 = from.l5;
     to.gear_ratio = from.gear_ratio;
     to.phase = from.phase;
-    to.time_start = from.time_start, to.time_final = from.time_final, to.time_step = from.time_step;
-    to.theta2_at_time_zero = from.theta2_at_time_zero;
-    to.omega2 = from.omega2, to.alpha2 = from.alpha2;
-    to.range_start_text = from.range_start_text;
-    to.range_final_text = from.range_final_text;
-    to.range_step_text = from.range_step_text;
     to.assembly_code = from.assembly_code;
     to.calculation_mode = from.calculation_mode;
     to.description = from.description;
@@ -57,14 +49,10 @@ mech::FiveBarDesignFile five_bar_file_items() {
     const FiveBarModule& m = gm();
     const GearedDesign& d = m.design;
     mech::FiveBarDesignFile f;
-    f.program_name = mech::session().program_name;
-    f.version = m.version;
-    f.file_name = m.file_name;
-    f.user_name = m.user_name;
-    f.design_number = m.design_number;
-    f.date = m.current_date;
-    f.time = m.current_time;
-    copy_design_items(f, d);
+    mech::put_identity_items(m, f);
+    mech::put_link_items(d, f);
+    mech::put_motion_items(d, f);
+    copy_five_bar_items(f, d);
     for (int i = 1; i <= label_count; ++i) f.unit_labels.push_back(m.config.unit_labels(i));
     return f;
 }
@@ -76,12 +64,11 @@ void five_bar_take_over(const mech::FiveBarDesignFile& f) {
     // A name that would lead out of the drive's folder is not taken; the one in use stays.
     if (mech::stays_on_its_drive(s.drive_name, s.subdirectory_name, f.file_name, "IP5"))
         m.file_name = f.file_name;
-    m.user_name = f.user_name;
-    m.design_number = f.design_number;
-    m.current_date = f.date;
-    m.current_time = f.time;
-    copy_design_items(d, f);
-    d.coupler_distance_text = platform::format_free_number(d.coupler_distance);
+    mech::take_identity_items(f, m);
+    mech::take_link_items(f, d);
+    mech::take_motion_items(f, d);
+    copy_five_bar_items(d, f);
+    // The coupler angle shows through the program's own degrees per radian.
     d.coupler_angle_text = platform::format_free_number(
         mech::round1(static_cast<float>(static_cast<double>(d.coupler_angle) * m.degrees_per_radian)));
     mech::set_assembly_from_code(d.assembly_code, d.assembly_sign, d.assembly_text);
