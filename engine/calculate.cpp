@@ -158,10 +158,7 @@ void counterweight_step(int i, const RunGeometry& g) {
 
 void ask_counterweight_value(const std::string& prompt, float& value) {
     show_lumped_masses();
-    mech::accepts_number(value);
-    pc::println();
-    const std::string answer = pc::input_text(prompt);
-    if (!answer.empty()) value = static_cast<float>(platform::text_to_number(answer));
+    ask_value(prompt, value);
 }
 
 std::string rounded(float x) { return platform::printed_number(x); }

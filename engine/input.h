@@ -20,6 +20,10 @@ void compute_bank_angles(float type, float vee, platform::Table1<float>& angles,
                          platform::Table1<float>& cosines, platform::Table1<float>& sines);
 void engine_derive_design_data();
 
+// The value prompt of the dialogs: the accepted value, an empty line and the
+// prompt ("? " added); a non-empty answer replaces the value.
+void ask_value(const std::string& prompt, float& value);
+
 // True when a cylinder count is a whole number from 1 to 12.
 bool cylinder_count_valid(float count);
 

@@ -13,13 +13,6 @@
 
 namespace engine {
 
-namespace {
-
-const std::string& length_unit() { return em().config.unit_labels(1); }
-const std::string& mass_unit() { return em().config.unit_labels(20); }
-
-// The value prompt of the keyboard dialog: the accepted value, an empty line and
-// the prompt; a non-empty answer replaces the value.
 void ask_value(const std::string& prompt, float& value) {
     mech::accepts_number(value);
     pc::println();
@@ -27,7 +20,12 @@ void ask_value(const std::string& prompt, float& value) {
     if (!answer.empty()) value = static_cast<float>(platform::text_to_number(answer));
 }
 
-// The same with the unit after the accepted value.
+namespace {
+
+const std::string& length_unit() { return em().config.unit_labels(1); }
+const std::string& mass_unit() { return em().config.unit_labels(20); }
+
+// ask_value with the unit after the accepted value.
 void ask_value_with_unit(const std::string& prompt, float& value, const std::string& unit) {
     mech::prompt_return_accepts();
     pc::print_number(value);

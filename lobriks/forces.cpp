@@ -22,20 +22,13 @@ namespace {
 
 constexpr double pi = 3.141592654;
 
-// An accepts-value line, an empty line and the prompt.
-void ask_with_value(const char* prompt, float& value) {
-    mech::accepts_number(value);
-    pc::println();
-    ask_value(prompt, value);
-}
-
 // Mass, spring rate and preload; with a spring the mass and the rate must be above 0.
 void ask_follower_train() {
     CamDesign& d = cam().design;
     for (;;) {
-        ask_with_value("   Enter Mass of follower train  ", d.mass);
-        ask_with_value("   Enter Effective Spring Constant 'K'  ", d.spring_k);
-        ask_with_value("   Enter Spring preload at minimum follower position ", d.preload);
+        ask_accepting("   Enter Mass of follower train  ", d.mass);
+        ask_accepting("   Enter Effective Spring Constant 'K'  ", d.spring_k);
+        ask_accepting("   Enter Spring preload at minimum follower position ", d.preload);
         if (d.spring_k == 0 || (d.mass > 0 && d.spring_k > 0)) return;
         pc::println();
         pc::println("   With a spring, the Mass and the Spring Constant must be above zero");
@@ -48,10 +41,10 @@ void ask_damping() {
     CamModule& m = cam();
     CamDesign& d = m.design;
     if (d.spring_k == 0) {
-        ask_with_value("   Enter Damping Coefficient for this system ", d.damping_c);
+        ask_accepting("   Enter Damping Coefficient for this system ", d.damping_c);
         return;
     }
-    ask_with_value("   Enter Damping Ratio (Zeta) for this system ", d.zeta);
+    ask_accepting("   Enter Damping Ratio (Zeta) for this system ", d.zeta);
     main_trap().run([&] {
         const double k_over_m = double(d.spring_k) / d.mass;
         const float wn = static_cast<float>(std::sqrt(k_over_m));
@@ -139,10 +132,10 @@ void compute_force_and_torque() {
     CamDesign& d = m.design;
     do {
         show_friction_text();
-        ask_with_value(" Enter your assumed coefficient of friction for camshaft bearings", d.mu_b);
-        ask_with_value(" Enter your assumed coefficient of friction for the cam-follower joint",
+        ask_accepting(" Enter your assumed coefficient of friction for camshaft bearings", d.mu_b);
+        ask_accepting(" Enter your assumed coefficient of friction for the cam-follower joint",
                        d.mu_f);
-        ask_with_value(" Enter the radius of the bearing journal for camshaft ", d.journal_radius);
+        ask_accepting(" Enter the radius of the bearing journal for camshaft ", d.journal_radius);
     } while (!ask_torque_mode());
     for (float i = m.range_start; i <= m.range_end; ++i) {
         main_trap().run([&] {
@@ -205,7 +198,7 @@ void cam_flywheel() {
     pc::cls();
     pc::locate(8, 10);
     for (;;) {
-        ask_with_value("Choose Coefficient of Fluctuation for Flywheel <.01 - 1.0> ",
+        ask_accepting("Choose Coefficient of Fluctuation for Flywheel <.01 - 1.0> ",
                        d.fluctuation_k);
         if (d.fluctuation_k > 0 && d.fluctuation_k <= 1) break;
         pc::println();

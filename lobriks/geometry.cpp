@@ -150,9 +150,7 @@ void enter_eccentricity(float& eccentricity) {
     pc::cls();
     pc::locate(12);
     pc::println("POSITIVE Eccentricity REDUCES Pressure Angle on RISE - INCREASES on FALL");
-    mech::accepts_number(eccentricity);
-    pc::println();
-    ask_value("Enter Follower Eccentricity desired ", eccentricity);
+    ask_accepting("Enter Follower Eccentricity desired ", eccentricity);
 }
 
 void compute_pressure_angles() {

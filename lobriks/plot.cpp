@@ -218,7 +218,7 @@ bool results_there(float choice) {
     if ((choice == 7 || choice == 8) && m.flags.forces_computed == 0) {
         pc::cls();
         pc::locate(12);
-        pc::println("Must first compute dynamic force and torque - use # 8 on MAIN menu");
+        pc::println("Must first compute dynamic forces - use # 8 on MAIN menu");
         mech::press_any_key();
         return false;
     }
