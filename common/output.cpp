@@ -242,8 +242,7 @@ void write_output(const TrapVariant& module, const std::function<void(platform::
 bool close_output_job() {
     platform::Machine& m = platform::machine();
     const OutputJob ended = job();
-    job() = OutputJob{};
-    bool print_job = m.printer.busy();
+    const bool print_job = m.printer.busy();
     auto close = [] { channels().close(output_channel); };
     if (ended.dropped) {
         // The user gave up the job (or its open failed): what the close finds wrong
@@ -255,10 +254,10 @@ bool close_output_job() {
         // the printout up or to send it again, never the same message for ever.
         run_for_report(comsub1_variant(), close);
         if (job().dropped) pc::cls();  // given up: the menu that follows starts clean
-        job() = OutputJob{};
     } else {
         comsub1_trap().run(close);
     }
+    job() = OutputJob{};
     // The printout the platform could only keep in a file: where it is.
     if (print_job && !m.printer.busy() && !channels().printer_notice().empty())
         show_job_notice(channels().printer_notice());

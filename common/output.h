@@ -67,7 +67,8 @@ void printer_setup();
 
 // The disk-file dialog: drive, directory listing, subdirectory, name (cut to 8
 // characters) and the confirmation. Opens nothing. Returns with disk_error_flag 1
-// when the listing failed or the chosen name would leave its drive's folder.
+// when the listing failed (a listing that finds no file goes on to the name) or
+// the chosen name would leave its drive's folder.
 void choose_file_name(std::string& file_name, const std::string& extension, std::string& drive,
                       std::string& subdirectory);
 void choose_drive(std::string& drive);

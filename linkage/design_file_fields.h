@@ -8,15 +8,11 @@
 // decides which file name it takes. Used by the four-bar and dynamics design
 // files.
 #pragma once
-#include <string>
 
-#include "common/numeric.h"
-#include "common/shared.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/design_file_items.h"
 #include "linkage/design_file_layout.h"
 #include "linkage/geometry.h"
-#include "platform/numfmt.h"
 
 namespace mech {
 

@@ -3,9 +3,10 @@
 // user, design number, date, time) from the module record, the motion lines
 // (time range, crank angle at time zero, crank speed and acceleration, range
 // texts) and the four-bar links with the coupler point from the design record,
-// copied into a file record for writing and back out of one that was read whole. Called by the design-file routines of the
-// four-bar, dynamics, six-bar and geared five-bar programs, which map their own
-// lines around these calls.
+// copied into a file record for writing and back out of one that was read whole.
+// Called by the design-file routines of the four-bar, dynamics, six-bar and geared
+// five-bar programs (the first two through design_file_fields.h), which map their
+// own lines around these calls.
 #pragma once
 
 #include "common/numeric.h"

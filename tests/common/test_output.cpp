@@ -241,8 +241,6 @@ TEST_F(OutputTest, FileDialogAnswers) {
     }
 }
 
-// A listing that finds no file: the trap's message and a key, then the dialog
-// gives up with the old name and the flag raised; no report file is opened.
 // A listing that finds no file says so and goes on to the file name, so that a
 // first file can be saved with the default answers.
 TEST_F(OutputTest, ListingWithoutFilesGoesOnToTheFileName) {
