@@ -88,17 +88,6 @@ void law_of_cosines(float a, float b, float angle, float& c) {
     press_any_key();
 }
 
-void law_of_sines(float a, float b, float angle, float& result) {
-    double sine = std::sin(static_cast<double>(angle));
-    if (a == 0 || sine == 0) {
-        pc::println("Cannot do Law of sines - bad data - zero divisor");
-        press_any_key();
-        return;
-    }
-    float s = static_cast<float>(sine * b / a);
-    result = arc_sin(s);
-}
-
 void column_mean(float first, float last, const platform::Table2<float>& table, float k,
                  float& mean) {
     float sum = 0;

@@ -42,9 +42,6 @@ void sin_deg(float degrees, float& result);
 // Side opposite the included angle (radians). A negative square gets a message and
 // press_any_key; c then keeps its previous value.
 void law_of_cosines(float a, float b, float angle, float& c);
-// Angle (radians) opposite side b, given side a opposite angle. a = 0 or
-// sin(angle) = 0 gets a message and press_any_key; result keeps its previous value.
-void law_of_sines(float a, float b, float angle, float& result);
 
 // --- table statistics --------------------------------------------------------------
 // Mean of table(i, k) over i = first..last (the sum itself when the count is 0).

@@ -185,20 +185,6 @@ TEST(Triangles, BadDataShowsMessageAndKeepsResult) {
     EXPECT_EQ(c, 42);
     EXPECT_NE(pc.screen().find("Cannot do Law of cosines - bad data - negative SQR argument"),
               std::string::npos);
-    float angle = 13;
-    law_of_sines(0, 1, 1, angle);
-    EXPECT_EQ(angle, 13);
-    law_of_sines(2, 1, 0, angle);
-    EXPECT_EQ(angle, 13);
-    EXPECT_NE(pc.screen().find("Cannot do Law of sines - bad data - zero divisor"),
-              std::string::npos);
-}
-
-TEST(Triangles, LawOfSines) {
-    float angle = 0;
-    law_of_sines(2, 1, static_cast<float>(M_PI / 2), angle);
-    EXPECT_NEAR(angle, M_PI / 6, 1e-6);
-    EXPECT_EQ(failure_code([&] { law_of_sines(1, 2, static_cast<float>(M_PI / 2), angle); }), 5);
 }
 
 namespace {
