@@ -19,11 +19,6 @@ struct CrankStep {
     float theta2 = 0, omega2 = 0, alpha2 = 0;
 };
 
-std::string round2_degree_text(float radians) {
-    return platform::format_free_number(
-        mech::round2(static_cast<float>(radians * mech::degrees_per_radian)));
-}
-
 // The results of a run that did not end are not valid, nor anything made from them.
 void invalidate_results() {
     DynamicsModule& m = tv();
@@ -136,6 +131,11 @@ void run_crank_angles() {
 }
 
 }  // namespace
+
+std::string round2_degree_text(float radians) {
+    return platform::format_free_number(
+        mech::round2(static_cast<float>(radians * mech::degrees_per_radian)));
+}
 
 void store_torque_statistics(float state, const platform::Table2<float>& torques) {
     DynamicsModule& m = tv();
