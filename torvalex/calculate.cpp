@@ -12,6 +12,11 @@
 
 namespace torvalex {
 
+std::string round2_degree_text(float radians) {
+    return platform::format_free_number(
+        mech::round2(static_cast<float>(radians * mech::degrees_per_radian)));
+}
+
 namespace {
 
 // The crank motion of every step of a run.
@@ -131,11 +136,6 @@ void run_crank_angles() {
 }
 
 }  // namespace
-
-std::string round2_degree_text(float radians) {
-    return platform::format_free_number(
-        mech::round2(static_cast<float>(radians * mech::degrees_per_radian)));
-}
 
 void store_torque_statistics(float state, const platform::Table2<float>& torques) {
     DynamicsModule& m = tv();
