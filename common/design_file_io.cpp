@@ -3,6 +3,9 @@
 // read whole, the path check of names read from a file, and the safe writer.
 #include "common/design_file_io.h"
 
+#include <cfloat>
+#include <cmath>
+
 #include "common/error_trap.h"
 #include "common/output.h"
 #include "common/prompts.h"
@@ -10,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/machine.h"
+#include "platform/numfmt.h"
 
 namespace mech {
 
@@ -21,6 +25,7 @@ platform::Channel& channel(int n) { return platform::machine().channels[n]; }
 
 void DesignFileReader::text(std::string& item) {
     if (!ok_) return;
+    ++line_;
     bool done = false;
     std::string value;
     trap_.run([&] {
@@ -31,21 +36,28 @@ void DesignFileReader::text(std::string& item) {
     ok_ = done;
 }
 
-void DesignFileReader::number(float& item) {
+void DesignFileReader::number(float& item) { read_number(item, true); }
+
+void DesignFileReader::skip_number() {
+    float dropped = 0;
+    read_number(dropped, false);
+}
+
+void DesignFileReader::read_number(float& item, bool taken) {
     if (!ok_) return;
+    ++line_;
     bool done = false;
+    double read = 0;
     float value = 0;
     trap_.run([&] {
-        value = static_cast<float>(channel(channel_).read_number());
+        read = channel(channel_).read_number();
+        value = static_cast<float>(read);
         done = true;
     });
     if (done) item = value;
     ok_ = done;
-}
-
-void DesignFileReader::skip_number() {
-    float dropped = 0;
-    number(dropped);
+    const bool finite = std::isfinite(read) && std::fabs(read) < FLT_MAX;
+    if (done && taken && !finite && first_non_finite_line_ == 0) first_non_finite_line_ = line_;
 }
 
 template <class T>
@@ -74,6 +86,27 @@ bool read_whole_or_refuse(const DesignFileReader& in, const std::string& path) {
     if (in.ok()) return true;
     refuse_design_file("File " + path + " could not be read whole - the design is unchanged");
     return false;
+}
+
+void refuse_design_file_line(const std::string& path, int line, const std::string& reason) {
+    pc::cls();
+    pc::locate(10, 5);
+    pc::println("File " + path + " cannot be used - the design is unchanged");
+    pc::locate(12, 5);
+    pc::println("Line " + number_in_text(static_cast<float>(line)) + ": " + reason);
+    press_any_key();
+}
+
+bool numbers_finite_or_refuse(const DesignFileReader& in, const std::string& path) {
+    if (in.first_non_finite_line() == 0) return true;
+    refuse_design_file_line(path, in.first_non_finite_line(), "the number is not a finite number");
+    return false;
+}
+
+std::string number_in_text(float x) {
+    std::string text = platform::format_free_number(x);
+    if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+    return text;
 }
 
 bool stays_on_its_drive(const std::string& drive, const std::string& subdirectory,

@@ -7,8 +7,10 @@
 // every line was written and the file was closed; write_file_whole opens, writes,
 // closes and says "successfully written" or "was NOT written". The open and finish
 // steps serve any file written on a channel (design files, listings, report files).
-// Also the opening of a file to read (dialog, close, open) and the check that a
-// drive, subdirectory and name read from a file stay on their drive's folder.
+// Also the opening of a file to read (dialog, close, open), the check that a
+// drive, subdirectory and name read from a file stay on their drive's folder, and
+// the refusal of a file read whole that holds a value on a line that no design
+// can take (a number beyond single precision, or what the caller's check finds).
 // Used by the design files and input menus of every program (through the linkage
 // layout in the linkage programs) and the five-bar file.
 #pragma once
@@ -31,11 +33,20 @@ public:
     void skip_number();
     // True while every item so far has been read.
     bool ok() const { return ok_; }
+    // The line of the item read last (each item stands on a line of its own).
+    int line() const { return line_; }
+    // The first line whose number (taken, not dropped) is not a finite single:
+    // the reading of numbers gives the largest single for a magnitude beyond it.
+    // 0 when there is none.
+    int first_non_finite_line() const { return first_non_finite_line_; }
 
 private:
+    void read_number(float& item, bool taken);
     platform::Trap& trap_;
     int channel_;
     bool ok_ = true;
+    int line_ = 0;
+    int first_non_finite_line_ = 0;
 };
 
 class DesignFileWriter {
@@ -77,6 +88,19 @@ void show_file_read(const std::string& path);
 // True when the reader read every item. Otherwise refuses the file with "File " +
 // path + " could not be read whole - the design is unchanged" and returns false.
 bool read_whole_or_refuse(const DesignFileReader& in, const std::string& path);
+
+// Refuses a file read whole for the value on one of its lines: on a cleared screen
+// at row 10, column 5 "File " + path + " cannot be used - the design is unchanged",
+// at row 12, column 5 "Line " + line + ": " + reason; then a key.
+void refuse_design_file_line(const std::string& path, int line, const std::string& reason);
+
+// True when every number the reader took is a finite single. Otherwise refuses
+// the file at the first other one ("... is not a finite number") and returns false.
+bool numbers_finite_or_refuse(const DesignFileReader& in, const std::string& path);
+
+// The free format of a number without the blank in front of a positive one, for
+// a number inside a sentence.
+std::string number_in_text(float x);
 
 // True when drive + subdirectory + name + "." + extension, as read from a design
 // file, stays inside its drive's folder (the platform's path rules: no '/', no ".."

@@ -138,6 +138,16 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock* block, float sc
     m.six_bar_results_flag = 0;
 }
 
+// The run settings of a file read whole: the common lines, with the assembly codes
+// of the two stages (lines 26 and 27) in place of line 45, which this file keeps
+// reserved; a four-bar file's codes are not taken.
+mech::StoredRunSettings run_settings(const mech::LinkageDesignFile& f, const OwnBlock* block) {
+    mech::StoredRunSettings run = mech::stored_run_settings(f);
+    run.assembly_codes.clear();
+    if (block) run.assembly_codes = {{block->stage_one_code, 26}, {block->stage_two_code, 27}};
+    return run;
+}
+
 void refuse_as_not_compatible(float& failure_flag) {
     failure_flag = 1;
     mech::refuse_design_file("This data file is not compatible with this version of " +
@@ -184,6 +194,11 @@ void six_bar_read_design_file(float& failure_flag) {
     }
     if (six_bar && six_bar_type_of(block.type).empty()) {
         refuse_as_not_compatible(failure_flag);
+        return;
+    }
+    if (!mech::stored_run_usable_or_refuse(in, run_settings(f, six_bar ? &block : nullptr),
+                                           m.file_path)) {
+        failure_flag = 1;
         return;
     }
     take_over(f, six_bar ? &block : nullptr, scratch);

@@ -3,7 +3,7 @@
 // stretch of lines is one layout routine that both reads and writes; the unit
 // labels are copied between the configuration and the file record. Called by the
 // design-file readers and writers of the four-bar, dynamics and six-bar programs,
-// which add their own lines 14 to 35.
+// which add their own lines 14 to 35; the readers also check the run settings.
 #include "linkage/design_file_layout.h"
 
 namespace mech {
@@ -88,6 +88,16 @@ void write_linkage_file_tail(DesignFileWriter& out, const LinkageDesignFile& f) 
 
 void write_linkage_file_tail_72(DesignFileWriter& out, const LinkageDesignFile& f) {
     tail_lines_to_72(out, f);
+}
+
+StoredRunSettings stored_run_settings(const LinkageDesignFile& f) {
+    StoredRunSettings run;
+    run.calculation_modes = {{f.calculation_mode, 46}, {f.calculation_mode_again, 71}};
+    run.assembly_codes = {{f.assembly_code, 45}};
+    run.time_step = {f.time_step, 38};
+    run.range_step_text = f.range_step_text;
+    run.range_step_line = 44;
+    return run;
 }
 
 void put_unit_labels(const ProgramConfig& config, LinkageDesignFile& f) {

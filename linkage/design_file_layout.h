@@ -11,6 +11,7 @@
 
 #include "common/design_file_io.h"
 #include "common/shared.h"
+#include "linkage/stored_run_check.h"
 
 namespace mech {
 
@@ -50,6 +51,11 @@ struct LinkageDesignFile {
 // Labels 1 to 15 of the configuration as lines 47 to 61, and back.
 void put_unit_labels(const ProgramConfig& config, LinkageDesignFile& f);
 void take_unit_labels(const LinkageDesignFile& f, ProgramConfig& config);
+
+// The run settings of a file read whole with their lines: the time step (38),
+// the crank-angle step (44), the assembly code (45) and the calculation mode
+// (46, and 71, which the design takes).
+StoredRunSettings stored_run_settings(const LinkageDesignFile& f);
 
 // Lines 1 and 2 only: the program name and the version.
 void read_linkage_file_identity(DesignFileReader& in, LinkageDesignFile& f);

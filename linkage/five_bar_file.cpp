@@ -48,4 +48,14 @@ void read_five_bar_file_identity(DesignFileReader& in, FiveBarDesignFile& f) {
 
 void read_five_bar_file_body(DesignFileReader& in, FiveBarDesignFile& f) { body_lines(in, f); }
 
+StoredRunSettings stored_run_settings(const FiveBarDesignFile& f) {
+    StoredRunSettings run;
+    run.calculation_modes = {{f.calculation_mode, 27}};
+    run.assembly_codes = {{f.assembly_code, 26}};
+    run.time_step = {f.time_step, 19};
+    run.range_step_text = f.range_step_text;
+    run.range_step_line = 25;
+    return run;
+}
+
 }  // namespace mech

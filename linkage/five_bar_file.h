@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/design_file_io.h"
+#include "linkage/stored_run_check.h"
 
 namespace mech {
 
@@ -41,6 +42,10 @@ struct FiveBarDesignFile {
 // writing reaches the linkage trap, and the writing stops at the first line that
 // was not written. True when every line was written whole.
 bool write_five_bar_design_file(const FiveBarDesignFile& f);
+
+// The run settings of a file read whole with their lines: the time step (19),
+// the crank-angle step (25), the assembly code (26) and the calculation mode (27).
+StoredRunSettings stored_run_settings(const FiveBarDesignFile& f);
 
 // Lines 1 and 2: the program name and the version.
 void read_five_bar_file_identity(DesignFileReader& in, FiveBarDesignFile& f);

@@ -89,6 +89,11 @@ struct FiveBarModule {
     std::string trace_option = "N", pause_option = "N", suppress_option = "N";
     float animation_window_min = 0, animation_window_max = 0;
 
+    // The step of the last crank-angle range (an example's, or the one the range
+    // dialog last took): the dialog offers it when the design's step reads as 0,
+    // as a one-position run leaves it.
+    std::string crank_angle_step_text = "30";
+
     float step_index = 0;       // the row the solver fills
     float last_step_index = 0;  // the step count of the range dialogs
     float must_reinput_flag = 0;

@@ -96,7 +96,8 @@ void five_bar_read_design_file(float& failure_flag) {
         return;
     }
     mech::read_five_bar_file_body(in, f);
-    if (!mech::read_whole_or_refuse(in, m.file_path)) {
+    if (!mech::read_whole_or_refuse(in, m.file_path) ||
+        !mech::stored_run_usable_or_refuse(in, mech::stored_run_settings(f), m.file_path)) {
         failure_flag = 1;
         return;
     }

@@ -37,6 +37,7 @@ void load(const Example& e) {
     d.range_start_text = "0";
     d.range_final_text = "360";
     d.range_step_text = e.step_text;
+    m.crank_angle_step_text = e.step_text;
     d.description = e.description;
     five_bar_fill_link_lengths();
 }

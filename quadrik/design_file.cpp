@@ -114,7 +114,8 @@ void four_bar_read_design_file(float& failure_flag) {
     read_linkage_file_head(in, f);
     read_own_block(in, block);
     read_linkage_file_tail(in, f);
-    if (!mech::read_whole_or_refuse(in, m.file_path)) {
+    if (!mech::read_whole_or_refuse(in, m.file_path) ||
+        !mech::stored_run_usable_or_refuse(in, mech::stored_run_settings(f), m.file_path)) {
         failure_flag = 1;
         return;
     }

@@ -12,17 +12,17 @@
 
 namespace torvalex {
 
+std::string round2_degree_text(float radians) {
+    return platform::format_free_number(
+        mech::round2(static_cast<float>(radians * mech::degrees_per_radian)));
+}
+
 namespace {
 
 // The crank motion of every step of a run.
 struct CrankStep {
     float theta2 = 0, omega2 = 0, alpha2 = 0;
 };
-
-std::string round2_degree_text(float radians) {
-    return platform::format_free_number(
-        mech::round2(static_cast<float>(radians * mech::degrees_per_radian)));
-}
 
 // The results of a run that did not end are not valid, nor anything made from them.
 void invalidate_results() {

@@ -15,6 +15,7 @@
 #include "linkage/design_file_layout.h"
 #include "linkage/geometry.h"
 #include "platform/console.h"
+#include "torvalex/calculate.h"
 #include "torvalex/design.h"
 #include "torvalex/error_trap.h"
 
@@ -92,7 +93,10 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock* own) {
         take_own_block(*own);
         d.coupler_friction_force = f.line68_value;
     }
-    d.range_shown_text = f.range_start_text;
+    // The listing's start angle as it was before the save: in time mode line 42
+    // holds the start time, and the start angle is the crank angle at time zero.
+    d.range_shown_text =
+        d.calculation_mode == 2 ? round2_degree_text(d.theta2_at_time_zero) : f.range_start_text;
     m.trace_option = f.options[0];
     m.pause_option = f.options[1];
     m.suppress_links_option = f.options[2];
@@ -137,7 +141,8 @@ void dynamics_read_design_file(float& design_read_failed) {
         for (int i = 0; i < own_block_lines; ++i) in.text(dropped);
     }
     read_linkage_file_tail(in, f);
-    if (!mech::read_whole_or_refuse(in, m.file_path)) {
+    if (!mech::read_whole_or_refuse(in, m.file_path) ||
+        !mech::stored_run_usable_or_refuse(in, mech::stored_run_settings(f), m.file_path)) {
         design_read_failed = 1;
         return;
     }

@@ -28,9 +28,13 @@ float integration_step() {
     return static_cast<float>((last - first) / d.step_count);
 }
 
-void show_pulse_table() {
-    DynamicsModule& m = tv();
-    const DynamicsResults& t = m.results;
+// The rows of one page of the pulse table: rows 10 to 21, under the heading of
+// rows 5 to 9, with room below for the message between pages and, on the last
+// page, for the table title.
+constexpr int pulse_rows_per_page = 12;
+
+void show_pulse_table_heading() {
+    const DynamicsModule& m = tv();
     pc::cls();
     pc::locate(5, 12);
     pc::println("Areas of Link 2 Torque Pulses in Order during One cycle");
@@ -43,7 +47,24 @@ void show_pulse_table() {
     pc::print("Neg Area");
     pc::zone();
     pc::println("Pos Area");
+}
+
+// Between two pages: an empty line, the message and a key; then the heading again.
+void next_pulse_page() {
+    pc::println();
+    pc::tab(14);
+    pc::println("Hit <RETURN> to Continue");
+    mech::wait_for_key();
+    show_pulse_table_heading();
+}
+
+// The pulse table on the screen, paged as the result tables are: the heading on
+// every page, a key between pages.
+void show_pulse_table() {
+    const DynamicsResults& t = tv().results;
+    show_pulse_table_heading();
     for (int r = 1; r <= t.pulse_row_count; ++r) {
+        if (r > 1 && (r - 1) % pulse_rows_per_page == 0) next_pulse_page();
         main_trap().run([&] {
             const float negative = mech::round2(t.negative_pulse_areas(r));
             const float positive = mech::round2(t.positive_pulse_areas(r));
@@ -58,9 +79,19 @@ void show_pulse_table() {
     }
 }
 
+// Blanks rows first to last, so that a question asked again at its place shows
+// nothing of the answer before.
+void blank_rows(int first, int last) {
+    for (int row = first; row <= last; ++row) {
+        pc::locate(row, 1);
+        pc::spaces(80);
+    }
+}
+
 void ask_coefficient() {
     float& k = tv().coefficient_of_fluctuation;
     for (;;) {
+        blank_rows(8, 12);  // the value shown and the answer of the question before
         pc::locate(8, 10);
         mech::accepts_number(k);
         pc::println();

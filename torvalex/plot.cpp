@@ -61,19 +61,23 @@ void prepare_plot_item(int k) {
     }
 }
 
-// The polar frame; its radius.
+// The smallest magnitude that the result tables print as other than 0.
+constexpr float smallest_printed_value = 0.005f;
+
+// The polar frame; the largest magnitude of the plotted vectors.
 float draw_polar_frame(int k) {
     DynamicsModule& m = tv();
     const std::string& mode = m.config.screen_mode;
     mech::set_polar_viewport(mode, mech::colours().background_colour);
-    float radius = 0;
-    mech::slice_max_abs(vector_table(k), vector_point(k), m.design.step_count, radius);
+    float largest = 0;
+    mech::slice_max_abs(vector_table(k), vector_point(k), m.design.step_count, largest);
+    float radius = largest;
     mech::set_polar_window(radius);
     std::string label;
     mech::format_round1(radius, label);
     mech::draw_polar_axes(radius, label, mode);
     mech::draw_polar_axis_names("X", m.output.axis_y_name, mode);
-    return radius;
+    return largest;
 }
 
 // The x-y frame against the step; false for a one-position run (no plot).
@@ -232,11 +236,14 @@ void dynamics_plot_results() {
     const std::string& mode = m.config.screen_mode;
     const int k = item();
     mech::set_graphics_screen(mode, mech::colours().background_colour);
-    if (is_vector(k)) draw_polar_frame(k);
+    // Vectors that the tables print as 0 (the rounding noise of a balanced
+    // shaking force) get the axes with their 0 labels and no curve.
+    bool curve = true;
+    if (is_vector(k)) curve = !(draw_polar_frame(k) < smallest_printed_value);
     else if (!draw_step_frame(k)) return;
     dynamics_draw_plot_title();
     dynamics_draw_plot_legend();
-    draw_curve(k);
+    if (curve) draw_curve(k);
     if (k == 9) {
         float average = 0, rms = 0;
         torque_statistics(average, rms);

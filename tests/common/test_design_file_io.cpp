@@ -118,6 +118,41 @@ TEST_F(DesignFileIo, ShortFileLeavesTheDesign) {
     EXPECT_FALSE(pc.keys_left());  // one failure reported, not one for each item left
 }
 
+// A number beyond single precision reads as the largest single: a reader that
+// checks its numbers refuses the file at the first such line.
+TEST_F(DesignFileIo, ANumberBeyondSinglePrecisionIsRefusedAtItsLine) {
+    struct Case {
+        const char* count;
+        const char* value;
+        int refused_line;  // 0: taken
+    };
+    const Case cases[] = {{" 1E+39 ", "-.25 ", 2}, {" 3 ", "-1D+99 ", 4}, {" 1E39", " 1E39", 2},
+                          {" 3.402823E+38 ", "-3.402823E+38 ", 0}, {" 1E-50 ", " 0 ", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        std::ofstream("BIG.CAM", std::ios::binary)
+            << "Other\r\n" << c.count << "\r\nmm\r\n" << c.value << "\r\n";
+        ASSERT_TRUE(mech::open_checked_file(main_trap, 2, "C:BIG.CAM", platform::OpenMode::Input));
+        mech::DesignFileReader in(main_trap, 2);
+        Design scratch;
+        in.text(scratch.name);
+        in.number(scratch.count);
+        in.text(scratch.label);
+        in.number(scratch.value);
+        pc.machine().channels.close_all();
+        ASSERT_TRUE(in.ok());
+        EXPECT_EQ(in.line(), 4);
+        EXPECT_EQ(in.first_non_finite_line(), c.refused_line);
+        if (c.refused_line != 0) pc.type("\n");  // the refusal's key
+        EXPECT_EQ(mech::numbers_finite_or_refuse(in, "C:BIG.CAM"), c.refused_line == 0);
+        if (c.refused_line == 0) continue;
+        EXPECT_FALSE(pc.keys_left());
+        EXPECT_EQ(pc.row(10), "    File C:BIG.CAM cannot be used - the design is unchanged");
+        EXPECT_EQ(pc.row(12), "    Line " + std::to_string(c.refused_line) +
+                                  ": the number is not a finite number");
+    }
+}
+
 // A full disk while writing: the trap's message, then "was NOT written", and the
 // file that was there is as it was; no temporary file stays behind.
 TEST_F(DesignFileIo, FailedWriteLeavesTheOldFile) {

@@ -20,6 +20,7 @@
 #include "platform/scratch_folder.h"
 #include "support/crlf_lines.h"
 #include "support/design_file_snapshot.h"
+#include "support/run_settings_cases.h"
 
 namespace {
 
@@ -281,6 +282,40 @@ TEST_F(SixBarFile, TheTypeQuestionGoesOnOnlyWithWOrS) {
         ++questions;
     EXPECT_GE(questions, 3u);
     EXPECT_EQ(t.find("Second CRANK Length"), std::string::npos);  // Stephenson: no arm of link 4
+}
+
+// The stage codes stand in lines 26 and 27; line 45 is reserved, and a four-bar
+// file's code there is not taken, so it is not checked.
+TEST_F(SixBarFile, RunSettingsThatNoRunCanUseRefuseTheWholeFile) {
+    hexrik::six_bar_load_example_watt_two_coupler_curves();
+    hx().design.calculation_mode = 3;
+    const std::vector<std::string> good = test::lines_of(save("GOOD"));
+    ASSERT_EQ(good[43], hx().design.range_step_text);
+    for (const test::RunSettingCase& c : test::run_setting_cases({{46, 71}, {26, 27}, 38, 44, 5})) {
+        SCOPED_TRACE(c.what);
+        write_file("EDITED.IP6", join(test::edited(good, c)));
+        load_other_design();
+        const Snapshot before = snapshot();
+        pc.presenter().keys.clear();
+        pc.type(std::string(5, '\n'));
+        if (c.refused_line == 0) {
+            EXPECT_EQ(load("EDITED"), 0);
+            continue;
+        }
+        EXPECT_EQ(load("EDITED"), 1);
+        EXPECT_EQ(pc.row(10), test::refusal_of("C:EDITED.IP6"));
+        EXPECT_EQ(pc.row(12), test::refusal_reason(c));
+        expect_same(before, snapshot());
+    }
+    std::vector<std::string> four_bar = good;  // with a four-bar block of lines 14 to 35
+    four_bar[0] = "QUADRIK";
+    for (size_t i = 13; i < 35; ++i) four_bar[i] = " 0 ";
+    four_bar[30] = "C:", four_bar[31] = "";
+    four_bar[44] = " 3 ";
+    write_file("FOURBAR.IP6", join(four_bar));
+    pc.presenter().keys.clear();
+    pc.type(std::string(5, '\n'));
+    EXPECT_EQ(load("FOURBAR"), 0) << pc.screen();
 }
 
 }  // namespace

@@ -15,9 +15,11 @@
 #include "pentrik/design_file.h"
 #include "pentrik/examples.h"
 #include "pentrik/menu_items.h"
+#include "common/output.h"
 #include "platform/numfmt.h"
 #include "platform/scratch_folder.h"
 #include "support/crlf_lines.h"
+#include "support/run_settings_cases.h"
 #include "fresh_program.h"
 
 using pentrik::gm;
@@ -213,6 +215,82 @@ TEST_F(FiveBarFile, AfterAReadTheCalculationDecidesWhetherThereAreResults) {
         EXPECT_EQ(gm().results_valid_flag, c.valid);
         EXPECT_EQ(gm().must_reinput_flag, c.reinput);
     }
+}
+
+TEST_F(FiveBarFile, RunSettingsThatNoRunCanUseRefuseTheWholeFile) {
+    ASSERT_EQ(gm().design.calculation_mode, 3);
+    save("GOOD.IP5");
+    const std::vector<std::string> good = test::lines_of(read_file("GOOD.IP5"));
+    ASSERT_EQ(good[24], "5");
+    for (const test::RunSettingCase& c : test::run_setting_cases({{27}, {26}, 19, 25, 5})) {
+        SCOPED_TRACE(c.what);
+        test::fresh_five_bar_program();
+        gm().design.l1 = 9;
+        gm().results_valid_flag = 1;
+        const pentrik::GearedDesign before = gm().design;
+        write_file("EDITED.IP5", test::join(test::edited(good, c)));
+        pc.presenter().keys.clear();
+        pc.type(std::string(5, '\n'));
+        if (c.refused_line == 0) {
+            EXPECT_EQ(read("EDITED.IP5"), 0);
+            EXPECT_EQ(gm().design.l1, 6.4f);
+            continue;
+        }
+        EXPECT_EQ(read("EDITED.IP5"), 1);
+        EXPECT_EQ(pc.row(10), test::refusal_of("C:EDITED.IP5"));
+        EXPECT_EQ(pc.row(12), test::refusal_reason(c));
+        const pentrik::GearedDesign& d = gm().design;
+        EXPECT_EQ(d.l1, 9);
+        EXPECT_EQ(d.calculation_mode, before.calculation_mode);
+        EXPECT_EQ(d.assembly_code, before.assembly_code);
+        EXPECT_EQ(d.range_step_text, before.range_step_text);
+        EXPECT_EQ(d.time_step, before.time_step);
+        EXPECT_EQ(gm().design_number, 0);
+        EXPECT_EQ(gm().results_valid_flag, 1);
+    }
+}
+
+// A file saved after a one-position run keeps that run's texts (step "0"); after
+// it is read, the crank-angle dialog offers the step of the last crank-angle range.
+TEST_F(FiveBarFile, AfterReadingAOnePositionDesignTheCrankAngleDialogOffersTheLastStep) {
+    auto& d = gm().design;
+    pc.type("3\n\n\n\n10\n\n");  // CALCULATE: mode 3 by 10
+    pentrik::five_bar_calculate();
+    pc.type("1\n\n30\n\n\n");  // mode 1 at 30 degrees
+    pentrik::five_bar_calculate();
+    save("ONE.IP5");
+    const std::vector<std::string> lines = test::lines_of(read_file("ONE.IP5"));
+    EXPECT_EQ(lines[22], " 30");
+    EXPECT_EQ(lines[23], " 30");
+    EXPECT_EQ(lines[24], "0");
+    EXPECT_EQ(lines[26], " 1 ");
+    pc.type("\n");
+    ASSERT_EQ(read("ONE.IP5"), 0);
+    EXPECT_EQ(d.range_step_text, "0");
+    pc.type("3\n\n\n\n\n\n");  // CALCULATE in mode 3, Enter throughout
+    pentrik::five_bar_calculate();
+    EXPECT_FALSE(pc.keys_left());
+    EXPECT_EQ(pc.transcript().find("Division by Zero"), std::string::npos);
+    EXPECT_EQ(d.range_step_text, "10");
+    EXPECT_EQ(gm().results_valid_flag, 1);
+}
+
+// The listing of a time run: the crank angle at time zero under its own words,
+// the times under theirs (the range texts of a time run hold the times).
+TEST_F(FiveBarFile, ATimeRunListsTheStartAngleAndTheTimeRange) {
+    // CALCULATE: mode 2, the assembly, the time range, theta2 at time zero, omega2, alpha2
+    pc.type("2\n\n.1\n2\n.1\n30\n\n\n");
+    pentrik::five_bar_calculate();
+    ASSERT_FALSE(pc.keys_left());
+    mech::print_to_screen(gm().output_destination);
+    pc.type("k");
+    pentrik::five_bar_show_design_data();
+    pc.machine().channels.close_all();
+    const std::string listing = pc.screen();
+    EXPECT_NE(listing.find("Start Theta2 =   30   U1"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("Start Time =     .1   Seconds"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("Final Time =     2    Seconds"), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("Start Theta2 =   .1"), std::string::npos) << listing;
 }
 
 }  // namespace

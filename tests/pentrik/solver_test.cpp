@@ -394,3 +394,58 @@ TEST_F(FiveBarSolverTrapped, ACalculationAbandonedInItsDialogsLeavesNoResults) {
     EXPECT_FALSE(pc.keys_left());
     EXPECT_EQ(gm().results_valid_flag, 0);
 }
+
+// A one-position run leaves the step text "0"; the crank-angle dialog after it
+// offers the step of the last crank-angle range (at start-up the example's), so
+// that Enter throughout runs. The texts of the one-position run stay as written;
+// a 0 that the user types is still the division by zero of the range dialog.
+TEST_F(FiveBarSolverTrapped, TheCrankAngleDialogNeverOffersAStepOfZero) {
+    struct Case {
+        const char* what;
+        const char* crank_run_before;  // the keys of a crank-angle run before, or none
+        bool time_run_before;          // a time run after it (its texts hold times)
+        const char* offered;
+    };
+    const Case cases[] = {
+        {"after start-up", nullptr, false, "5"},
+        {"after a range by 10", "\n\n10\n\n", false, "10"},
+        {"after a range by 2.5 and a time run", "\n\n2.5\n\n", true, "2.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        auto& d = gm().design;
+        if (c.crank_run_before) {
+            pc.type(c.crank_run_before);
+            pentrik::five_bar_calculate_crank_angles();
+        }
+        if (c.time_run_before) {
+            pc.type("\n\n\n\n\n\n");
+            pentrik::five_bar_calculate_time_steps();
+        }
+        pc.type("30\n\n\n");
+        pentrik::five_bar_calculate_one_position();
+        ASSERT_EQ(d.range_step_text, "0");
+        ASSERT_EQ(d.range_start_text, " 30");
+        pc.type("\n\n\n\n");  // Enter throughout
+        pentrik::five_bar_calculate_crank_angles();
+        EXPECT_FALSE(pc.keys_left());
+        const std::string all = pc.transcript();
+        EXPECT_EQ(all.find("Division by Zero"), std::string::npos) << all;
+        EXPECT_NE(all.rfind(std::string("Accepts Value of  ") + c.offered + "\n"), std::string::npos);
+        EXPECT_EQ(d.range_step_text, c.offered);
+        EXPECT_EQ(gm().last_step_index, 0);  // from 30 to 30: one row
+        EXPECT_EQ(gm().results_valid_flag, 1);
+        EXPECT_NEAR(gm().results.link_angles(0, 0), 30, 1e-3);
+    }
+    // A typed 0: failure 11 in the linkage module's trap; going on keeps the step
+    // count the dialog had.
+    SetUp();
+    pc.type("\n\n0\n3\n\n");
+    pentrik::five_bar_calculate_crank_angles();
+    EXPECT_FALSE(pc.keys_left());
+    const std::string all = pc.transcript();
+    EXPECT_NE(all.find("Division by Zero"), std::string::npos);
+    EXPECT_NE(all.find("Trapped in module LINKSUBS"), std::string::npos);
+    EXPECT_EQ(gm().design.range_step_text, "0");
+}

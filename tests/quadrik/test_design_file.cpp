@@ -22,6 +22,7 @@
 #include "fresh_program.h"
 #include "support/crlf_lines.h"
 #include "support/design_file_snapshot.h"
+#include "support/run_settings_cases.h"
 
 namespace {
 
@@ -184,15 +185,37 @@ TEST_F(DesignFile, EveryExampleReadsBackAsItWasWritten) {
     }
 }
 
-TEST_F(DesignFile, AnAssemblyCodeOtherThanOneIsCrossedAndKept) {
+TEST_F(DesignFile, AnAssemblyCodeOfTwoIsCrossed) {
     quadrik::four_bar_load_example_testlink();
     std::vector<std::string> lines = lines_of(save("CODE"));
-    lines[44] = " 3 ";
+    lines[44] = " 2 ";
     write_file("CODE.IP4", join(lines));
     EXPECT_EQ(load("CODE"), 0);
-    EXPECT_EQ(fb().design.assembly_code, 3);
+    EXPECT_EQ(fb().design.assembly_code, 2);
     EXPECT_EQ(fb().design.assembly_sign, 1);
     EXPECT_EQ(fb().design.assembly_text, "CROSSED");
+}
+
+TEST_F(DesignFile, RunSettingsThatNoRunCanUseRefuseTheWholeFile) {
+    quadrik::four_bar_load_example_testlink();
+    fb().design.calculation_mode = 3;
+    const std::vector<std::string> good = lines_of(save("GOOD"));
+    ASSERT_EQ(good[43], fb().design.range_step_text);
+    for (const test::RunSettingCase& c : test::run_setting_cases({{46, 71}, {45}, 38, 44, 5})) {
+        SCOPED_TRACE(c.what);
+        write_file("EDITED.IP4", join(test::edited(good, c)));
+        load_other_design();
+        const Snapshot before = snapshot();
+        if (c.refused_line == 0) {
+            EXPECT_EQ(load("EDITED"), 0);
+            continue;
+        }
+        EXPECT_EQ(load("EDITED"), 1);
+        EXPECT_EQ(pc.row(10), test::refusal_of("C:EDITED.IP4"));
+        EXPECT_EQ(pc.row(12), test::refusal_reason(c));
+        expect_same(before, snapshot());
+        EXPECT_EQ(fb().results_valid_flag, 1);
+    }
 }
 
 TEST_F(DesignFile, AFileOfAnotherProgramOrVersionIsRefused) {

@@ -7,8 +7,11 @@
 
 #include <cmath>
 #include <complex>
+#include <sstream>
+#include <string>
 #include <vector>
 
+#include "common/numeric.h"
 #include "common/output.h"
 #include "platform/numfmt.h"
 #include "common/scripted_pc.h"
@@ -288,6 +291,94 @@ TEST_F(Balance, TheSmoothedTorqueUsesThisRunsCoefficientAndTheNextIsAsked) {
     EXPECT_EQ(tv().coefficient_of_fluctuation, 0.2f);
     EXPECT_NE(pc.transcript().find("Coefficient must be between Zero and One - Try .05"), std::string::npos);
     EXPECT_FALSE(pc.keys_left());
+}
+
+// The rows (from 1) of a screen's text.
+std::vector<std::string> rows_of(const std::string& screen) {
+    std::vector<std::string> rows;
+    std::istringstream lines(screen);
+    for (std::string line; std::getline(lines, line);) rows.push_back(line);
+    return rows;
+}
+
+// A time-steps run of 181 rows gives a pulse table longer than a screen: it is
+// paged, each page under the table's heading, a key between pages, and together
+// the pages list rows 1 to n + p in order with the areas of the tables.
+TEST_F(Balance, ALongPulseTableIsPagedUnderItsHeading) {
+    pc.type("2\n\n0\n18\n.1\n0\n10\n0\n");  // mode 2, 0 to 18 s by .1 s, from 0 at 10 rad/s
+    torvalex::dynamics_calculate();
+    ASSERT_EQ(tv().design.step_count, 180);
+    // keys enough for the pages; the ones left over make an answer to the
+    // coefficient that is refused, and Enter then takes the .05 offered
+    pc.type(std::string(20, 'k') + "\n\n");
+    const size_t screens_before = pc.presenter().screens.size();
+    torvalex::dynamics_flywheel();
+    const auto& t = tv().results;
+    const int count = platform::index_of(t.pulse_row_count);
+    ASSERT_GT(count, 24);  // more than two screens' worth
+
+    std::vector<std::vector<std::string>> pages;
+    std::vector<std::string> page_texts;
+    const auto& screens = pc.presenter().screens;
+    for (size_t i = screens_before; i < screens.size(); ++i) {
+        if (screens[i].find("Torque Pulses in Order") == std::string::npos) continue;
+        pages.push_back(rows_of(screens[i]));
+        page_texts.push_back(screens[i]);
+    }
+    ASSERT_EQ(int(pages.size()), (count + 11) / 12);
+    int next = 1;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const std::vector<std::string>& rows = pages[p];
+        ASSERT_GE(rows.size(), 25u);
+        EXPECT_EQ(rows[4], "           Areas of Link 2 Torque Pulses in Order during One cycle");
+        EXPECT_EQ(rows[8], "              Order         Neg Area      Pos Area");
+        int listed = 0;
+        for (int row = 10; row <= 25; ++row) {
+            std::istringstream cells(rows[size_t(row - 1)]);
+            float order = 0, negative = 0, positive = 0;
+            if (!(cells >> order >> negative >> positive)) continue;
+            ++listed;
+            EXPECT_EQ(order, next);
+            EXPECT_FLOAT_EQ(negative, mech::round2(t.negative_pulse_areas(next)));
+            EXPECT_FLOAT_EQ(positive, mech::round2(t.positive_pulse_areas(next)));
+            ++next;
+        }
+        EXPECT_EQ(listed, p + 1 < pages.size() ? 12 : count - 12 * int(p));
+        const std::string& page = page_texts[p];
+        const bool last = p + 1 == pages.size();
+        EXPECT_EQ(page.find("Hit <RETURN> to Continue") != std::string::npos, !last);
+        EXPECT_EQ(page.find("Table #____  Title") != std::string::npos, last);
+    }
+    EXPECT_EQ(next, count + 1);
+    EXPECT_EQ(tv().flywheel_done_flag, 1);
+}
+
+// A coefficient asked again after a refused one shows the value offered, with
+// nothing left of the value or the answer before ("-1", then "2", once showed
+// "? 21").
+TEST_F(Balance, ACoefficientAskedAgainLeavesNothingOfTheAnswerBefore) {
+    calculate(examples[0]);
+    tv().coefficient_of_fluctuation = 0.123456f;
+    pc.type("k-1\n2\n1\n");
+    const size_t screens_before = pc.presenter().screens.size();
+    torvalex::dynamics_flywheel();
+    ASSERT_FALSE(pc.keys_left());
+    EXPECT_EQ(tv().coefficient_of_fluctuation, 1);
+    const std::string prompt = "Choose Coefficient of Fluctuation for Flywheel <.01 - 1.0> ?";
+    const std::string offered = "           <Return> Accepts Value of  ";
+    // the screens waited on for the three answers
+    std::vector<std::string> answers, values;
+    const auto& screens = pc.presenter().screens;
+    for (size_t i = screens_before; i < screens.size(); ++i) {
+        const std::vector<std::string> rows = rows_of(screens[i]);
+        if (rows.size() < 12 || rows[11].rfind(prompt, 0) != 0) continue;
+        answers.push_back(rows[11].substr(prompt.size()));
+        values.push_back(rows[9].substr(std::min(offered.size(), rows[9].size())));
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(values, (std::vector<std::string>{" .123456", " .05", " .05"}));
+    EXPECT_EQ(pc.row(12), prompt + " 1");
 }
 
 }  // namespace

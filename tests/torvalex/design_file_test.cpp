@@ -7,15 +7,20 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "common/scripted_pc.h"
 #include "platform/numfmt.h"
 #include "platform/scratch_folder.h"
 #include "support/crlf_lines.h"
 #include "support/design_file_snapshot.h"
+#include "support/run_settings_cases.h"
 #include "torvalex/design.h"
 #include "torvalex/design_file.h"
+#include "torvalex/calculate.h"
 #include "torvalex/examples.h"
+#include "torvalex/menu_items.h"
+#include "common/output.h"
 #include "fresh_program.h"
 
 using platform::OpenMode;
@@ -218,6 +223,75 @@ TEST_F(DesignFile, ShortForeignAndNewerFilesAreRefusedWithTheDesignUnchanged) {
     }
     EXPECT_TRUE(screen_shows("This data file is not compatible with this version of TORVALEX"));
     EXPECT_TRUE(screen_shows("could not be read whole - the design is unchanged"));
+}
+
+TEST_F(DesignFile, RunSettingsThatNoRunCanUseRefuseTheWholeFile) {
+    torvalex::dynamics_load_example_hoeckens();
+    tv().design.calculation_mode = 3;
+    const std::vector<std::string> good = test::lines_of(save("GOOD"));
+    ASSERT_EQ(good[43], tv().design.range_step_text);
+    for (const test::RunSettingCase& c : test::run_setting_cases({{46, 71}, {45}, 38, 44, 5})) {
+        SCOPED_TRACE(c.what);
+        write_file("EDITED.IP4", join(test::edited(good, c)));
+        load_other_design();
+        const Snapshot before = snapshot();
+        if (c.refused_line == 0) {
+            EXPECT_EQ(load("EDITED"), 0);
+            continue;
+        }
+        EXPECT_EQ(load("EDITED"), 1);
+        EXPECT_EQ(pc.row(10), test::refusal_of("C:EDITED.IP4"));
+        EXPECT_EQ(pc.row(12), test::refusal_reason(c));
+        expect_same(before, snapshot());
+    }
+}
+
+// After a read the listing shows the start angle that it showed before the save:
+// in time mode the crank angle at time zero, not the start time of line 42. (A
+// text read from a file has no leading blank: the words are compared.)
+TEST_F(DesignFile, AfterAReadTheListingShowsTheStartAngleItShowedBeforeTheSave) {
+    struct Case {
+        const char* what;
+        float mode;
+        const char* keys;  // the rerun's, from the assembly question on
+        const char* start_theta2;
+    };
+    const Case cases[] = {
+        {"time steps", 2, "\n.5\n2\n.1\n30\n\n\n", "Start Theta2 = 30 U1"},
+        {"crank angles", 3, "\n25\n95\n5\n\n", "Start Theta2 = 25 U1"},
+        {"one position", 1, "\n40\n\n\n", "Start Theta2 = 40 U1"},
+    };
+    auto start_line = [&] {
+        pc.presenter().keys.clear();
+        pc.type("k");
+        mech::print_to_screen(tv().output_destination);
+        torvalex::dynamics_show_design_data();
+        pc.machine().channels.close_all();
+        for (const std::string& row : pc.rows()) {
+            if (row.find("Start Theta2") == std::string::npos) continue;
+            std::istringstream words(row);
+            std::string word, all;
+            while (words >> word) all += word + " ";
+            return all;
+        }
+        return std::string();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        torvalex::dynamics_load_example_hoeckens();
+        tv().design.calculation_mode = c.mode;
+        pc.presenter().keys.clear();
+        pc.type(c.keys);
+        torvalex::dynamics_rerun_calculation();
+        ASSERT_FALSE(pc.keys_left());
+        const std::string before = start_line();
+        EXPECT_NE(before.find(c.start_theta2), std::string::npos) << before;
+        save("SAVED");
+        load_other_design();
+        pc.type(std::string(5, '\n'));
+        ASSERT_EQ(load("SAVED"), 0);
+        EXPECT_EQ(start_line(), before);
+    }
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 // drawn); the link question's bounds per item; item 11 only after FLYWHEEL.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "common/output.h"
 #include "common/scripted_pc.h"
+#include "common/shared.h"
+#include "torvalex/balance.h"
 #include "torvalex/calculate.h"
 #include "torvalex/design.h"
 #include "torvalex/flywheel.h"
@@ -99,6 +103,71 @@ TEST_P(Plot, EveryItemHoldsItsCurve) {
         if (it.item != 7 && it.item != 8 && it.item != 11) {
             EXPECT_GT(moved, 0.3) << "points off the curve land on background";
         }
+    }
+}
+
+// The pixels of the curve's inks (text and tic colours) outside the text cells that
+// hold a character, on the graphics screen shown.
+int ink_outside_text(const platform::Machine& m) {
+    const platform::Graphics& g = m.gfx;
+    const mech::ColourScheme& c = mech::colours();
+    const int inks[] = {platform::index_of(c.text_colour), platform::index_of(c.tic_colour)};
+    const int h = g.cell_height();
+    int count = 0;
+    for (int y = 0; y < g.height(); ++y) {
+        const std::string row = m.text.row_text(y / h + 1);
+        for (int x = 0; x < g.width(); ++x) {
+            if (row[size_t(x / 8)] != ' ') continue;
+            const int p = g.pixel(x, y);
+            if (p == inks[0] || p == inks[1]) ++count;
+        }
+    }
+    return count;
+}
+
+// After a complete balance the balanced shaking force is rounding noise, below
+// what the tables print: its polar plot has the axes with their 0 labels and no
+// curve, while the unbalanced shaking force has its curve.
+TEST_P(Plot, AShakingForceBelowWhatTheTablesPrintIsDrawnAsNoCurve) {
+    if (GetParam() == std::string("C")) GTEST_SKIP() << "one colour for the axes and the curve";
+    pc.type("1.5\nC\n1\nC\n");
+    torvalex::dynamics_balance();
+    ASSERT_EQ(tv().balanced_results_flag, 1);
+    tv().output.result_item = 10;
+    tv().output.current_title = "Force on Ground Plane";
+    tv().link_or_point_choice = 7;  // the shaking force
+    tv().plot_style = 1;            // complete polar vectors
+    struct Case {
+        float state;
+        bool curve;
+    };
+    for (const Case& c : {Case{1, true}, Case{3, false}}) {
+        SCOPED_TRACE(c.state);
+        tv().balance_state = c.state;
+        float largest = 0;
+        for (const auto& [x, y] : expected_points(10)) largest = std::max(largest, std::hypot(x, y));
+        if (!c.curve) {
+            ASSERT_LT(largest, 0.005f);
+        }
+        int ink = -1;
+        std::vector<std::string> rows;
+        pc.presenter().before_key = [&] {
+            if (!pc.machine().gfx.shown()) return;
+            ink = ink_outside_text(pc.machine());
+            for (int r = 1; r <= pc.machine().text.rows(); ++r) rows.push_back(pc.row(r));
+            pc.presenter().before_key = nullptr;
+        };
+        pc.type("k");
+        torvalex::dynamics_plot_results();
+        if (c.curve) {
+            EXPECT_GT(ink, 100);
+            continue;
+        }
+        EXPECT_EQ(ink, 0);
+        // the labels of the two ends of the x axis, on the row of the axis
+        const std::string& axis = rows.at(GetParam() == std::string("V") ? 15 : 13);
+        EXPECT_EQ(axis.substr(18, 3), "- 0") << axis;
+        EXPECT_EQ(axis.substr(axis.size() - 2), " 0") << axis;
     }
 }
 
