@@ -6,7 +6,8 @@
 // modules are in common/trap_variants.h.
 // Also the two shared-services traps (COMSUB1 and GRAPHSUB), the failure texts,
 // the abort-or-retry question of the design-file readers and writers (and of any
-// file that a full disk stops), and the memory housekeeping. Installed by every program's shell at start.
+// file that a full disk stops), and the memory housekeeping. Installed by every
+// program's shell at start.
 #pragma once
 #include <functional>
 #include <string>

@@ -122,7 +122,8 @@ struct CamModule {
     // The flywheel has smoothed the torque of the results in memory at every row (a
     // design file carries the first nine rows only).
     bool smoothed_torque_present = false;
-    platform::Table1<float> negative_pulses{0, max_torque_pulses}, positive_pulses{0, max_torque_pulses};
+    platform::Table1<float> negative_pulses{0, max_torque_pulses};
+    platform::Table1<float> positive_pulses{0, max_torque_pulses};
     CamFlags flags;
     GeometryExtremes extremes;
     float design_file_incompatible = 0;

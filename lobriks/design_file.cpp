@@ -191,8 +191,9 @@ bool cam_write_design_file(float, float) {
     pc::println("Writing " + m.file_path);
     // a full disk: CAMSUBS's message, then Abort (the old file stays) or Retry
     bool gave_up = false;
-    platform::Trap trap(
-        [&gave_up](int code) { return mech::full_disk_abort_or_retry(camsubs_variant(), code, gave_up); });
+    platform::Trap trap([&gave_up](int code) {
+        return mech::full_disk_abort_or_retry(camsubs_variant(), code, gave_up);
+    });
     mech::DesignFileWriter out(trap, 1);
     out.text(m.program_name);
     out.text(m.version);

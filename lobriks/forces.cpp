@@ -104,7 +104,8 @@ bool ask_torque_mode() {
 // The pulse areas past the listed ones, as text: how many, and the largest of them.
 std::string pulses_not_listed(const platform::Table1<float>& areas, int pulses, const char* sign) {
     const int further = std::max(0, pulses - listed_torque_pulses);
-    std::string text = platform::format_free_number(static_cast<float>(further)).substr(1) + " " + sign;
+    const std::string text =
+        platform::format_free_number(static_cast<float>(further)).substr(1) + " " + sign;
     if (further == 0) return text;
     float largest = 0;
     for (int k = listed_torque_pulses + 1; k <= pulses; ++k)
@@ -285,7 +286,10 @@ void compute_cam_pulse_areas(const platform::Table2<float>& table, int kind, flo
         }
         count = static_cast<float>(std::max(pos_index, neg_index));
         // a sign's index stands one past its last pulse unless the turn ends in it
-        if (pulses) *pulses = {in_neg ? neg_index : neg_index - 1, in_pos ? pos_index : pos_index - 1};
+        if (pulses) {
+            pulses->negative = in_neg ? neg_index : neg_index - 1;
+            pulses->positive = in_pos ? pos_index : pos_index - 1;
+        }
     });
 }
 
