@@ -104,16 +104,7 @@ void first_start(const std::string& program_name, std::string& screen_mode,
 // choice to give up (the file on disk stays as it was) or to try the write again.
 // Sets gave_up on "Abort".
 platform::TrapAction config_write_trap(int code, bool& gave_up) {
-    platform::TrapAction action = error_recovery_menu(code);
-    if (code != 61) return action;
-    SharedSession& s = session();
-    float choice = 2;
-    disk_error_choice(s.last_error_code, s.disk_error_flag, choice);
-    if (choice == 1) {
-        gave_up = true;
-        return platform::TrapAction::Next;
-    }
-    return platform::TrapAction::Retry;
+    return full_disk_abort_or_retry(comsub1_variant(), code, gave_up);
 }
 
 // Opens the file on channel 3 (through a temporary file) and writes its lines, each

@@ -1,7 +1,8 @@
 // The error-trap family (run_trap and its report, disk messages and recovery
 // menu), the COMSUB1 and GRAPHSUB traps, the main-module variant that every
-// program's shell uses, the failure texts, disk_error_choice and the checked open
-// of the design-file readers and writers, and compact_memory.
+// program's shell uses, the failure texts, disk_error_choice, the full-disk choice
+// of a file being written and the checked open of the design-file readers and
+// writers, and compact_memory.
 #include "common/error_trap.h"
 
 #include <memory>
@@ -362,6 +363,17 @@ void disk_error_choice(float& error_code, float& error_flag, float& choice) {
         pc::println("  Check disk drive before proceeding");
         press_any_key();
     }
+}
+
+platform::TrapAction full_disk_abort_or_retry(const TrapVariant& module, int code, bool& gave_up) {
+    const platform::TrapAction action = run_trap(module, code);
+    if (code != 61) return action;
+    float error_code = 61, error_flag = 1, choice = 2;
+    disk_error_choice(error_code, error_flag, choice);
+    session().disk_error_flag = 0;
+    if (choice == 2) return platform::TrapAction::Retry;
+    gave_up = true;
+    return platform::TrapAction::Next;
 }
 
 bool open_checked_file(platform::Trap& trap, int channel, const std::string& path,

@@ -5,8 +5,9 @@
 // wording, the bail-out). The ready-made variants of the five other programs'
 // modules are in common/trap_variants.h.
 // Also the two shared-services traps (COMSUB1 and GRAPHSUB), the failure texts,
-// the abort-or-retry question of the design-file readers and writers, and the
-// memory housekeeping. Installed by every program's shell at start.
+// the abort-or-retry question of the design-file readers and writers (and of any
+// file that a full disk stops), and the memory housekeeping. Installed by every
+// program's shell at start.
 #pragma once
 #include <functional>
 #include <string>
@@ -135,6 +136,12 @@ std::string error_message_text(int code);
 // After 53 or 64 the code becomes 1, the flag is cleared and the choice is 1
 // without a question; after another disk failure (flag 1) the user chooses.
 void disk_error_choice(float& error_code, float& error_flag, float& choice);
+
+// A failure while a file is written, for a trap of the writer's own: the module's
+// report (run_trap), and after a full disk (61) the choice to give up (Next, and
+// gave_up := true: the writer leaves the rest of the file out and the old file
+// stays) or to try the write again (Retry).
+platform::TrapAction full_disk_abort_or_retry(const TrapVariant& module, int code, bool& gave_up);
 
 // Opens a design file on a channel through the caller's trap and asks
 // disk_error_choice: clears last_error_code and disk_error_flag right before the

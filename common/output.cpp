@@ -61,14 +61,10 @@ public:
 // after a full disk the choice to give up (the rest of the job is dropped and the
 // old file stays) or to try again.
 platform::TrapAction report_failure(const TrapVariant& module, int code) {
-    platform::TrapAction action = run_trap(module, code);
-    if (code != 61) return action;
-    float error_code = 61, error_flag = 1, choice = 2;
-    disk_error_choice(error_code, error_flag, choice);
-    session().disk_error_flag = 0;
-    if (choice == 2) return platform::TrapAction::Retry;
-    job().dropped = true;
-    return platform::TrapAction::Next;
+    bool gave_up = false;
+    const platform::TrapAction action = full_disk_abort_or_retry(module, code, gave_up);
+    if (gave_up) job().dropped = true;
+    return action;
 }
 
 // Runs one statement of a report-file job through report_failure.

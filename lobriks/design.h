@@ -15,6 +15,11 @@ constexpr int max_conditions = 18;
 constexpr int cam_angle_steps = 361;   // result rows 0..361
 constexpr int cam_result_kinds = 8;    // kinds 0..8
 constexpr int unit_label_count = 8;
+// The most torque pulses of one sign that the rows 1..361 of a turn can hold (a
+// pulse index advances at most once every second row), and how many of each the
+// flywheel's table lists.
+constexpr int max_torque_pulses = (cam_angle_steps + 1) / 2;
+constexpr int listed_torque_pulses = 10;
 
 // Result kinds of cam_results.
 constexpr int kind_angle = 0, kind_s = 1, kind_v = 2, kind_a = 3, kind_j = 4, kind_pressure = 5,
@@ -114,7 +119,11 @@ struct CamModule {
     // segment_end_values: (segment 0..8, end 0..2, quantity 0..3 = s, v, a, j)
     platform::Table3<float> end_values{max_segments, 2, 3};
     platform::Table1<float> flywheel_torque{0, cam_angle_steps};
-    platform::Table1<float> negative_pulses{0, 10}, positive_pulses{0, 10};
+    // The flywheel has smoothed the torque of the results in memory at every row (a
+    // design file carries the first nine rows only).
+    bool smoothed_torque_present = false;
+    platform::Table1<float> negative_pulses{0, max_torque_pulses};
+    platform::Table1<float> positive_pulses{0, max_torque_pulses};
     CamFlags flags;
     GeometryExtremes extremes;
     float design_file_incompatible = 0;
@@ -130,6 +139,9 @@ struct CamModule {
     float range_start = 0, range_end = 360;
     float torque_mode = 1;             // 1 replace, 2 add (item 8's last run)
     float wn = 0, wd = 0;              // undamped and damped natural frequencies
+    // False after a design file is read (the file holds no damping) until item 8
+    // computes the frequencies again: the damped one is then not printed.
+    bool damped_frequency_known = true;
     PlotState plot;
 
     std::string user_name;

@@ -1,32 +1,50 @@
 // The cam design file: one item per line in a fixed order (identity, speed, nine
 // blocks of segment data, conditions, end values and one result kind each, the
 // editing lists, the labels and 21 settings). One routine walks the items for the
-// writer and the reader alike.
+// writer and the reader alike; the reader takes a design over only when every
+// number line holds a number and every value lies where its dialog would put it,
+// and then finds again what the file does not carry.
 #include "lobriks/design_file.h"
 
 #include <cmath>
 #include <string>
 
 #include "common/design_file_io.h"
+#include "common/error_trap.h"
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "lobriks/design.h"
 #include "lobriks/error_trap.h"
+#include "lobriks/geometry.h"
 #include "lobriks/input.h"
 #include "platform/console.h"
+#include "platform/numfmt.h"
 
 namespace lobriks {
 
 namespace {
 
+// The reader of the layout: a number line must hold one number, or nothing (which
+// reads as 0); numbers_ok turns false at the first line that holds anything else.
+struct CheckedReader {
+    mech::DesignFileReader& in;
+    bool numbers_ok = true;
+};
+
 // One item of the layout, read into or written from the field it belongs to.
-void item(mech::DesignFileReader& io, std::string& s) { io.text(s); }
-void item(mech::DesignFileReader& io, float& x) { io.number(x); }
+void item(CheckedReader& io, std::string& s) { io.in.text(s); }
+void item(CheckedReader& io, float& x) {
+    std::string line;
+    io.in.text(line);
+    if (!io.in.ok()) return;
+    if (!platform::text_is_number(line)) io.numbers_ok = false;
+    x = static_cast<float>(platform::text_to_number(line));
+}
 void item(mech::DesignFileWriter& io, const std::string& s) { io.text(s); }
 void item(mech::DesignFileWriter& io, float x) { io.number(x); }
 
 // A line read and dropped, or written as 0.
-void spare(mech::DesignFileReader& io) { io.skip_number(); }
+void spare(CheckedReader& io) { io.in.skip_number(); }
 void spare(mech::DesignFileWriter& io) { io.number(0); }
 
 template <class Io, class M>
@@ -92,6 +110,46 @@ bool whole_in(float x, float low, float high) {
     return x >= low && x <= high && x == std::floor(x);
 }
 
+bool flag_value(float x) { return x == 0 || x == 1; }
+
+// What the keyboard dialogs take for the settings: the shaft speed, the follower
+// train (with a spring, mass and spring rate above 0), the follower type, the print
+// step and the flags.
+bool settings_valid(const CamModule& m) {
+    const CamDesign& d = m.design;
+    const CamFlags& f = m.flags;
+    if (!(d.omega >= 0.0001f && d.omega <= 1000000)) return false;
+    if (m.user_name.empty()) return false;
+    if (d.spring_k != 0 && !(d.mass > 0 && d.spring_k > 0)) return false;
+    for (float flag : {f.setup_entered, f.svaj_computed, f.pressure_computed, f.curvature_computed,
+                       f.forces_computed, f.flywheel_done})
+        if (!flag_value(flag)) return false;
+    return d.print_step >= 1 && (d.follower_type == 1 || d.follower_type == 2);
+}
+
+// Shows a design read from a file as it was shown when it was saved: the extremes
+// found again from the rows of the whole turn (the file keeps the rows, not the
+// extremes), the natural frequency from the mass and spring rate; the damping and
+// the smoothed torque past row 8 are not in the file, nor a drawn profile.
+void restore_derived_figures() {
+    CamModule& m = cam();
+    const CamDesign& d = m.design;
+    m.extremes = GeometryExtremes{};
+    const float start = m.range_start, end = m.range_end;
+    m.range_start = 0;
+    m.range_end = 360;
+    if (m.flags.pressure_computed == 1) find_pressure_angle_extremes();
+    if (m.flags.curvature_computed == 1) find_curvature_extremes();
+    m.range_start = start;
+    m.range_end = end;
+    m.wn = 0;
+    if (d.spring_k != 0)
+        main_trap().assign(m.wn, [&] { return std::sqrt(double(d.spring_k) / d.mass); });
+    m.wd = 0;
+    m.damped_frequency_known = false;
+    m.smoothed_torque_present = false;
+}
+
 void refuse(const std::string& message) {
     pc::beep();
     cam().design_file_incompatible = 1;
@@ -114,19 +172,29 @@ bool cam_design_values_valid(const CamModule& m) {
         sum += beta;
         const std::string& type = m.segments.type_letter(seg);
         if (type != "R" && type != "F" && type != "D" && type != "P") return false;
+        // a rise or fall is lifted by its size (the dialog takes its magnitude)
+        if ((type == "R" || type == "F") && !(m.segments.lift(seg) >= 0)) return false;
         const float count = m.conditions.coefficient(seg, 0);
         if (!whole_in(count, 0, max_conditions)) return false;
-        for (int i = 1; i <= platform::index_of(count); ++i)
+        for (int i = 1; i <= platform::index_of(count); ++i) {
             if (!whole_in(m.conditions.order(seg, i), 0, 3)) return false;
+            const float theta = m.conditions.theta(seg, i);  // a fraction of the segment
+            if (!(theta >= 0 && theta <= 1)) return false;
+        }
     }
-    return sum == 360 && d.print_step >= 1 && (d.follower_type == 1 || d.follower_type == 2);
+    return sum == 360 && settings_valid(m);
 }
 
 bool cam_write_design_file(float, float) {
     CamModule& m = cam();
     pc::locate(14, 20);
     pc::println("Writing " + m.file_path);
-    mech::DesignFileWriter out(camsubs_trap(), 1);
+    // a full disk: CAMSUBS's message, then Abort (the old file stays) or Retry
+    bool gave_up = false;
+    platform::Trap trap([&gave_up](int code) {
+        return mech::full_disk_abort_or_retry(camsubs_variant(), code, gave_up);
+    });
+    mech::DesignFileWriter out(trap, 1);
     out.text(m.program_name);
     out.text(m.version);
     std::string path = m.file_path;
@@ -157,8 +225,9 @@ void cam_read_design_file(float, float) {
     }
     CamModule scratch = m;
     std::string path;
-    design_items(in, scratch, path);
-    if (!in.ok() || !cam_design_values_valid(scratch)) {
+    CheckedReader checked{in};
+    design_items(checked, scratch, path);
+    if (!in.ok() || !checked.numbers_ok || !cam_design_values_valid(scratch)) {
         refuse("File " + m.file_path + " could not be read whole - the design is unchanged");
         return;
     }
@@ -167,6 +236,7 @@ void cam_read_design_file(float, float) {
     for (int i = max_segments + 1; i <= cam_angle_steps; ++i) scratch.flywheel_torque(i) = 0;
     scratch.design.torque_kind = 1;  // as after any new input
     m = scratch;
+    restore_derived_figures();
     pc::println();
     pc::tab(15);
     pc::println("File " + m.file_path + " successfully read");

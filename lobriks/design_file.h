@@ -15,8 +15,10 @@ void cam_read_design_file(float condition_rows, float result_rows);
 
 struct CamModule;
 // True when every value of segments 1 to the segment count and the settings a
-// file carries can be used (segment count, current segment, angles with their
-// start and end angles, types, conditions, print step, follower type).
+// file carries lie where their dialogs would put them (segment count, current
+// segment, angles with their start and end angles, types, rise and fall lifts,
+// conditions, shaft speed, user name, follower train, print step, follower type,
+// flags).
 bool cam_design_values_valid(const CamModule& m);
 
 }  // namespace lobriks

@@ -21,12 +21,12 @@ const mech::TrapVariant& cam_main_variant() {
     return v;
 }
 
-namespace {
-
 const mech::TrapVariant& camsubs_variant() {
     static const mech::TrapVariant v = mech::camsubs_trap_variant(&camsubs_trap());
     return v;
 }
+
+namespace {
 
 const mech::TrapVariant& portsubs_variant() {
     static const mech::TrapVariant v = mech::portsubs_trap_variant(&portsubs_trap());

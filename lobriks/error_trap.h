@@ -15,6 +15,8 @@ platform::Trap& portsubs_trap();
 // The main module's trap as a member of the shared family, for the writes of an
 // output job (mech::write_output).
 const mech::TrapVariant& cam_main_variant();
+// CAMSUBS's trap as a member of the family, for the full-disk choice of the design file.
+const mech::TrapVariant& camsubs_variant();
 
 void install_cam_error_trap();
 void install_camsubs_error_trap();

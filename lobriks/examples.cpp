@@ -37,6 +37,7 @@ void set_up_example(float omega, float h, float design_number, float circle_radi
     d.segment_count = static_cast<float>(segments.size());
     m.design_number = design_number;
     d.circle_radius = circle_radius;
+    d.follower_type = 1;  // the examples are roller cams, whatever was chosen before
     d.eccentricity = 0;
     float seg = 1;
     for (const ExampleSegment& s : segments) {

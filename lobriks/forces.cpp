@@ -5,7 +5,9 @@
 // torque.
 #include "lobriks/forces.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "common/error_trap.h"
 #include "common/numeric.h"
@@ -99,6 +101,31 @@ bool ask_torque_mode() {
     return true;
 }
 
+// The pulse areas past the listed ones, as text: how many, and the largest of them.
+std::string pulses_not_listed(const platform::Table1<float>& areas, int pulses, const char* sign) {
+    const int further = std::max(0, pulses - listed_torque_pulses);
+    const std::string text =
+        platform::format_free_number(static_cast<float>(further)).substr(1) + " " + sign;
+    if (further == 0) return text;
+    float largest = 0;
+    for (int k = listed_torque_pulses + 1; k <= pulses; ++k)
+        if (std::fabs(areas(k)) > std::fabs(largest)) largest = areas(k);
+    std::string value = platform::format_free_number(mech::round2(largest));
+    if (value[0] == ' ') value.erase(0, 1);
+    return text + ", largest " + value;
+}
+
+// One line under the pulse table when a sign has more pulses than the table lists.
+void show_pulses_not_listed(const PulseCounts& pulses) {
+    const CamModule& m = cam();
+    if (pulses.negative <= listed_torque_pulses && pulses.positive <= listed_torque_pulses) return;
+    const std::string line = "Further pulses: " +
+                             pulses_not_listed(m.negative_pulses, pulses.negative, "Neg") + "   " +
+                             pulses_not_listed(m.positive_pulses, pulses.positive, "Pos");
+    pc::tab(std::clamp(80 - static_cast<int>(line.size()), 1, 14));
+    pc::println(line);
+}
+
 double friction_torque(int i) {
     const CamDesign& d = cam().design;
     const double f = result(kind_force, i);
@@ -118,6 +145,7 @@ void compute_follower_forces() {
     pc::cls();
     ask_follower_train();
     ask_damping();
+    m.damped_frequency_known = true;
     pc::println();
     pc::tab(10);
     pc::print("The damping factor c = ");
@@ -161,15 +189,17 @@ void cam_flywheel() {
         mech::show_no_data_message();
         return;
     }
-    float count = 10;
-    for (int k = 1; k <= 10; ++k) m.negative_pulses(k) = m.positive_pulses(k) = 0;
+    float count = max_torque_pulses;
+    m.negative_pulses.fill(0);
+    m.positive_pulses.fill(0);
     pc::cls();
     pc::locate(10, 10);
     pc::println("Calculating Areas of Total Torque Pulses");
     float mean = 0;
     mean_of_result_row(1, 361, m.results, kind_torque, mean);
+    PulseCounts pulses;
     compute_cam_pulse_areas(m.results, kind_torque, 361, pi / 180, mean, m.negative_pulses,
-                            m.positive_pulses, count);
+                            m.positive_pulses, count, &pulses);
     pc::cls();
     pc::locate(5, 12);
     pc::print("Areas of Camshaft Torque Pulses in Order during One cycle");
@@ -182,7 +212,8 @@ void cam_flywheel() {
     pc::print("Neg Area");
     pc::tab(42);
     pc::println("Pos Area");
-    for (int k = 1; k <= platform::index_of(count); ++k) {
+    const int rows = std::min(platform::index_of(count), listed_torque_pulses);
+    for (int k = 1; k <= rows; ++k) {
         pc::tab(14);
         pc::print_number(static_cast<float>(k));
         pc::tab(28);
@@ -191,6 +222,7 @@ void cam_flywheel() {
         pc::print_number(mech::round2(m.positive_pulses(k)));
         pc::println();
     }
+    show_pulses_not_listed(pulses);
     mech::print_table_title(m.config.screen_mode);
     mech::wait_for_key();
     m.flags.flywheel_done = 1;
@@ -211,6 +243,9 @@ void cam_flywheel() {
                                                       (1 - d.fluctuation_k) * friction_torque(i));
         });
     }
+    // row 0 is the cam angle of row 360
+    m.flywheel_torque(0) = m.flywheel_torque(360);
+    m.smoothed_torque_present = true;
 }
 
 void mean_of_result_row(float first, float last, const platform::Table2<float>& table, int kind,
@@ -224,7 +259,7 @@ void mean_of_result_row(float first, float last, const platform::Table2<float>& 
 
 void compute_cam_pulse_areas(const platform::Table2<float>& table, int kind, float last,
                              double step, float mean, platform::Table1<float>& negative,
-                             platform::Table1<float>& positive, float& count) {
+                             platform::Table1<float>& positive, float& count, PulseCounts* pulses) {
     camsubs_trap().run([&] {
         const int n = platform::index_of(count), end = platform::index_of(last);
         for (int k = 1; k <= n; ++k) negative(k) = positive(k) = 0;
@@ -232,14 +267,17 @@ void compute_cam_pulse_areas(const platform::Table2<float>& table, int kind, flo
         for (int i = 1; i <= end; ++i) d(i) = table(kind, i) - mean;
         bool in_pos = false, in_neg = false;
         int pos_index = 1, neg_index = 1;
+        auto next_slot = [n](int& index) {
+            if (++index > n) platform::raise_failure(9);
+        };
         for (int i = 2; i <= end; ++i) {
             const float area = static_cast<float>(step * (double(d(i)) + d(i - 1)) / 2);
             if (d(i) >= 0) {
-                if (in_neg) neg_index = std::min(neg_index + 1, n);
+                if (in_neg) next_slot(neg_index);
                 in_neg = false;
                 in_pos = true;
             } else {
-                if (in_pos) pos_index = std::min(pos_index + 1, n);
+                if (in_pos) next_slot(pos_index);
                 in_pos = false;
                 in_neg = true;
             }
@@ -247,6 +285,11 @@ void compute_cam_pulse_areas(const platform::Table2<float>& table, int kind, flo
             if (in_pos) positive(pos_index) += area;
         }
         count = static_cast<float>(std::max(pos_index, neg_index));
+        // a sign's index stands one past its last pulse unless the turn ends in it
+        if (pulses) {
+            pulses->negative = in_neg ? neg_index : neg_index - 1;
+            pulses->positive = in_pos ? pos_index : pos_index - 1;
+        }
     });
 }
 

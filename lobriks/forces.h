@@ -12,10 +12,17 @@ void compute_force_and_torque();
 void cam_flywheel();
 void mean_of_result_row(float first, float last, const platform::Table2<float>& table, int kind,
                         float& mean);
-// Trapezoid areas of the pulses of (kind - mean) over indices 1..last; count: in the
-// table size (10), out the rows to show. Pulses past the table size add to its last slot.
+// The number of pulses of each sign that compute_cam_pulse_areas found.
+struct PulseCounts {
+    int negative = 0, positive = 0;
+};
+// Trapezoid areas of the pulses of (kind - mean) over indices 1..last, each pulse in
+// its own slot; count: in the table size, out the rows to show (the larger pulse
+// index, which may be one past the last pulse of its sign). A pulse past the table
+// size is failure 9. pulses, when given, gets the count of each sign.
 void compute_cam_pulse_areas(const platform::Table2<float>& table, int kind, float last,
                              double step, float mean, platform::Table1<float>& negative,
-                             platform::Table1<float>& positive, float& count);
+                             platform::Table1<float>& positive, float& count,
+                             PulseCounts* pulses = nullptr);
 
 }  // namespace lobriks

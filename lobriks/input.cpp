@@ -269,6 +269,7 @@ void reset_for_new_input() {
     clear_cam_results(cam_angle_steps, cam_result_kinds);
     // the smoothed torque belongs to the results it came from
     m.flywheel_torque.fill(0);
+    m.smoothed_torque_present = false;
     f.flywheel_done = 0;
     m.design.torque_kind = 1;
     m.design.mass = 0.073804f;

@@ -247,7 +247,7 @@ void cam_plot_menu() {
         }
         if (!results_there(choice)) return;
         select_cam_range();
-        if (choice == 8 && m.flags.flywheel_done == 1) choose_torque_kind(m.design.torque_kind);
+        if (choice == 8 && smoothed_torque_offered()) choose_torque_kind(m.design.torque_kind);
         m.plot.choice = choice;
         if (choice <= 8) {
             m.plot.kind = choice;

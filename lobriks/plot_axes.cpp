@@ -2,6 +2,8 @@
 // segment-end lines and the end-value circles, in the world window of the plot.
 #include "lobriks/plot_axes.h"
 
+#include <algorithm>
+
 #include "common/numeric.h"
 #include "common/prompts.h"
 #include "common/shared.h"
@@ -15,6 +17,12 @@ namespace {
 
 platform::Graphics& gfx() { return pc::m().gfx; }
 int colour(float c) { return platform::index_of(c); }
+
+// The bottom label shares its row with the angle axis, whose first label starts at
+// cell 19: a longer label moves left to end at cell 18 (there is no legend on that row).
+int bottom_label_cell(const std::string& label) {
+    return std::min(15, 19 - static_cast<int>(label.size()));
+}
 
 }  // namespace
 
@@ -46,14 +54,15 @@ void cam_draw_value_ticks(float x_start, float scale, float span) {
 
 void cam_draw_y_axis_labels(const std::string& text, const std::string& mode) {
     if (mode != "C") pc::color(5);
+    const std::string bottom = "-" + text;
     if (mode == "C" || mode == "E") {
         mech::print_at(15, 4, text);
         mech::print_at(19, 12, "0");
-        mech::print_at(15, 20, "-" + text);
+        mech::print_at(bottom_label_cell(bottom), 20, bottom);
     } else if (mode == "V") {
         mech::print_at(16, 6, text);
         mech::print_at(19, 15, "0");
-        mech::print_at(15, 24, "-" + text);
+        mech::print_at(bottom_label_cell(bottom), 24, bottom);
     }
 }
 

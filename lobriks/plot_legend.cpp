@@ -23,7 +23,10 @@ struct LegendRows {
     int rows[15];
 };
 
-void draw_items(const LegendRows& r, const std::string& program_text) {
+// In modes C and E the top value label starts at column 16 of the user name's row.
+constexpr size_t name_room_beside_label = 13;
+
+void draw_items(const LegendRows& r, const std::string& program_text, size_t name_room) {
     const CamModule& m = cam();
     const CamDesign& d = m.design;
     const GeometryExtremes& x = m.extremes;
@@ -32,7 +35,7 @@ void draw_items(const LegendRows& r, const std::string& program_text) {
                                      : "Segment " + platform::format_free_number(d.current_segment);
     const std::string texts[15] = {
         program_text + "  " + m.version,
-        m.user_name,
+        m.user_name.substr(0, name_room),
         "Design # " + platform::format_free_number(m.design_number),
         platform::clock_date(),
         platform::clock_time(),
@@ -61,13 +64,15 @@ void cam_draw_plot_legend() {
     const std::string& mode = m.config.screen_mode;
     if (mode != "C") pc::color(platform::index_of(c.sidebar_colour));
     if (mode == "C" || mode == "E") {
-        draw_items({{3, 5, 6, 7, 8, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20}}, m.program_name);
+        draw_items({{3, 5, 6, 7, 8, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20}}, m.program_name,
+                   name_room_beside_label);
     } else if (mode == "V") {
         if (m.config.monitor_type == "C" || c.inverse_video == 1) {
             float grey = 42, grey2 = 42, grey3 = 42;
             mech::set_palette_rgb(0, grey, grey2, grey3);
         }
-        draw_items({{4, 8, 9, 10, 11, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23}}, "Lobriks");
+        draw_items({{4, 8, 9, 10, 11, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23}}, "Lobriks",
+                   std::string::npos);
     }
 }
 

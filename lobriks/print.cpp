@@ -120,10 +120,11 @@ void print_rows(float restart_count, Row&& row, Heading&& heading) {
     }
 }
 
+// The damped frequency only when item 8 has computed it for the design in memory.
 void print_natural_frequencies() {
     const CamModule& m = cam();
     empty_line();
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < (m.damped_frequency_known ? 2 : 1); ++k) {
         out_line([&](platform::Channel& c) {
             c.tab(5);
             c.text(k == 0 ? "The system's Undamped Natural Frequency is "
@@ -346,7 +347,7 @@ void run_print_choice(float choice) {
         const int kind = platform::index_of(choice);
         m.plot.kind = choice;
         select_cam_range();
-        if (kind == kind_torque && m.flags.flywheel_done == 1) choose_torque_kind(m.design.torque_kind);
+        if (kind == kind_torque && smoothed_torque_offered()) choose_torque_kind(m.design.torque_kind);
         enter_print_step();
         cam_find_plot_extremes();
         if (open_cam_output("OUT")) print_single_variable(kind);
@@ -425,6 +426,11 @@ void choose_torque_kind(float& torque_kind) {
         }
         mech::show_improper_response();
     }
+}
+
+bool smoothed_torque_offered() {
+    const CamModule& m = cam();
+    return m.flags.flywheel_done == 1 && m.smoothed_torque_present;
 }
 
 void cam_print_format_code(float kind, float& code) {

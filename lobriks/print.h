@@ -10,6 +10,9 @@ namespace lobriks {
 void cam_print_menu();
 void cam_show_result_menu_items();
 void choose_torque_kind(float& torque_kind);
+// True when PRINT and PLOT of the torque offer the smoothed torque: the flywheel has
+// been run on the results in memory (a design file carries too little of it).
+bool smoothed_torque_offered();
 void cam_print_format_code(float kind, float& code);
 // The value in the picture of the format code, after the blanks, as a piece of
 // the line being written on the channel.

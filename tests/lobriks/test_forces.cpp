@@ -4,7 +4,10 @@
 // frequencies against their closed forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "fresh_cam.h"
@@ -71,6 +74,10 @@ TEST(CamForces, ForceTorqueAndFlywheelOfEveryExampleFollowTheirEquations) {
             if (i >= 1) {
                 EXPECT_NEAR(m.flywheel_torque(i), 0.25 * torque + 0.75 * friction,
                             1e-5 * std::fabs(torque) + 1e-4);
+            }
+            // rows 0 and 360 are the same cam angle
+            if (i == 0) {
+                EXPECT_EQ(m.flywheel_torque(0), m.flywheel_torque(360));
             }
         }
         // the pulses about the mean of rows 1..361
@@ -161,20 +168,95 @@ TEST(CamForces, AddModeAddsTheNewTorqueOverThePresentSegmentOnly) {
     EXPECT_FLOAT_EQ(result(lobriks::kind_torque, 270), 2 * first[270]);
 }
 
-TEST(CamForces, PulsesPastTheTenthAddToTheTenthSlot) {
+// A torque with 14 positive and 13 negative pulses: each pulse in its own slot, the
+// first ten of each sign listed, and one line for the rest.
+TEST(CamForces, EveryPulseHasItsOwnSlotAndTheLineUnderTheTableTellsOfThoseNotListed) {
+    test::FreshCam fresh;
+    lobriks::reset_for_new_input();
+    lobriks::cam_load_example_single_dwell();
+    lobriks::CamModule& m = cam();
+    // 13.25 periods over the turn, the amplitude growing, so that the later pulses
+    // are the larger ones
+    for (int i = 0; i <= 361; ++i)
+        result(lobriks::kind_torque, i) = static_cast<float>(
+            40 + (100 + 2 * i) * std::sin(2 * M_PI * 13.25 * (i + 3) / 360.0));
+    double mean = 0;
+    for (int i = 1; i <= 361; ++i) mean += result(lobriks::kind_torque, i);
+    mean /= 361;
+    std::vector<double> dev;
+    double largest = 0;
+    for (int i = 1; i <= 361; ++i) {
+        dev.push_back(result(lobriks::kind_torque, i) - mean);
+        largest = std::max(largest, std::fabs(dev.back()));
+    }
+    const double h = M_PI / 180;
+    std::vector<double> neg, pos;
+    for (double area : pulses_between_crossings(dev, h)) (area < 0 ? neg : pos).push_back(area);
+    ASSERT_EQ(pos.size(), 14u);
+    ASSERT_EQ(neg.size(), 13u);
+
+    std::vector<std::string> table;
+    fresh.pc.presenter().before_key = [&] {
+        if (table.empty()) table = fresh.pc.rows();
+    };
+    fresh.pc.type("k\n");
+    lobriks::cam_flywheel();
+    fresh.pc.presenter().before_key = nullptr;
+    EXPECT_FALSE(fresh.pc.keys_left());
+
+    const double tol = 2 * h * largest;
+    for (size_t j = 0; j < 14; ++j) {
+        EXPECT_NEAR(m.positive_pulses(int(j) + 1), pos[j], tol) << j;
+        if (j < 13) {
+            EXPECT_NEAR(m.negative_pulses(int(j) + 1), neg[j], tol) << j;
+        }
+    }
+    EXPECT_EQ(m.negative_pulses(14), 0);
+    EXPECT_EQ(m.positive_pulses(15), 0);
+
+    // rows 10 to 19 list the first ten; then one line for pulses 11 to 13 and 11 to 14
+    ASSERT_GE(table.size(), 20u);
+    for (int j = 1; j <= 10; ++j) {
+        std::istringstream row(table[size_t(9 + j - 1)]);
+        double order = 0, n = 0, p = 0;
+        row >> order >> n >> p;
+        EXPECT_EQ(order, j);
+        EXPECT_NEAR(n, neg[size_t(j - 1)], tol) << j;
+        EXPECT_NEAR(p, pos[size_t(j - 1)], tol) << j;
+    }
+    const std::string line = table[19];
+    const std::string head = "Further pulses: 3 Neg, largest ";
+    ASSERT_EQ(line.find(head), 13u) << line;
+    double largest_neg = 0, largest_pos = 0;
+    std::string pos_word;
+    int pos_count = 0;
+    std::istringstream rest(line.substr(13 + head.size()));
+    rest >> largest_neg >> pos_count >> pos_word;
+    EXPECT_EQ(pos_count, 4);
+    EXPECT_EQ(pos_word, "Pos,");
+    ASSERT_NE(line.find("largest", line.find("Pos")), std::string::npos);
+    std::istringstream(line.substr(line.find("largest", line.find("Pos")) + 7)) >> largest_pos;
+    EXPECT_NEAR(largest_neg, *std::min_element(neg.begin() + 10, neg.end()), tol);
+    EXPECT_NEAR(largest_pos, *std::max_element(pos.begin() + 10, pos.end()), tol);
+}
+
+// A torque that changes sign at every row has the most pulses a turn can have:
+// every one gets its slot.
+TEST(CamForces, TheTablesHoldEveryPulseOfATurn) {
     test::FreshCam fresh;
     platform::Table2<float> table(8, 361);
-    for (int i = 1; i <= 361; ++i) table(8, i) = (i / 12) % 2 == 0 ? 1.0f : -1.0f;  // 30 pulses
-    platform::Table1<float> neg(0, 10), pos(0, 10);
-    float count = 10;
-    lobriks::compute_cam_pulse_areas(table, 8, 361, 1, 0, neg, pos, count);
-    EXPECT_EQ(count, 10);
-    double total = 0;
-    for (int k = 1; k <= 10; ++k) total += neg(k) + pos(k);
-    double expected = 0;
-    for (int i = 2; i <= 361; ++i) expected += (table(8, i) + table(8, i - 1)) / 2.0;
-    EXPECT_NEAR(total, expected, 1e-4);
-    EXPECT_GT(pos(10), pos(9));  // the later pulses are in the tenth slot
+    for (int i = 1; i <= 361; ++i) table(8, i) = i % 2 == 0 ? 2.0f : -1.0f;
+    lobriks::CamModule& m = cam();
+    float count = static_cast<float>(m.positive_pulses.hi());
+    lobriks::compute_cam_pulse_areas(table, 8, 361, 1, 0, m.negative_pulses, m.positive_pulses,
+                                     count);
+    // rows 2..361 alternate: 180 pulses of each sign, each one trapezoid of
+    // (2 - 1) / 2, added whole to the pulse of its second row's sign
+    EXPECT_EQ(count, 181);  // the positive index has moved past its last pulse
+    for (int k = 1; k <= 180; ++k) {
+        EXPECT_EQ(m.positive_pulses(k), 0.5f) << k;
+        EXPECT_EQ(m.negative_pulses(k), 0.5f) << k;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "fresh_cam.h"
 #include "lobriks/design_file.h"
@@ -58,6 +59,39 @@ TEST(CamInput, NewInputClearsEveryResultRowRowZeroIncluded) {
     for (int kind = 1; kind <= 4; ++kind) EXPECT_EQ(lobriks::result(kind, 0), 0) << kind;
     EXPECT_EQ(cam().design.preload, 173);
     EXPECT_FLOAT_EQ(cam().design.roller_radius, 0.6f);
+}
+
+// The examples are roller cams: one loaded after a flat-faced follower was chosen is
+// analysed as it is in a fresh program.
+TEST(CamInput, EveryExampleSetsItsOwnRollerFollower) {
+    void (*const examples[])() = {lobriks::cam_load_example_single_dwell,
+                                  lobriks::cam_load_example_double_dwell,
+                                  lobriks::cam_load_example_four_dwell,
+                                  lobriks::cam_load_example_second_four_dwell};
+    for (auto example : examples) {
+        std::vector<float> fresh_rows;
+        {
+            test::FreshCam fresh;
+            lobriks::reset_for_new_input();
+            example();
+            for (int i = 0; i <= 360; ++i) {
+                fresh_rows.push_back(lobriks::result(lobriks::kind_pressure, i));
+                fresh_rows.push_back(lobriks::result(lobriks::kind_curvature, i));
+            }
+        }
+        test::FreshCam fresh;
+        cam().design.follower_type = 2;  // as item 6 leaves it after a flat face
+        lobriks::reset_for_new_input();
+        example();
+        EXPECT_EQ(cam().design.follower_type, 1);
+        std::vector<float> rows;
+        for (int i = 0; i <= 360; ++i) {
+            rows.push_back(lobriks::result(lobriks::kind_pressure, i));
+            rows.push_back(lobriks::result(lobriks::kind_curvature, i));
+        }
+        EXPECT_EQ(rows, fresh_rows);
+        EXPECT_NE(cam().extremes.largest_pressure, 0);
+    }
 }
 
 TEST(CamDesignFileValues, AFileIsTakenOverOnlyWithValidValuesForItsSegments) {

@@ -48,6 +48,15 @@ cases=(
   "plot-after-refused-geometry|-|$(example 3)6\n\n\n\n5\nk5\n5\nk5\n10\nk9\nk$enters"
   "help-topics|LOBRIKS\.CON|10\n0\n99\n2.5\n-1\n1e39\n3\n4\n\n10\n9\n99\n-1\n$enters$(example 3)$items"
 )
+# A disk that takes the listing but not the design file: after Abort the old design
+# file stays, after Retry the question comes again; the case ends by quitting
+# (status 0: it found its way out).
+quit='\nY\n'
+cases+=("save-design-full-disk-give-up|OLD\.MAC|$(example 5)$(save_as OLD)k1\nk$quit"
+        "save-design-full-disk-retry-then-give-up|OLD\.MAC|$(example 5)$(save_as OLD)k2\nkk1\nk$quit")
+for name in save-design-full-disk-give-up save-design-full-disk-retry-then-give-up; do
+  case_limit[$name]=4; case_status[$name]=0; case_setup[$name]='cp "$design" OLD.CAM'
+done
 not_as_root=(save-read-only)
 case_limit[save-new]=4
 case_limit[print-full-disk]=1
