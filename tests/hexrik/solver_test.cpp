@@ -121,6 +121,11 @@ void compare_row(std::map<std::string, Quantity>& q, int i, const ref::Motion& w
         add(q, std::string("alpha") + links[j], t.link_alphas(i, column), w.alpha[size_t(j)]);
     }
     add(q, "column 2", t.link_angles(i, 2), w.pose.theta[1] + (watt ? delta4 : 0), true);
+    // The transmission angles: the acute angle between the lines of links 3 and 4,
+    // and of links 5 and 6.
+    auto acute = [](double a, double b) { return std::acos(std::fabs(std::cos(a - b))) / ref::deg; };
+    add(q, "transmission angle 1", t.link_angles(i, 5), acute(w.pose.theta[0], w.pose.theta[1]));
+    add(q, "transmission angle 2", t.link_angles(i, 6), acute(w.pose.theta[2], w.pose.theta[3]));
     for (int p = 0; p < 6; ++p) {
         const std::string n = std::to_string(p);
         const size_t k = size_t(p);
@@ -354,11 +359,12 @@ TEST_F(SixBarSolver, AStageTwoFailureZeroesTheRowButStageOnesTransmissionAndRati
     EXPECT_NE(t.velocity_ratios(3, 0), 0);
 }
 
+// The crank angle in degrees to two decimals, as the other linkage programs show it.
 TEST_F(SixBarSolver, AStageOneFailureIsReportedWithTheCrankAngle) {
     hexrik::six_bar_load_example_watt_two_coupler_curves();
     hx().design.l1 = 30;  // ground too long for stage one
     EXPECT_FALSE(solve(0, 0.5, 10, 0));
-    EXPECT_NE(pc.transcript().find("Links Cannot CONNECT at Theta2 =   28.647889755"),
+    EXPECT_NE(pc.transcript().find("\n           Links Cannot CONNECT at Theta2 =   28.65\n"),
               std::string::npos);
 }
 

@@ -90,6 +90,10 @@ TEST_F(Solver, StepMatchesTheIndependentSolution) {
                 const auto& t = fb().results;
                 EXPECT_NEAR(folded_diff_deg(t.link_angles(n, 1), want->at.theta3), 0, 1e-4);
                 EXPECT_NEAR(folded_diff_deg(t.link_angles(n, 2), want->at.theta4), 0, 1e-4);
+                // the acute angle between the lines of coupler and rocker
+                EXPECT_NEAR(t.link_angles(n, 3),
+                            std::acos(std::fabs(std::cos(want->at.theta4 - want->at.theta3))) / deg,
+                            1e-3) << "transmission angle";
                 expect_rel(t.link_omegas(n, 1), want->omega3, omega2, "omega3");
                 expect_rel(t.link_omegas(n, 2), want->omega4, omega2, "omega4");
                 expect_rel(t.link_alphas(n, 1), want->alpha3, omega2 * omega2, "alpha3");
