@@ -201,6 +201,23 @@ TEST_F(SixBarSolver, TheExamplesRunTheirDefaultRangeWithoutAReport) {
     }
 }
 
+// Each row's crank angle is the start plus the row's steps: a run from -90 to 90
+// by 5 passes 0 at row 18, which is stored as 0, not as 360.
+TEST_F(SixBarSolver, EachRowsCrankAngleIsTheStartPlusItsSteps) {
+    hexrik::six_bar_load_example_single_dwell();
+    hx().config.angle_range = "360";
+    pc.type("-90\n90\n5\n\n");
+    hexrik::six_bar_calculate_crank_angles();
+    ASSERT_FALSE(pc.keys_left());
+    ASSERT_EQ(hx().six_bar_step_count, 36);
+    const auto& a = hx().results.link_angles;
+    EXPECT_EQ(a(18, 0), 0);
+    for (int i = 0; i <= 36; ++i) {
+        const double degrees = -90 + 5 * i;
+        EXPECT_NEAR(a(i, 0), degrees < 0 ? degrees + 360 : degrees, 2e-5) << i;
+    }
+}
+
 // A Stephenson linkage whose link 5 is level at theta2 = 40 degrees: I6,1 is
 // placed from the coupler point of link 3 so that theta5 = 0 and theta6 = 100.
 class LevelLinkFive : public SixBarSolver {

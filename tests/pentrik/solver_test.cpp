@@ -290,6 +290,23 @@ TEST_F(FiveBarSolver, AnglesAreFoldedByTheAngleRange) {
     }
 }
 
+// Each row's crank angle is the start plus the row's steps: a run from -90 to 90
+// by 5 passes 0 at row 18, which is stored as 0, not as 360.
+TEST_F(FiveBarSolver, EachRowsCrankAngleIsTheStartPlusItsSteps) {
+    pentrik::five_bar_load_example_complex_coupler_curve();
+    gm().config.angle_range = "360";
+    pc.type("-90\n90\n5\n\n");
+    pentrik::five_bar_calculate_crank_angles();
+    ASSERT_FALSE(pc.keys_left());
+    ASSERT_EQ(gm().last_step_index, 36);
+    const auto& a = gm().results.link_angles;
+    EXPECT_EQ(a(18, 0), 0);
+    for (int i = 0; i <= 36; ++i) {
+        const double degrees = -90 + 5 * i;
+        EXPECT_NEAR(a(i, 0), degrees < 0 ? degrees + 360 : degrees, 2e-5) << i;
+    }
+}
+
 // Two couplers nearly in line: at theta2 = 30 their stored directions, about 2
 // and 357 degrees, lie 5.1 degrees apart, which is the transmission angle; its
 // supplement would read as a healthy linkage close to locking.

@@ -319,6 +319,22 @@ TEST_F(Solver, CrankAngleRunSetsAlpha2ToZero) {
     EXPECT_EQ(fb().design.alpha2, 0);
 }
 
+// Each row's crank angle is the start plus the row's steps: the Watts example's
+// run from -40 to 20 by 2 passes 0 at row 20, which is stored as 0, not as 360.
+TEST_F(Solver, EachRowsCrankAngleIsTheStartPlusItsSteps) {
+    quadrik::four_bar_load_example_watts();
+    fb().config.angle_range = "360";
+    pc.type("\n\n\n\n");
+    quadrik::four_bar_calculate_crank_angles();
+    ASSERT_EQ(fb().four_bar_step_count, 30);
+    const auto& a = fb().results.link_angles;
+    EXPECT_EQ(a(20, 0), 0);
+    for (int i = 0; i <= 30; ++i) {
+        const double degrees = -40 + 2 * i;
+        EXPECT_NEAR(a(i, 0), degrees < 0 ? degrees + 360 : degrees, 2e-5) << i;
+    }
+}
+
 // A calculation abandoned in its dialogs (a failure there, and the user goes back
 // to the main menu) leaves no results: the earlier run's rows no longer match the
 // range and step count the dialogs changed.

@@ -213,22 +213,41 @@ TEST_F(Calculation, EachRowsCrankAngleIsTheStartPlusItsSteps) {
 }
 
 // The transmission angle is the acute angle between coupler and rocker, taken
-// here from the directions of the two links as stored (acos |cos(theta4 - theta3)|),
-// also where one direction lies just above 0 and the other just below 360.
+// here from the directions of the two links as stored (acos |cos(theta4 - theta3)|):
+// the start-up design in both circuits, and a double rocker between 60 and 100
+// degrees whose coupler points just below 360 while its rocker points above 0.
 TEST_F(Calculation, StoredAnglesLieInZeroTo360AndTheTransmissionAngleIsAcute) {
-    for (const char* keys : {"3\n2\n\n\n\n\n", "3\n1\n\n\n\n\n"}) {  // CROSSED, OPEN
-        SCOPED_TRACE(keys);
-        pc.type(keys);
+    struct Case {
+        const char* keys;
+        bool double_rocker;
+        int last;
+    };
+    const Case cases[] = {{"3\n2\n\n\n\n\n", false, 36},  // CROSSED
+                          {"3\n1\n\n\n\n\n", false, 36},  // OPEN
+                          {"3\n1\n60\n100\n10\n\n", true, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        SetUp();
+        if (c.double_rocker) {
+            auto& d = design();
+            d.l2 = 2, d.l3 = 5, d.l4 = 2, d.l1 = 4;
+        }
+        pc.type(c.keys);
         torvalex::dynamics_calculate();
         ASSERT_EQ(tv().results_valid_flag, 1);
-        for (int i = 0; i <= 36; ++i) {
-            const auto& a = results().dynamics_link_angles;
+        ASSERT_EQ(design().step_count, c.last);
+        const auto& a = results().dynamics_link_angles;
+        for (int i = 0; i <= c.last; ++i) {
             for (int k = 0; k < 3; ++k) {
                 EXPECT_GE(a(i, k), 0);
                 EXPECT_LE(a(i, k), 360);
             }
             const double between = (a(i, 2) - a(i, 1)) / 57.29577951;
             EXPECT_NEAR(a(i, 3), std::acos(std::fabs(std::cos(between))) * 57.29577951, 1e-3) << i;
+        }
+        if (c.double_rocker) {
+            EXPECT_GT(a(0, 1), 340);
+            EXPECT_LT(a(0, 2), 20);
         }
     }
 }
