@@ -4,7 +4,7 @@
 // names in every linkage program); the loops hand each step's crank motion to the
 // program's own solving of a step. Called by the four-bar, six-bar and geared
 // five-bar programs' CALCULATE; the crank angle of a step also by the dynamics
-// program's.
+// program's CALCULATE and BALANCE.
 #pragma once
 
 #include <string>
