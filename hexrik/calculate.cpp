@@ -109,7 +109,7 @@ void six_bar_calculate_crank_angles() {
     d.omega2_current = d.omega2;
     d.theta2_current = d.range_start;
     begin_run();
-    mech::run_crank_angle_steps(m.six_bar_step_count, d.theta2_current, d.range_step, [&](int i) {
+    mech::run_crank_angle_steps(d, m.six_bar_step_count, d.theta2_current, [&](int i) {
         m.six_bar_step_index = static_cast<float>(i);
         six_bar_solve_step();
         return run_aborted();

@@ -19,6 +19,7 @@
 #include "hexrik/solver.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/four_bar_kinematics.h"
+#include "linkage/transmission_angle.h"
 #include "platform/console.h"
 
 namespace hexrik {
@@ -52,12 +53,6 @@ float folded_degrees(double radians, const std::string& range) {
     if (range != "abs" && degrees < 0) degrees = static_cast<float>(degrees + 360.0);
     if (range == "180" && degrees > 180) degrees = static_cast<float>(degrees - 360.0);
     return degrees;
-}
-
-float transmission_angle(float from, float to) {
-    float mu = std::fabs(to - from);
-    if (mu > 90) mu = std::fabs(180 - mu);
-    return mu;
 }
 
 // What one stage stores in its row, computed before anything is written.
@@ -96,7 +91,7 @@ bool solve_stage_one(const TwoStageDesign& d, const std::string& range, StageRes
     r.angle[0] = folded_degrees(th2, range);
     r.angle[1] = folded_degrees(th3, range);
     r.angle[2] = folded_degrees(th4, range);
-    r.transmission = transmission_angle(r.angle[1], r.angle[2]);
+    r.transmission = mech::transmission_angle(r.angle[1], r.angle[2]);
     r.omega[0] = static_cast<float>(w2);
     r.omega[1] = r.omega3;
     r.omega[2] = r.omega4;
@@ -177,7 +172,7 @@ bool solve_stage_two(const TwoStageDesign& d, const DerivedData& g, const std::s
     r.angle[0] = watt ? folded_degrees(phi, range) : one.angle[2];
     r.angle[1] = folded_degrees(th5, range);
     r.angle[2] = folded_degrees(th6, range);
-    r.transmission = transmission_angle(r.angle[1], r.angle[2]);
+    r.transmission = mech::transmission_angle(r.angle[1], r.angle[2]);
     r.omega[1] = w5, r.omega[2] = w6;
     r.alpha[1] = a5, r.alpha[2] = a6;
     return true;
@@ -254,8 +249,8 @@ void cannot_connect_line(const std::string& angle_text) {
 
 void six_bar_report_stage_one_cannot_connect() {
     const SixBarModule& m = hx();
-    cannot_connect_line("2 =  " + platform::format_free_number_double(
-                                      m.design.theta2_current * degrees_per_radian));
+    cannot_connect_line("2 =  " + platform::format_free_number(mech::round2(
+                                      static_cast<float>(m.design.theta2_current * degrees_per_radian))));
     const int i = platform::index_of(m.six_bar_step_index);
     zero_row(i, 2, 2, 5, 0);
     SixBarResults& t = hx().results;

@@ -26,6 +26,15 @@ float to_radians(const std::string& degrees) {
     return static_cast<float>(platform::text_to_number(degrees) / degrees_per_radian);
 }
 
+// A range whose final value lies before its start in the direction of its step
+// has no step at all: it is refused, on its own line, before anything is run.
+void report_no_step_in_range(const char* quantity) {
+    pc::println();
+    pc::println(std::string("No step of this range lies between the initial and the final ") +
+                quantity);
+    press_any_key();
+}
+
 }  // namespace
 
 void choose_calculation_mode(float& mode) {
@@ -129,8 +138,12 @@ void enter_crank_angle_range(float point_limit, float& start, std::string& start
             if (step == 0) platform::raise_failure(11);
             return std::floor((static_cast<double>(final_angle) - start) / step + 0.5);
         });
-        if (!(count > point_limit)) break;
-        report_too_many_points();
+        if (count < 0)
+            report_no_step_in_range("angle");
+        else if (count > point_limit)
+            report_too_many_points();
+        else
+            break;
     }
     step_count = count;
 }
@@ -159,8 +172,12 @@ void enter_time_range(float point_limit, float& start, float& finish, float& ste
             pc::println(" Delta Time cannot be zero! Enter again. ");
         }
         count = static_cast<float>(std::floor((static_cast<double>(finish) - start) / step + 0.5));
-        if (!(count > point_limit)) break;
-        report_too_many_points();
+        if (count < 0)
+            report_no_step_in_range("time");
+        else if (count > point_limit)
+            report_too_many_points();
+        else
+            break;
     }
     step_count = count;
     start_text = platform::format_free_number(start);

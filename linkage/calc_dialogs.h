@@ -32,12 +32,14 @@ void set_assembly_from_code(float code, float& assembly_sign, std::string& text)
 void choose_assembly_mode(float& code, float& assembly_sign, std::string& text, float stage);
 
 // Crank-angle range in degrees: the texts are the master copy, the radian values
-// are recomputed from them. Asked again while the step count exceeds point_limit.
+// are recomputed from them. Asked again while the step count exceeds point_limit
+// or is below 0 (no step lies between the initial and the final angle).
 void enter_crank_angle_range(float point_limit, float& start, std::string& start_text,
                              float& final_angle, std::string& final_text, float& step,
                              std::string& step_text, float& step_count);
 
 // Time range in seconds; the range texts become the three times in free format.
+// Asked again, as the crank-angle range, while the step count does not fit.
 void enter_time_range(float point_limit, float& start, float& finish, float& step,
                       std::string& start_text, std::string& final_text, std::string& step_text,
                       float& step_count);

@@ -3,11 +3,15 @@
 // design record (whose time range, crank motion and range items carry the same
 // names in every linkage program); the loops hand each step's crank motion to the
 // program's own solving of a step. Called by the four-bar, six-bar and geared
-// five-bar programs' CALCULATE.
+// five-bar programs' CALCULATE; the crank angle of a step also by the dynamics
+// program's CALCULATE and BALANCE.
 #pragma once
+
+#include <string>
 
 #include "common/numeric.h"
 #include "linkage/calc_dialogs.h"
+#include "platform/numfmt.h"
 
 namespace mech {
 
@@ -44,13 +48,24 @@ void run_time_steps(const Design& d, float last, SolveStep&& solve_step) {
     }
 }
 
-// Steps 0 to last: solve_step(i) solves step i at the crank angle theta2 and
-// returns true to stop the run; theta2 grows by step after each step.
-template <class SolveStep>
-void run_crank_angle_steps(float last, float& theta2, float step, SolveStep&& solve_step) {
+// The crank angle (rad) of step i of a crank-angle run: the initial angle plus i
+// steps, taken in degrees from the range texts (the master copy of the range), so
+// that no rounding piles up from step to step and a step meant to lie at 0 is 0.
+// Step 0 is the range's start angle itself.
+inline float crank_angle_of_step(const std::string& start_text, const std::string& step_text,
+                                 int i) {
+    const double degrees =
+        platform::text_to_number(start_text) + i * platform::text_to_number(step_text);
+    return static_cast<float>(degrees / degrees_per_radian);
+}
+
+// Steps 0 to last of the design's crank-angle range: theta2 is set to the crank
+// angle of step i, then solve_step(i) solves it and returns true to stop the run.
+template <class Design, class SolveStep>
+void run_crank_angle_steps(const Design& d, float last, float& theta2, SolveStep&& solve_step) {
     for (int i = 0; i <= last; ++i) {
+        theta2 = crank_angle_of_step(d.range_start_text, d.range_step_text, i);
         if (solve_step(i)) return;
-        theta2 = static_cast<float>(static_cast<double>(theta2) + step);
     }
 }
 

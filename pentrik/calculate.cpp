@@ -115,7 +115,7 @@ void five_bar_calculate_crank_angles() {
     m.step.omega2 = d.omega2;
     m.step.theta2 = d.range_start;
     pc::cls();
-    mech::run_crank_angle_steps(m.last_step_index, m.step.theta2, d.range_step, [&](int i) {
+    mech::run_crank_angle_steps(d, m.last_step_index, m.step.theta2, [&](int i) {
         m.step_index = static_cast<float>(i);
         return run_aborted(five_bar_solve_step());
     });

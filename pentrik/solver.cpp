@@ -14,6 +14,7 @@
 #include "common/prompts.h"
 #include "platform/console.h"
 #include "linkage/calc_dialogs.h"
+#include "linkage/transmission_angle.h"
 #include "pentrik/design.h"
 #include "pentrik/error_trap.h"
 
@@ -180,9 +181,7 @@ void row_motion(const GearedDesign& d, const StepState& s, StoredRow& r) {
 void row_angles(const StepState& s, const std::string& range, StoredRow& r) {
     const float angles[4] = {s.theta2, s.theta3, s.theta4, s.theta5};
     for (int k = 0; k < 4; ++k) r.angle[k] = folded_degrees(angles[k], range);
-    float transmission = std::fabs(r.angle[2] - r.angle[1]);
-    if (transmission > 90) transmission = std::fabs(180 - transmission);
-    r.angle[4] = transmission;
+    r.angle[4] = mech::transmission_angle(r.angle[1], r.angle[2]);
     if (range == "180")
         for (int k = 0; k < 4; ++k)
             if (r.angle[k] > 180) r.angle[k] = f(r.angle[k] - 360.0);

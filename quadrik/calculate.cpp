@@ -105,7 +105,7 @@ void four_bar_calculate_crank_angles() {
     d.omega2_current = d.omega2;
     d.theta2_current = d.range_start;
     pc::cls();
-    mech::run_crank_angle_steps(m.four_bar_step_count, d.theta2_current, d.range_step, [&](int i) {
+    mech::run_crank_angle_steps(d, m.four_bar_step_count, d.theta2_current, [&](int i) {
         m.four_bar_step_index = static_cast<float>(i);
         four_bar_solve_step();
         return run_aborted();

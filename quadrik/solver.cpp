@@ -11,6 +11,7 @@
 #include "linkage/calc_dialogs.h"
 #include "linkage/four_bar_kinematics.h"
 #include "linkage/geometry.h"
+#include "linkage/transmission_angle.h"
 #include "platform/console.h"
 #include "quadrik/design.h"
 #include "quadrik/error_trap.h"
@@ -86,9 +87,7 @@ StepResult step_result(const LinkageDesign& d, const mech::FourBarMotion& m,
     r.theta[0] = fold_below_zero(th2, range);
     r.theta[1] = fold_below_zero(th3, range);
     r.theta[2] = fold_below_zero(th4, range);
-    float transmission = std::fabs(r.theta[2] - r.theta[1]);
-    if (transmission > 90) transmission = std::fabs(180 - transmission);
-    r.transmission = transmission;
+    r.transmission = mech::transmission_angle(r.theta[1], r.theta[2]);
     if (range == "180")
         for (float& angle : r.theta)
             if (angle > 180) angle = static_cast<float>(angle - 360.0);

@@ -9,6 +9,7 @@
 #include "common/numeric.h"
 #include "common/prompts.h"
 #include "linkage/calc_dialogs.h"
+#include "linkage/crank_runs.h"
 #include "platform/console.h"
 #include "torvalex/calculate.h"
 #include "torvalex/design.h"
@@ -97,7 +98,7 @@ bool run_counterweight_pass() {
         mech::wait_for_key();
         return true;
     }
-    float theta2 = d.range_start, t = d.time_start;
+    float t = d.time_start;
     for (int i = 0; i <= d.step_count; ++i) {
         if (d.calculation_mode == 1) {
             solve_counterweight_step(0, d.theta2_at_time_zero, d.omega2, d.alpha2);
@@ -107,8 +108,9 @@ bool run_counterweight_pass() {
                                      mech::line_integral(t, d.alpha2, d.omega2, d.theta2_at_time_zero),
                                      mech::line_value(t, d.alpha2, d.omega2), d.alpha2);
         } else {
-            if (i > 0) theta2 = static_cast<float>(double(theta2) + d.range_step);
-            solve_counterweight_step(static_cast<float>(i), theta2, d.omega2, 0);
+            solve_counterweight_step(
+                static_cast<float>(i),
+                mech::crank_angle_of_step(d.range_start_text, d.range_step_text, i), d.omega2, 0);
         }
         if (m.calculation_abort_flag == 1) {
             m.calculation_abort_flag = 0;

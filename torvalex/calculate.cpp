@@ -5,6 +5,7 @@
 
 #include "common/numeric.h"
 #include "linkage/calc_dialogs.h"
+#include "linkage/crank_runs.h"
 #include "platform/console.h"
 #include "torvalex/design.h"
 #include "torvalex/error_trap.h"
@@ -127,10 +128,9 @@ void run_crank_angles() {
     mech::enter_crank_omega(d.omega2);
     d.alpha2 = 0;
     pc::cls();
-    float theta2 = d.range_start;
     const bool done = run_steps([&](int i) {
-        if (i > 0) theta2 = static_cast<float>(static_cast<double>(theta2) + d.range_step);
-        return CrankStep{theta2, d.omega2, 0};
+        return CrankStep{mech::crank_angle_of_step(d.range_start_text, d.range_step_text, i),
+                         d.omega2, 0};
     });
     if (done) finish_run();
 }

@@ -10,6 +10,7 @@
 #include "common/prompts.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/four_bar_kinematics.h"
+#include "linkage/transmission_angle.h"
 #include "platform/console.h"
 #include "torvalex/design.h"
 #include "torvalex/error_trap.h"
@@ -193,9 +194,8 @@ void store_kinematics(DynamicsResults& t, int i, const StepResult& r) {
         t.dynamics_link_alphas(i, k) = static_cast<float>(r.alpha[k]);
         store_point(t.dynamics_point_positions, i, k, r.position[k]);
     }
-    float transmission = std::fabs(t.dynamics_link_angles(i, 2) - t.dynamics_link_angles(i, 1));
-    if (transmission > 90) transmission = std::fabs(180 - transmission);
-    t.dynamics_link_angles(i, 3) = transmission;
+    t.dynamics_link_angles(i, 3) =
+        mech::transmission_angle(t.dynamics_link_angles(i, 1), t.dynamics_link_angles(i, 2));
     for (int p = 0; p < 6; ++p) {
         store_point(t.dynamics_point_velocities, i, p, r.velocity[p]);
         store_point(t.dynamics_point_accelerations, i, p, r.acceleration[p]);

@@ -121,6 +121,11 @@ void compare_row(std::map<std::string, Quantity>& q, int i, const ref::Motion& w
         add(q, std::string("alpha") + links[j], t.link_alphas(i, column), w.alpha[size_t(j)]);
     }
     add(q, "column 2", t.link_angles(i, 2), w.pose.theta[1] + (watt ? delta4 : 0), true);
+    // The transmission angles: the acute angle between the lines of links 3 and 4,
+    // and of links 5 and 6.
+    auto acute = [](double a, double b) { return std::acos(std::fabs(std::cos(a - b))) / ref::deg; };
+    add(q, "transmission angle 1", t.link_angles(i, 5), acute(w.pose.theta[0], w.pose.theta[1]));
+    add(q, "transmission angle 2", t.link_angles(i, 6), acute(w.pose.theta[2], w.pose.theta[3]));
     for (int p = 0; p < 6; ++p) {
         const std::string n = std::to_string(p);
         const size_t k = size_t(p);
@@ -193,6 +198,23 @@ TEST_F(SixBarSolver, TheExamplesRunTheirDefaultRangeWithoutAReport) {
         EXPECT_EQ(hx().six_bar_results_flag, 1);
         EXPECT_EQ(pc.transcript().find("Cannot CONNECT"), std::string::npos);
         EXPECT_NEAR(hx().results.link_angles(ex.steps, 0), 360, 1e-3);
+    }
+}
+
+// Each row's crank angle is the start plus the row's steps: a run from -90 to 90
+// by 5 passes 0 at row 18, which is stored as 0, not as 360.
+TEST_F(SixBarSolver, EachRowsCrankAngleIsTheStartPlusItsSteps) {
+    hexrik::six_bar_load_example_single_dwell();
+    hx().config.angle_range = "360";
+    pc.type("-90\n90\n5\n\n");
+    hexrik::six_bar_calculate_crank_angles();
+    ASSERT_FALSE(pc.keys_left());
+    ASSERT_EQ(hx().six_bar_step_count, 36);
+    const auto& a = hx().results.link_angles;
+    EXPECT_EQ(a(18, 0), 0);
+    for (int i = 0; i <= 36; ++i) {
+        const double degrees = -90 + 5 * i;
+        EXPECT_NEAR(a(i, 0), degrees < 0 ? degrees + 360 : degrees, 2e-5) << i;
     }
 }
 
@@ -354,11 +376,12 @@ TEST_F(SixBarSolver, AStageTwoFailureZeroesTheRowButStageOnesTransmissionAndRati
     EXPECT_NE(t.velocity_ratios(3, 0), 0);
 }
 
+// The crank angle in degrees to two decimals, as the other linkage programs show it.
 TEST_F(SixBarSolver, AStageOneFailureIsReportedWithTheCrankAngle) {
     hexrik::six_bar_load_example_watt_two_coupler_curves();
     hx().design.l1 = 30;  // ground too long for stage one
     EXPECT_FALSE(solve(0, 0.5, 10, 0));
-    EXPECT_NE(pc.transcript().find("Links Cannot CONNECT at Theta2 =   28.647889755"),
+    EXPECT_NE(pc.transcript().find("\n           Links Cannot CONNECT at Theta2 =   28.65\n"),
               std::string::npos);
 }
 

@@ -31,6 +31,8 @@ protected:
 };
 
 const char* const too_many = "Your Angle steps are too small - Have >  180  Points - Increase Delta Theta";
+const char* const no_angle_step = "No step of this range lies between the initial and the final angle";
+const char* const no_time_step = "No step of this range lies between the initial and the final time";
 
 }  // namespace
 
@@ -39,13 +41,18 @@ TEST_F(CalcDialogs, CrankAngleRangeStepCounts) {
         const char* keys;
         const char* start, *final_angle, *step;
         float step_count;
-        int refusals;
+        int refusals, no_step_refusals;
     };
     const Case cases[] = {
-        {"0\n360\n2\n", "0", "360", "2", 180, 0},           // the limit itself is allowed
-        {"0\n360\n1\nx\n\n3\n", "0", "360", "3", 120, 1},  // 360 steps: refused, asked again
-        {"\n\n\n", "29", "75", "2", 23, 0},                  // kept texts, radians recomputed
-        {"90\n0\n10\n", "90", "0", "10", -9, 0},             // a falling range is accepted
+        {"0\n360\n2\n", "0", "360", "2", 180, 0, 0},           // the limit itself is allowed
+        {"0\n360\n1\nx\n\n3\n", "0", "360", "3", 120, 1, 0},  // 360 steps: refused, asked again
+        {"\n\n\n", "29", "75", "2", 23, 0, 0},                  // kept texts, radians recomputed
+        {"90\n0\n-10\n", "90", "0", "-10", 9, 0, 0},            // a falling range by a falling step
+        {"90\n86\n10\n", "90", "86", "10", 0, 0, 0},            // under half a step back: one step
+        // no step between the initial and the final angle: refused, asked again
+        {"90\n0\n10\nx\n\n-10\n", "90", "0", "-10", 9, 0, 1},
+        {"0\n360\n-5\nx\n\n5\n", "0", "360", "5", 72, 0, 1},
+        {"25\n9.5\n10\nx\n45\n\n", "25", "45", "10", 2, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -61,8 +68,33 @@ TEST_F(CalcDialogs, CrankAngleRangeStepCounts) {
         EXPECT_EQ(rs, static_cast<float>(std::atof(c.start) / degrees_per_radian));
         EXPECT_EQ(rd, static_cast<float>(std::atof(c.step) / degrees_per_radian));
         EXPECT_EQ(count(too_many), c.refusals);
+        EXPECT_EQ(count(no_angle_step), c.no_step_refusals);
         EXPECT_FALSE(pc.keys_left());
     }
+}
+
+// A range with no step is refused on a line of its own, with a key to go on,
+// before the caller's step count is touched; the dialog then starts again.
+TEST_F(CalcDialogs, ARangeWithNoStepIsRefusedOnItsOwnLine) {
+    std::string start = "0", final_angle = "360", step = "-5";
+    float rs = 0, rf = 0, rd = 0, n = 7;
+    pc.type("\n\n\n");
+    EXPECT_THROW(mech::enter_crank_angle_range(180, rs, start, rf, final_angle, rd, step, n),
+                 platform::InputEnded);  // the keys end at the refusal's key
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(pc.row(20), "                   Delta Theta Step Size (Degrees) ?");
+    EXPECT_EQ(pc.row(21), "");
+    EXPECT_EQ(pc.row(22), no_angle_step);
+    EXPECT_EQ(pc.row(24), "                    Press Any Key to Continue");
+
+    float start_time = 1, finish = 0, time_step = 0.1f;
+    std::string a = "a", b = "b", c = "c";
+    pc.type("\n\n\n");
+    EXPECT_THROW(mech::enter_time_range(180, start_time, finish, time_step, a, b, c, n),
+                 platform::InputEnded);
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(a, "a");
+    EXPECT_NE(pc.screen().find(std::string("\n") + no_time_step + "\n"), std::string::npos);
 }
 
 TEST_F(CalcDialogs, CrankAngleStepOfZeroDividesByZero) {
@@ -136,6 +168,17 @@ TEST_F(CalcDialogs, TimeStepOutOfRangeIsAskedAgain) {
         EXPECT_EQ(step, 0.5f);
         EXPECT_EQ(n, 10);
     }
+}
+
+TEST_F(CalcDialogs, TimeRangeWithNoStepIsAskedAgain) {
+    std::string a, b, c;
+    float start = 1, finish = 0, step = 0.1f, n = 0;
+    pc.type("\n\n\nx0\n1\n\n");  // 1 to 0 by .1: refused; then 0 to 1
+    mech::enter_time_range(180, start, finish, step, a, b, c, n);
+    EXPECT_EQ(count(no_time_step), 1);
+    EXPECT_EQ(n, 10);
+    EXPECT_EQ(a, " 0");
+    EXPECT_FALSE(pc.keys_left());
 }
 
 TEST_F(CalcDialogs, TimeRangeWithTooManyPoints) {

@@ -1,7 +1,12 @@
 // The step loops of the linkage runs: the crank motion each step is given, the
-// stop on the solver's word, and a range of no steps.
+// stop on the solver's word, and a range of no steps; the crank angle of each
+// step of a crank-angle range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "linkage/crank_runs.h"
@@ -56,32 +61,63 @@ TEST(TimeSteps, NoStepsBelowZero) {
     EXPECT_TRUE(time_run(Motion{}, -1).empty());
 }
 
-TEST(CrankAngleSteps, TheAngleGrowsByTheStepAfterEachStep) {
-    float theta2 = 0.25f;
+// A crank-angle range as the dialog leaves it: the texts and their radians.
+struct Range {
+    std::string range_start_text, range_step_text;
+};
+
+std::vector<float> crank_angle_run(const Range& d, float last, int stop_at = -1) {
+    float theta2 = 99;
     std::vector<float> seen;
-    mech::run_crank_angle_steps(3, theta2, 0.5f, [&](int) {
+    mech::run_crank_angle_steps(d, last, theta2, [&](int i) {
         seen.push_back(theta2);
-        return false;
+        return i == stop_at;
     });
-    EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.75f, 1.25f, 1.75f}));
-    EXPECT_FLOAT_EQ(theta2, 2.25f);
+    if (!seen.empty()) {
+        EXPECT_EQ(theta2, seen.back()) << "theta2 holds the last step's angle";
+    }
+    return seen;
+}
+
+// Each step lies at start + i * step to the rounding of one single-precision
+// value (half a unit in the last place), however long the run: nothing piles up from step to step, and a step
+// that lies at 0 degrees is 0 (so it is never folded to 360).
+TEST(CrankAngleSteps, EachStepIsTheStartPlusItsStepsAndAStepAtZeroIsZero) {
+    struct Case {
+        const char* start, *step;
+        int last, at_zero;  // at_zero: the step at 0 degrees, -1 for none
+    };
+    const Case cases[] = {
+        {"-40", "2", 30, 20}, {"-30", "2.5", 24, 12}, {"-90", "5", 36, 18},
+        {"-1", ".1", 20, 10}, {"-179", "1", 358, 179}, {"0", "1", 360, 0},
+        {"29", "2", 23, -1},  {"360", "-10", 36, -1},
+    };
+    constexpr double degrees_per_radian = 57.29577951;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " by " << c.step);
+        const std::vector<float> seen = crank_angle_run({c.start, c.step}, float(c.last));
+        ASSERT_EQ(seen.size(), size_t(c.last + 1));
+        EXPECT_EQ(seen[0], static_cast<float>(std::atof(c.start) / degrees_per_radian));
+        for (int i = 0; i <= c.last; ++i) {
+            const double exact = (std::atof(c.start) + i * std::atof(c.step)) / degrees_per_radian;
+            EXPECT_NEAR(seen[size_t(i)], exact, 6e-8 * std::max(1.0, std::fabs(exact))) << i;
+        }
+        if (c.at_zero >= 0) {
+            EXPECT_EQ(seen[size_t(c.at_zero)], 0);
+        }
+    }
 }
 
 TEST(CrankAngleSteps, AStoppedRunKeepsTheAngleOfItsLastStep) {
-    float theta2 = 0;
-    int solved = 0;
-    mech::run_crank_angle_steps(10, theta2, 1, [&](int i) {
-        ++solved;
-        return i == 2;
-    });
-    EXPECT_EQ(solved, 3);
-    EXPECT_FLOAT_EQ(theta2, 2);
+    const std::vector<float> seen = crank_angle_run({"0", "57.29577951"}, 10, 2);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_FLOAT_EQ(seen[2], 2);
 }
 
 TEST(CrankAngleSteps, NoStepsBelowZero) {
     float theta2 = 7;
     int solved = 0;
-    mech::run_crank_angle_steps(-1, theta2, 1, [&](int) { return ++solved > 0; });
+    mech::run_crank_angle_steps(Range{"0", "1"}, -1, theta2, [&](int) { return ++solved > 0; });
     EXPECT_EQ(solved, 0);
     EXPECT_FLOAT_EQ(theta2, 7);
 }

@@ -96,6 +96,10 @@ struct RowCheck {
             for (int k = 0; k < 4; ++k)
                 EXPECT_NEAR(ref::angle_diff(t.link_angles(i, k) * ref::deg, angles[k]), 0, 2e-5)
                     << "angle of link " << k + 2 << " row " << i;
+            // the acute angle between the lines of the two couplers
+            EXPECT_NEAR(t.link_angles(i, 4),
+                        std::acos(std::fabs(std::cos(w.at.theta4 - w.at.theta3))) / ref::deg, 1e-3)
+                << "transmission angle row " << i;
             const ref::Vec points[4] = {w.at.a, w.at.c, w.at.b, w.at.p};
             for (int k = 0; k < 4; ++k) {
                 EXPECT_NEAR(point(t.point_positions, i, k, 0), points[k].x, 1e-5 * 10) << "x row " << i;
@@ -263,6 +267,8 @@ TEST_F(FiveBarSolver, AnglesAreFoldedByTheAngleRange) {
         {"abs", 270, -30, 90, -400, 270, 330, 90, 320, 60},
         {"abs", -800, 10, 130, -100, -80, 10, 130, 260, 60},
         {"360", -800, 10, 40, 0, 280, 10, 40, 0, 30},
+        {"360", 30, 2.07f, -3.03f, 0, 30, 2.07f, 356.97f, 0, 5.1f},   // either side of 0
+        {"abs", 50, 10, -400, 0, 50, 10, 320, 0, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.range << " " << c.theta2);
@@ -281,6 +287,46 @@ TEST_F(FiveBarSolver, AnglesAreFoldedByTheAngleRange) {
         EXPECT_NEAR(t(4, 2), c.want4, 1e-3);
         EXPECT_NEAR(t(4, 3), c.want5, 1e-3);
         EXPECT_NEAR(t(4, 4), c.transmission, 1e-3);
+    }
+}
+
+// Each row's crank angle is the start plus the row's steps: a run from -90 to 90
+// by 5 passes 0 at row 18, which is stored as 0, not as 360.
+TEST_F(FiveBarSolver, EachRowsCrankAngleIsTheStartPlusItsSteps) {
+    pentrik::five_bar_load_example_complex_coupler_curve();
+    gm().config.angle_range = "360";
+    pc.type("-90\n90\n5\n\n");
+    pentrik::five_bar_calculate_crank_angles();
+    ASSERT_FALSE(pc.keys_left());
+    ASSERT_EQ(gm().last_step_index, 36);
+    const auto& a = gm().results.link_angles;
+    EXPECT_EQ(a(18, 0), 0);
+    for (int i = 0; i <= 36; ++i) {
+        const double degrees = -90 + 5 * i;
+        EXPECT_NEAR(a(i, 0), degrees < 0 ? degrees + 360 : degrees, 2e-5) << i;
+    }
+}
+
+// Two couplers nearly in line: at theta2 = 30 their stored directions, about 2
+// and 357 degrees, lie 5.1 degrees apart, which is the transmission angle; its
+// supplement would read as a healthy linkage close to locking.
+TEST_F(FiveBarSolver, CouplersNearlyInLineHaveASmallTransmissionAngle) {
+    auto& d = gm().design;
+    d.l2 = 1.776f, d.l3 = 8.22f, d.l4 = 4.445f, d.l5 = 2.1f, d.l1 = 7.384f;
+    d.coupler_distance = 1, d.coupler_angle = static_cast<float>(30 * ref::deg);
+    d.gear_ratio = 2, d.phase = static_cast<float>(112 * ref::deg);
+    set_code(1);
+    d.range_start_text = "0", d.range_final_text = "360", d.range_step_text = "5";
+    pc.type("\n\n\n\n");
+    pentrik::five_bar_calculate_crank_angles();
+    ASSERT_FALSE(pc.keys_left());
+    ASSERT_EQ(gm().results_valid_flag, 1);
+    const auto& t = gm().results.link_angles;
+    EXPECT_NEAR(t(6, 0), 30, 1e-4);
+    EXPECT_NEAR(t(6, 4), 5.1, 0.05);
+    for (int i = 0; i <= 72; ++i) {
+        const double between = (t(i, 2) - t(i, 1)) * ref::deg;
+        EXPECT_NEAR(t(i, 4), std::acos(std::fabs(std::cos(between))) / ref::deg, 1e-3) << i;
     }
 }
 

@@ -90,6 +90,10 @@ TEST_F(Solver, StepMatchesTheIndependentSolution) {
                 const auto& t = fb().results;
                 EXPECT_NEAR(folded_diff_deg(t.link_angles(n, 1), want->at.theta3), 0, 1e-4);
                 EXPECT_NEAR(folded_diff_deg(t.link_angles(n, 2), want->at.theta4), 0, 1e-4);
+                // the acute angle between the lines of coupler and rocker
+                EXPECT_NEAR(t.link_angles(n, 3),
+                            std::acos(std::fabs(std::cos(want->at.theta4 - want->at.theta3))) / deg,
+                            1e-3) << "transmission angle";
                 expect_rel(t.link_omegas(n, 1), want->omega3, omega2, "omega3");
                 expect_rel(t.link_omegas(n, 2), want->omega4, omega2, "omega4");
                 expect_rel(t.link_alphas(n, 1), want->alpha3, omega2 * omega2, "alpha3");
@@ -313,6 +317,22 @@ TEST_F(Solver, CrankAngleRunSetsAlpha2ToZero) {
     pc.type("\n\n\n\n");
     quadrik::four_bar_calculate_crank_angles();
     EXPECT_EQ(fb().design.alpha2, 0);
+}
+
+// Each row's crank angle is the start plus the row's steps: the Watts example's
+// run from -40 to 20 by 2 passes 0 at row 20, which is stored as 0, not as 360.
+TEST_F(Solver, EachRowsCrankAngleIsTheStartPlusItsSteps) {
+    quadrik::four_bar_load_example_watts();
+    fb().config.angle_range = "360";
+    pc.type("\n\n\n\n");
+    quadrik::four_bar_calculate_crank_angles();
+    ASSERT_EQ(fb().four_bar_step_count, 30);
+    const auto& a = fb().results.link_angles;
+    EXPECT_EQ(a(20, 0), 0);
+    for (int i = 0; i <= 30; ++i) {
+        const double degrees = -40 + 2 * i;
+        EXPECT_NEAR(a(i, 0), degrees < 0 ? degrees + 360 : degrees, 2e-5) << i;
+    }
 }
 
 // A calculation abandoned in its dialogs (a failure there, and the user goes back

@@ -122,6 +122,26 @@ TEST_F(Balance, ACompleteBalanceLeavesNoShakingForce) {
     }
 }
 
+// The counterweight pass solves the calculation's own crank angles: for the two
+// crank-rockers the balanced shaking force of a complete balance is rounding
+// alone, far below a millionth of the unbalanced one (a pass one unit in the
+// last place of the angle away leaves about ten times as much).
+TEST_F(Balance, ACompleteBalanceCancelsAtTheCalculationsOwnCrankAngles) {
+    for (const Example& e : {examples[0], examples[1]}) {
+        SCOPED_TRACE(e.name);
+        SetUp();
+        calculate(e);
+        balance("2\n\n1\n\n");
+        const auto& t = tv().results;
+        double largest = 0, left = 0;
+        for (int i = 0; i <= tv().design.step_count; ++i) {
+            largest = std::max(largest, double(std::hypot(t.dynamics_pin_forces(i, 14), t.dynamics_pin_forces(i, 15))));
+            left = std::max(left, double(std::hypot(t.balanced_pin_forces(i, 14), t.balanced_pin_forces(i, 15))));
+        }
+        EXPECT_LT(left, 1e-6 * largest);
+    }
+}
+
 // The counterweight pass repeats the crank motion of every mode: with a crank
 // that accelerates (time steps) or a single position the balance is complete too.
 TEST_F(Balance, ACompleteBalanceHoldsInTimeStepAndOnePositionRuns) {

@@ -1,5 +1,5 @@
 // The calculation modes and torque statistics: the statistics against sums made
-// here, one position, a range of no steps, an abort after a failed step, the
+// here, one position, a range of no steps asked again, an abort after a failed step, the
 // clearing of every run, mode 0, and the solver's edge cases (no masses, a
 // coupler point at rest, unchanged ratio cells, the transmission-angle fold).
 #include <gtest/gtest.h>
@@ -70,15 +70,32 @@ TEST_F(Calculation, OnePositionStatisticsAreTheRowItself) {
     EXPECT_NEAR(results().dynamics_link_angles(0, 0), 30, 1e-4);
 }
 
-TEST_F(Calculation, ARangeOfNoStepsStoresNoRowAndLeavesTheResultsInvalid) {
-    tv().results_valid_flag = 1;
-    results().torque_average(1, 0) = 7;
-    pc.type("3\n\n90\n10\n5\n\n");  // final below start with a positive step
-    torvalex::dynamics_calculate();
-    EXPECT_LT(design().step_count, 0);
-    EXPECT_EQ(tv().results_valid_flag, 0);
-    EXPECT_EQ(results().torque_average(1, 0), 7) << "no statistics of no rows";
-    EXPECT_EQ(results().dynamics_link_torques(0, 0), 0);
+// A final angle or time before the start in the direction of the step gives no
+// step: the range dialog says so and asks again, and the run goes on with the
+// range given then.
+TEST_F(Calculation, ARangeWithNoStepIsAskedAgain) {
+    struct Case {
+        const char* keys;
+        const char* message;
+        float step_count;
+    };
+    const Case cases[] = {
+        {"3\n\n90\n10\n5\nx0\n360\n10\n\n", "initial and the final angle", 36},
+        {"3\n\n0\n360\n-5\nx\n\n5\n\n", "initial and the final angle", 72},
+        {"2\n\n1\n0\n.1\nx0\n1\n\n\n\n\n", "initial and the final time", 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        pc.presenter().screens.clear();
+        pc.type(c.keys);
+        torvalex::dynamics_calculate();
+        EXPECT_FALSE(pc.keys_left());
+        EXPECT_NE(pc.transcript().find(std::string("No step of this range lies between the ") +
+                                       c.message),
+                  std::string::npos);
+        EXPECT_EQ(design().step_count, c.step_count);
+        EXPECT_EQ(tv().results_valid_flag, 1);
+    }
 }
 
 TEST_F(Calculation, AbortAfterAFailedStepInvalidatesAndTheNextRunIsClean) {
@@ -180,18 +197,58 @@ TEST_F(Calculation, ACrankAtRestLeavesTheVelocityRatioCellAsItWas) {
     EXPECT_EQ(results().dynamics_mechanical_advantage(0, 0), 0);
 }
 
-TEST_F(Calculation, StoredAnglesLieInZeroTo360AndTheTransmissionAngleFoldsOnce) {
-    pc.type("3\n2\n\n\n\n\n");  // CROSSED
+// Each row's crank angle is the start plus the row's steps: the Watts example's
+// run from -40 to 20 by 2 passes 0 at row 20, which is stored as 0, not as 360.
+TEST_F(Calculation, EachRowsCrankAngleIsTheStartPlusItsSteps) {
+    torvalex::dynamics_load_example_watts();
+    pc.type("3\n\n\n\n\n\n");
     torvalex::dynamics_calculate();
-    ASSERT_EQ(tv().results_valid_flag, 1);
-    for (int i = 0; i <= 36; ++i) {
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_GE(results().dynamics_link_angles(i, k), 0);
-            EXPECT_LT(results().dynamics_link_angles(i, k), 360);
+    ASSERT_EQ(design().step_count, 30);
+    const auto& a = results().dynamics_link_angles;
+    EXPECT_EQ(a(20, 0), 0);
+    for (int i = 0; i <= 30; ++i) {
+        const double degrees = -40 + 2 * i;
+        EXPECT_NEAR(a(i, 0), degrees < 0 ? degrees + 360 : degrees, 2e-5) << i;
+    }
+}
+
+// The transmission angle is the acute angle between coupler and rocker, taken
+// here from the directions of the two links as stored (acos |cos(theta4 - theta3)|):
+// the start-up design in both circuits, and a double rocker between 60 and 100
+// degrees whose coupler points just below 360 while its rocker points above 0.
+TEST_F(Calculation, StoredAnglesLieInZeroTo360AndTheTransmissionAngleIsAcute) {
+    struct Case {
+        const char* keys;
+        bool double_rocker;
+        int last;
+    };
+    const Case cases[] = {{"3\n2\n\n\n\n\n", false, 36},  // CROSSED
+                          {"3\n1\n\n\n\n\n", false, 36},  // OPEN
+                          {"3\n1\n60\n100\n10\n\n", true, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        SetUp();
+        if (c.double_rocker) {
+            auto& d = design();
+            d.l2 = 2, d.l3 = 5, d.l4 = 2, d.l1 = 4;
         }
-        float t = std::fabs(results().dynamics_link_angles(i, 2) - results().dynamics_link_angles(i, 1));
-        if (t > 90) t = std::fabs(180 - t);
-        EXPECT_EQ(results().dynamics_link_angles(i, 3), t);
+        pc.type(c.keys);
+        torvalex::dynamics_calculate();
+        ASSERT_EQ(tv().results_valid_flag, 1);
+        ASSERT_EQ(design().step_count, c.last);
+        const auto& a = results().dynamics_link_angles;
+        for (int i = 0; i <= c.last; ++i) {
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_GE(a(i, k), 0);
+                EXPECT_LE(a(i, k), 360);
+            }
+            const double between = (a(i, 2) - a(i, 1)) / 57.29577951;
+            EXPECT_NEAR(a(i, 3), std::acos(std::fabs(std::cos(between))) * 57.29577951, 1e-3) << i;
+        }
+        if (c.double_rocker) {
+            EXPECT_GT(a(0, 1), 340);
+            EXPECT_LT(a(0, 2), 20);
+        }
     }
 }
 
