@@ -63,6 +63,7 @@ void DesignFileReader::read_number(float& item, bool taken) {
 template <class T>
 void DesignFileWriter::write(const T& item) {
     if (!ok_) return;
+    ++lines_;
     bool done = false;
     trap_.run([&] {
         platform::Channel& c = channel(channel_);
@@ -73,7 +74,21 @@ void DesignFileWriter::write(const T& item) {
 }
 
 void DesignFileWriter::line(const std::string& item) { write(item); }
-void DesignFileWriter::line(float item) { write(item); }
+void DesignFileWriter::line(float item) {
+    if (ok_ && !std::isfinite(item)) {
+        refuse_number();
+        return;
+    }
+    write(item);
+}
+
+void DesignFileWriter::refuse_number() {
+    ok_ = false;
+    trap_.run([&] { channel(channel_).abandon(); });  // its temporary file is dropped: the old file stays
+    pc::println();
+    pc::tab(15);
+    pc::println("Line " + std::to_string(lines_ + 1) + " of the file is not a finite number");
+}
 
 void refuse_design_file(const std::string& message) {
     pc::cls();

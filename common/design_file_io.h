@@ -54,7 +54,10 @@ public:
     DesignFileWriter(platform::Trap& trap, int channel) : trap_(trap), channel_(channel) {}
     // One line: a text as it is, a number in the free format with its sign
     // position and a trailing blank; CR LF after each. After a line that was not
-    // written whole nothing more is written.
+    // written whole nothing more is written. A number that is not finite is
+    // refused: the line is named on the screen ("Line 14 of the file is not a
+    // finite number"), the file is given up (the old file stays) and nothing more
+    // is written.
     void line(const std::string& item);
     void line(float item);
     // The same under the reader's names, so that one layout routine can both read
@@ -67,9 +70,11 @@ public:
 private:
     template <class T>
     void write(const T& item);
+    void refuse_number();
     platform::Trap& trap_;
     int channel_;
     bool ok_ = true;
+    int lines_ = 0;  // lines written so far (the next is line lines_ + 1)
 };
 
 // Clears the screen, shows the message at row 10, column 5 and waits for a key:

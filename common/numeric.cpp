@@ -103,14 +103,12 @@ void column_rms(float first, float last, const platform::Table2<float>& table, f
         return;
     }
     float sum = 0;
-    for (double i = first + 1.0; i <= last; i += 1) {
-        double before = table(i - 1, k), here = table(i, k);
-        sum = static_cast<float>(sum + before * before + here * here);
+    for (double i = first; i <= last; i += 1) {
+        double here = table(i, k);
+        sum = static_cast<float>(sum + here * here);
     }
-    double rows = static_cast<double>(last) - first + 1;
-    if (rows == 0) platform::raise_failure(11);
-    double mean_square = (sum / 2.0) / rows;
-    if (mean_square < 0) platform::raise_failure(5);
+    float count = last - first + 1;
+    double mean_square = count != 0 ? double(sum) / count : double(sum);
     rms = static_cast<float>(std::sqrt(mean_square));
 }
 

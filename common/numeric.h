@@ -47,8 +47,8 @@ void law_of_cosines(float a, float b, float angle, float& c);
 // Mean of table(i, k) over i = first..last (the sum itself when the count is 0).
 void column_mean(float first, float last, const platform::Table2<float>& table, float k,
                  float& mean);
-// Root mean square of column k by trapezoids over the rows; last = 0 gives
-// table(first, k) itself.
+// Root mean square of column k: the square root of the mean of the squares over the
+// rows column_mean uses (never below |mean|); last = 0 gives table(first, k) itself.
 void column_rms(float first, float last, const platform::Table2<float>& table, float k,
                 float& rms);
 

@@ -77,10 +77,12 @@ void set_plot_window(float xmax, float& ymax, float& one_point) {
     one_point = 0;
     float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     graphsub_trap().run([&] {
-        x1 = -0.1f * xmax;
-        x2 = 1.05f * xmax;
-        y2 = 1.1f * ymax;
-        y1 = -y2;
+        const float left = -0.1f * xmax, right = 1.05f * xmax, top = 1.1f * ymax;
+        platform::check_results(left, right, top);
+        x1 = left;
+        x2 = right;
+        y2 = top;
+        y1 = -top;
     });
     if (ymax == 0) {
         y1 = -0.001f;
@@ -102,8 +104,10 @@ void set_polar_window(float& radius) {
     if (radius == 0) radius = 0.01f;
     float a = 0, b = 0;
     graphsub_trap().run([&] {
-        a = 1.05f * radius;
-        b = 1.3f * a;
+        const float height = 1.05f * radius, width = 1.3f * height;
+        platform::check_results(height, width);
+        a = height;
+        b = width;
     });
     gfx().window(-b, -a, b, a);
 }
@@ -142,7 +146,10 @@ void draw_x_axis_labels(const std::string& start_text, const std::string& end_te
         const float start = static_cast<float>(platform::text_to_number(start_text));
         const float end = static_cast<float>(platform::text_to_number(end_text));
         const float q = (end - start) / 4;
-        for (int i = 1; i <= 3; ++i) format_round1(start + static_cast<float>(i) * q, middle[i - 1]);
+        std::string texts[3];
+        for (int i = 1; i <= 3; ++i) format_round1(start + static_cast<float>(i) * q, texts[i - 1]);
+        platform::check_arithmetic();
+        for (int i = 0; i < 3; ++i) middle[i] = texts[i];
     });
     if (screen_mode != "C") foreground(colours().label_colour);
     const float row = screen_mode == "V" ? 25 : 21;

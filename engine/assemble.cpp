@@ -206,7 +206,11 @@ void superpose_cylinders() {
         pc::locate(10, 15);
         pc::print("Gas Force and Gas Torque for Cylinder " + number_text(float(k)));
         for (int i = 0; i <= engine_angle_steps; ++i)
-            main_trap().run([&] { w.y(i) = w.y(i) + w.doubled(engine_angle_steps - s + i); });
+            main_trap().run([&] {
+                const float sum = w.y(i) + w.doubled(engine_angle_steps - s + i);
+                platform::check_results(sum);
+                w.y(i) = sum;
+            });
     }
 }
 

@@ -255,8 +255,12 @@ void compute_cylinder_forces() {
     pc::locate(10, 20);
     pc::print("Calculating - please wait");
     RunGeometry g;
-    main_trap().run([&] { g = run_geometry(); });
-    for (int i = 0; i <= engine_angle_steps; ++i) main_trap().run([&] { cylinder_step(i, g); });
+    main_trap().assign(g, run_geometry);
+    // Each step writes its row of the curves, shaking forces and pin forces as it
+    // goes; a step that fails keeps them as they were.
+    for (int i = 0; i <= engine_angle_steps; ++i)
+        main_trap().run_keeping([&] { cylinder_step(i, g); }, m.curves, m.engine_shaking_force,
+                                m.engine_pin_forces);
     m.flags.calculated = 1;
     m.flags.assembled = 0;
     m.flags.flywheel_done = 0;
@@ -310,9 +314,10 @@ void engine_balance_crank() {
                             d.counterweight_angle);
     pc::cls();
     RunGeometry g;
-    main_trap().run([&] { g = run_geometry(); });
+    main_trap().assign(g, run_geometry);
     for (int i = 0; i <= engine_angle_steps; ++i)
-        main_trap().run([&] { counterweight_step(i, g); });
+        main_trap().run_keeping([&] { counterweight_step(i, g); }, m.curves, m.engine_shaking_force,
+                                m.engine_pin_forces);
     m.flags.balanced = 1;
 }
 

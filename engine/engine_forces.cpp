@@ -116,7 +116,7 @@ void compute_engine_forces() {
     clear_shaking_array(m.engine_shaking_moment, engine_angle_steps, 3, 2, 3);
     pc::locate(10, 12);
     pc::print("Calculating Forces, Torques and Moments - please wait");
-    main_trap().run(set_run_constants);
+    main_trap().run_keeping(set_run_constants, run());
     if (std::fabs(rotating_residual()) > 0.001f && (m.design.engine_type > 1 || m.design.cylinders > 2)) {
         pc::locate(16, 1);
         pc::print(" You have not exactly balanced your crankthrows - may have undesirable results");
@@ -124,7 +124,11 @@ void compute_engine_forces() {
         mech::press_any_key();
     }
     m.selection.shaking_plane = m.design.engine_type == 3 ? 2 : 1;
-    for (int i = 0; i <= engine_angle_steps; ++i) main_trap().run([&] { engine_step(i); });
+    // Each step writes its row of the curves and shaking tables as it goes (and adds
+    // to the friction torque there): a step that fails keeps them as they were.
+    for (int i = 0; i <= engine_angle_steps; ++i)
+        main_trap().run_keeping([&] { engine_step(i); }, m.curves, m.engine_shaking_force,
+                                m.engine_shaking_moment);
 }
 
 void compute_inline_shaking(int i) {

@@ -105,10 +105,12 @@ void engine_flywheel() {
     copy_total_torque_to_work();
     work_y_max_and_mean();
     const float mean = m.selection.mean_y;
-    sub_trap().run([&] {
-        compute_engine_pulse_areas(m.curves.total_torque, engine_angle_steps, 0.0523599f, mean,
-                                   m.pulse_areas.negative, m.pulse_areas.positive, 10);
-    });
+    sub_trap().run_keeping(
+        [&] {
+            compute_engine_pulse_areas(m.curves.total_torque, engine_angle_steps, 0.0523599f, mean,
+                                       m.pulse_areas.negative, m.pulse_areas.positive, 10);
+        },
+        m.pulse_areas);
     show_pulse_areas();
     ask_coefficient(m.coefficient_of_fluctuation);
     const float k = m.coefficient_of_fluctuation;

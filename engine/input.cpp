@@ -98,7 +98,7 @@ void engine_input_menu() {
         m.design.kind_text = "Engine";
     }
     m.last_input_method = static_cast<float>(choice);
-    main_trap().run([] { engine_derive_design_data(); });
+    main_trap().run_keeping([] { engine_derive_design_data(); }, m.design, m.result_cylinders);
     update_bank_angles();
     m.flags.data_entered = 1;
     m.flags.calculated = m.flags.balanced = m.flags.assembled = m.flags.flywheel_done = 0;

@@ -231,7 +231,7 @@ void engine_load_start_up_design() {
     for (int k = 1; k <= 6; ++k) m.engine_joint_names(k) = joints[k - 1];
     m.design.size_choice = "b";
     engine_load_example_inline4_flat_crank();
-    main_trap().run([] { engine_derive_design_data(); });
+    main_trap().run_keeping([] { engine_derive_design_data(); }, m.design, m.result_cylinders);
     m.design.speed_choice = 2;
     mech::session().drive_name = "C:";
     m.file_name = mech::session().program_name;

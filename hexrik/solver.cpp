@@ -277,7 +277,9 @@ void six_bar_solve_step() {
     pc::print_number(m.six_bar_step_index);
     pc::print("   ");
 
-    main_trap().run([&] {
+    // A failure of the step (stage two's, or a result too large for single
+    // precision) puts back what stage one had stored of it.
+    main_trap().run_keeping([&] {
         const int i = platform::index_of(m.six_bar_step_index);
         const std::string& range = m.config.angle_range;
         StageResult one, two;
@@ -297,7 +299,7 @@ void six_bar_solve_step() {
         platform::check_arithmetic();
         store_stage_two(m.results, i, two, one.omega[0]);
         m.six_bar_results_flag = 1;
-    });
+    }, m.results, m.stage_one_theta4, m.six_bar_results_flag);
 }
 
 void six_bar_report_stage_one_grashof() {

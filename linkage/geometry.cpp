@@ -57,8 +57,11 @@ void report_toggle_angles(const LinkLengths& lengths, float& toggle_angle1, floa
         if (l1 == 0 || l2 == 0) platform::raise_failure(11);
         const float k0 = static_cast<float>((l2 * l2 + l1 * l1 - l3 * l3 - l4 * l4) / (2 * l1 * l2));
         const float m = static_cast<float>(l4 * l3 / (l1 * l2));
-        k1 = static_cast<float>(static_cast<double>(k0) + m);
-        k2 = static_cast<float>(static_cast<double>(k0) - m);
+        const float sum = static_cast<float>(static_cast<double>(k0) + m);
+        const float difference = static_cast<float>(static_cast<double>(k0) - m);
+        platform::check_results(sum, difference);
+        k1 = sum;
+        k2 = difference;
     });
     const float argument = std::fabs(k1) > 1 ? k2 : k1;
     linkage_trap().assign(toggle_angle1, [&] { return arc_cos(argument) * degrees_per_radian; });
@@ -140,8 +143,11 @@ void compute_cognates(CognateTable& cognates, CognateTable& angle_table) {
         const double sum = static_cast<double>(l2) + l3 + l4;
         if (sum == 0) platform::raise_failure(11);
         const double r = static_cast<float>(l1 / sum);
-        ground2 = static_cast<float>((static_cast<double>(rpa) + a + c) * r);
-        ground3 = static_cast<float>((static_cast<double>(rpb) + d + b) * r);
+        const float g2 = static_cast<float>((static_cast<double>(rpa) + a + c) * r);
+        const float g3 = static_cast<float>((static_cast<double>(rpb) + d + b) * r);
+        platform::check_results(g2, g3);
+        ground2 = g2;
+        ground3 = g3;
     });
 
     const float row2[] = {ground2, c, a, rpa, b, gamma};

@@ -52,9 +52,11 @@ void ask_damping() {
         const float wn = static_cast<float>(std::sqrt(k_over_m));
         const float c = static_cast<float>(d.zeta * 2 * d.mass * wn);
         const double rest = k_over_m - std::pow(c / (2.0 * d.mass), 2);
+        const float wd = rest > 0 ? static_cast<float>(std::sqrt(rest)) : 0;  // overdamped: 0
+        platform::check_results(wn, c, wd);
         m.wn = wn;
         d.damping_c = c;
-        m.wd = rest > 0 ? static_cast<float>(std::sqrt(rest)) : 0;  // overdamped: 0
+        m.wd = wd;
     });
 }
 
@@ -126,11 +128,14 @@ void show_pulses_not_listed(const PulseCounts& pulses) {
     pc::println(line);
 }
 
-double friction_torque(int i) {
+// The friction torque of row i under the follower force f.
+double friction_torque(int i, double f) {
     const CamDesign& d = cam().design;
-    const double f = result(kind_force, i);
     return f * d.mu_b * d.journal_radius + f * result(kind_s, i) * d.mu_f;
 }
+
+// The same under the force stored in row i.
+double friction_torque(int i) { return friction_torque(i, result(kind_force, i)); }
 
 }  // namespace
 
@@ -171,10 +176,13 @@ void compute_force_and_torque() {
             const double f = result(kind_s, row) * double(d.spring_k) + d.preload +
                              result(kind_v, row) * double(d.damping_c) +
                              result(kind_a, row) * double(d.mass);
-            result(kind_force, row) = static_cast<float>(f);
+            const float force = static_cast<float>(f);
             const double raw = f * result(kind_v, row) / d.omega;
             const double before = m.torque_mode == 2 ? result(kind_torque, row) : 0.0;
-            result(kind_torque, row) = static_cast<float>(raw + before + friction_torque(row));
+            const float torque = static_cast<float>(raw + before + friction_torque(row, force));
+            platform::check_results(force, torque);
+            result(kind_force, row) = force;
+            result(kind_torque, row) = torque;
         });
     }
     if (d.range_letter == "E") cam_flywheel();
@@ -239,8 +247,10 @@ void cam_flywheel() {
     }
     for (int i = 1; i <= cam_angle_steps; ++i) {
         main_trap().run([&] {
-            m.flywheel_torque(i) = static_cast<float>(d.fluctuation_k * result(kind_torque, i) +
-                                                      (1 - d.fluctuation_k) * friction_torque(i));
+            const float torque = static_cast<float>(d.fluctuation_k * result(kind_torque, i) +
+                                                    (1 - d.fluctuation_k) * friction_torque(i));
+            platform::check_results(torque);
+            m.flywheel_torque(i) = torque;
         });
     }
     // row 0 is the cam angle of row 360
@@ -253,14 +263,16 @@ void mean_of_result_row(float first, float last, const platform::Table2<float>& 
     camsubs_trap().run([&] {
         double sum = 0;
         for (float i = first; i <= last; ++i) sum += table(kind, platform::index_of(i));
-        mean = static_cast<float>(sum / (1 + last - first));
+        const float value = static_cast<float>(sum / (1 + last - first));
+        platform::check_results(value);
+        mean = value;
     });
 }
 
 void compute_cam_pulse_areas(const platform::Table2<float>& table, int kind, float last,
                              double step, float mean, platform::Table1<float>& negative,
                              platform::Table1<float>& positive, float& count, PulseCounts* pulses) {
-    camsubs_trap().run([&] {
+    camsubs_trap().run_keeping([&] {
         const int n = platform::index_of(count), end = platform::index_of(last);
         for (int k = 1; k <= n; ++k) negative(k) = positive(k) = 0;
         platform::Table1<float> d(0, end);
@@ -290,7 +302,7 @@ void compute_cam_pulse_areas(const platform::Table2<float>& table, int kind, flo
             pulses->negative = in_neg ? neg_index : neg_index - 1;
             pulses->positive = in_pos ? pos_index : pos_index - 1;
         }
-    });
+    }, negative, positive, count);
 }
 
 }  // namespace lobriks

@@ -39,8 +39,10 @@ double foot_distance() {
     double d0 = 0;
     if (d.follower_type == 1)
         main_trap().run([&] {
-            d0 = std::sqrt(double(d.circle_radius) * d.circle_radius -
-                           double(d.eccentricity) * d.eccentricity);
+            const double foot = std::sqrt(double(d.circle_radius) * d.circle_radius -
+                                          double(d.eccentricity) * d.eccentricity);
+            platform::check_results(foot);
+            d0 = foot;
         });
     return d0;
 }
@@ -159,13 +161,13 @@ void compute_pressure_angles() {
     const double d0 = foot_distance();
     for (float i = m.range_start; i <= m.range_end; ++i) {
         main_trap().run([&] {
+            float angle = 0;
             if (d.follower_type == 1) {
                 const double p = result(kind_v, i) / double(d.omega) - d.eccentricity;
-                result(kind_pressure, i) = static_cast<float>(
-                    std::atan(p / (result(kind_s, i) + d0)) * mech::degrees_per_radian);
-            } else {
-                result(kind_pressure, i) = 0;
+                angle = static_cast<float>(std::atan(p / (result(kind_s, i) + d0)) * mech::degrees_per_radian);
             }
+            platform::check_results(angle);
+            result(kind_pressure, i) = angle;
         });
     }
     m.flags.pressure_computed = 1;
@@ -180,7 +182,7 @@ void find_pressure_angle_extremes() {
     x.largest_pressure = -10000;
     x.smallest_pressure = 10000;
     x.largest_pressure_angle = x.smallest_pressure_angle = 0;
-    main_trap().run([&] {
+    main_trap().run_keeping([&] {
         for (float i = m.range_start; i <= m.range_end; ++i) {
             const float angle = result(kind_pressure, i);
             if (angle > x.largest_pressure) {
@@ -192,7 +194,7 @@ void find_pressure_angle_extremes() {
                 x.smallest_pressure_angle = result(kind_angle, i);
             }
         }
-    });
+    }, x);
     m.design.smallest_pressure_angle = x.smallest_pressure;
 }
 
@@ -218,6 +220,7 @@ void compute_radii_of_curvature() {
                 radius = static_cast<float>(result(kind_s, i) + double(d.circle_radius) +
                                             result(kind_a, i) / double(d.omega_squared));
             }
+            platform::check_results(radius);
             result(kind_curvature, i) = radius;
         });
     }
@@ -239,7 +242,7 @@ void find_curvature_extremes() {
         x.radius(k) = r;
         x.radius_angle(k) = angle;
     };
-    main_trap().run([&] {
+    main_trap().run_keeping([&] {
         for (float i = m.range_start; i <= m.range_end; ++i) {
             const float r = result(kind_curvature, i);
             const float angle = result(kind_angle, i);
@@ -254,7 +257,7 @@ void find_curvature_extremes() {
             x.radius_text(first) = radius_text(x.radius(first));
             x.radius_text(first + 1) = radius_text(x.radius(first + 1));
         }
-    });
+    }, x);
     m.design.smallest_positive_radius = x.radius(1);
 }
 

@@ -51,12 +51,13 @@ void run_motion(const char* line, void (*point)(const PointArgs&), bool fall_by_
     SegmentPowers p;
     segment_angle_powers(p);
     for (float i = 0; i <= p.beta_deg; i += p.step) {
-        camsubs_trap().run([&] {
+        // A point that fails keeps the current point's values and its row as they were.
+        camsubs_trap().run_keeping([&] {
             float x = static_cast<float>(i / p.beta_deg);
             point({x, i, p.beta_deg, m.design.lift_h, p.b, p.b2, p.b3});
             if (fall_by_conversion && current_type() == "F") convert_point_to_fall();
             store_motion_point(i, i);
-        });
+        }, m.s, m.v, m.a, m.j);
     }
 }
 
@@ -213,11 +214,16 @@ void store_motion_point(float k, float i) {
     const float seg = m.design.current_segment;
     const float start = m.segments.start_angle(seg);
     const float row = start + k;
-    result(kind_angle, row) = start + i;
-    result(kind_s, row) = m.segments.offset(seg) + m.s;
-    result(kind_v, row) = static_cast<float>(double(m.v) * m.design.omega);
-    result(kind_a, row) = static_cast<float>(double(m.a) * m.design.omega_squared);
-    result(kind_j, row) = static_cast<float>(double(m.j) * m.design.omega_cubed);
+    const float angle = start + i, s = m.segments.offset(seg) + m.s;
+    const float v = static_cast<float>(double(m.v) * m.design.omega);
+    const float a = static_cast<float>(double(m.a) * m.design.omega_squared);
+    const float j = static_cast<float>(double(m.j) * m.design.omega_cubed);
+    platform::check_results(angle, s, v, a, j);  // the row is stored whole or not at all
+    result(kind_angle, row) = angle;
+    result(kind_s, row) = s;
+    result(kind_v, row) = v;
+    result(kind_a, row) = a;
+    result(kind_j, row) = j;
 }
 
 }  // namespace lobriks

@@ -277,7 +277,7 @@ void solve_polynomial_coefficients() {
     pc::println("Calculating Coefficients");
     const float count = ed.equations;
     float flag = 0;
-    main_trap().run([&] {
+    main_trap().run_keeping([&] {
         for (float i = 1; i <= count; ++i) {
             ed.b(i) = ed.c(i);
             const float k = ed.k(i);
@@ -297,7 +297,7 @@ void solve_polynomial_coefficients() {
             }
         }
         mech::solve_linear_system(platform::index_of(count), ed.a, ed.b, flag);
-    });
+    }, ed.a, ed.b, flag);
     if (flag != 0) {
         pc::print("error = ");
         pc::print_number(flag);
@@ -316,13 +316,13 @@ void evaluate_polynomial_segment() {
     PolynomialEditor& ed = m.editor;
     const float seg = m.design.current_segment;
     const float count = ed.equations;
-    main_trap().run([&] {
+    main_trap().run_keeping([&] {
         for (float i = 1; i <= count; ++i) {
             m.conditions.coefficient(seg, i) = static_cast<float>(ed.b(i));
             m.conditions.theta(seg, i) = ed.t(i);
             m.conditions.order(seg, i) = ed.k(i);
         }
-    });
+    }, m.conditions);
     pc::cls();
     pc::locate(12, 20);
     pc::println("Calculating Polynomial Functions");
@@ -330,7 +330,7 @@ void evaluate_polynomial_segment() {
     segment_angle_powers(p);
     const double inv_b = 1 / double(p.b), inv_b2 = 1 / double(p.b2), inv_b3 = 1 / double(p.b3);
     for (float i = 0; i <= p.beta_deg; i += p.step) {
-        main_trap().run([&] {
+        main_trap().run_keeping([&] {
             const double x = i / p.beta_deg;
             double s = 0, v = 0, a = 0, jerk = 0;
             for (float j = 1; j <= count; ++j) {
@@ -345,7 +345,7 @@ void evaluate_polynomial_segment() {
             m.a = static_cast<float>(a * inv_b2);
             m.j = static_cast<float>(jerk * inv_b3);
             store_motion_point(i, i);
-        });
+        }, m.s, m.v, m.a, m.j);
     }
 }
 

@@ -49,8 +49,10 @@ void follower_sizes(ProfileSizes& z) {
     float v_max = 0, v_min = 0, at_max = 0, at_min = 0;
     result_row_extremes(m.results, kind_v, 1, 361, v_max, v_min, at_max, at_min);
     main_trap().run([&] {
-        z.p_max = v_max / double(d.omega);
-        z.p_min = v_min / double(d.omega);
+        const double p_max = v_max / double(d.omega), p_min = v_min / double(d.omega);
+        platform::check_results(p_max, p_min);
+        z.p_max = p_max;
+        z.p_min = p_min;
     });
     const float width = static_cast<float>(z.p_max - z.p_min);
     d.roller_radius = 0;

@@ -223,12 +223,12 @@ void capture_segment_end_values() {
         first += 1;
         last -= 1;
     }
-    main_trap().run([&] {
+    main_trap().run_keeping([&] {
         for (int q = 0; q <= 3; ++q) {
             m.end_values(seg, 1, q) = result(q + 1, first);
             m.end_values(seg, 2, q) = result(q + 1, last);
         }
-    });
+    }, m.end_values);
 }
 
 void find_max_lift() {

@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 
 #include <cfenv>
+#include <cmath>
 #include <map>
 
 namespace platform {
@@ -72,6 +73,10 @@ void check_arithmetic() {
     if (flags & FE_DIVBYZERO) raise_failure(11);
     if (flags & FE_INVALID) raise_failure(5);
     raise_failure(6);
+}
+
+void check_finite(double value) {
+    if (!std::isfinite(value)) raise_failure(6);
 }
 
 }  // namespace platform

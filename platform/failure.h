@@ -4,6 +4,8 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <tuple>
+#include <type_traits>
 
 namespace platform {
 
@@ -33,6 +35,19 @@ std::string failure_text(int code);
 // check_arithmetic() raises 11 (division by zero), 5 (invalid) or 6 (overflow).
 void clear_arithmetic_flags();
 void check_arithmetic();
+
+// A result that is not finite (an infinity, or not a number) is the failure of the
+// statement that made it: 6, as the PC's overflow.
+void check_finite(double value);
+
+// The end of a guarded computation, before it stores what it computed: the
+// arithmetic flags, then every result. Guarded statements compute into locals,
+// call this, and only then store, so that a failure stores nothing.
+template <class... V>
+void check_results(const V&... values) {
+    check_arithmetic();
+    (check_finite(static_cast<double>(values)), ...);
+}
 
 // What a trap handler asks for after a failure.
 enum class TrapAction { Retry, Next };
@@ -65,6 +80,40 @@ public:
     // Next returns normally. Without a handler the failure propagates.
     template <class F>
     void run(F&& statement) {
+        run_then(statement, [] {});
+    }
+
+    // Guarded assignment: computes into a temporary and stores only on success
+    // (a number only when it is finite), so "go on with the next statement" leaves
+    // the variable as it was.
+    template <class T, class F>
+    void assign(T& target, F&& compute) {
+        run([&] {
+            T value = static_cast<T>(compute());
+            if constexpr (std::is_arithmetic_v<T>)
+                check_results(value);
+            else
+                check_arithmetic();
+            target = value;
+        });
+    }
+
+    // A guarded statement that stores into the targets as it goes (a calculation
+    // step that writes its rows of the result tables through the routines it
+    // calls): their values from before the statement are kept and put back when it
+    // fails, before the handler runs, so that it stores nothing: after "go on with
+    // the next statement" the targets are as they were, and a retry starts from them.
+    template <class F, class... T>
+    void run_keeping(F&& statement, T&... targets) {
+        const std::tuple<T...> before(targets...);
+        run_then(statement, [&] { std::tie(targets...) = before; });
+    }
+
+private:
+    // run, with on_failure called after a failure of the statement, before the
+    // handler (or, without a handler, before the failure propagates).
+    template <class F, class G>
+    void run_then(F&& statement, G&& on_failure) {
         for (;;) {
             int code = 0;
             try {
@@ -75,6 +124,7 @@ public:
                 begin_guarded_statement();  // what follows is no part of it
                 return;
             } catch (const Failure& f) {
+                on_failure();
                 if (!handler_) throw;
                 code = f.code;
             }
@@ -84,18 +134,6 @@ public:
         }
     }
 
-    // Guarded assignment: computes into a temporary and stores only on success,
-    // so "go on with the next statement" leaves the variable as it was.
-    template <class T, class F>
-    void assign(T& target, F&& compute) {
-        run([&] {
-            T value = static_cast<T>(compute());
-            check_arithmetic();
-            target = value;
-        });
-    }
-
-private:
     TrapHandler handler_;
 };
 

@@ -159,7 +159,9 @@ void four_bar_solve_step() {
     pc::print("   ");
 
     bool solved = false;
-    main_trap().run([&] {
+    // The step writes its rows and the reference pose as it goes: a failure on the
+    // way (a result too large for single precision) puts them back as they were.
+    main_trap().run_keeping([&] {
         const int i = platform::index_of(m.four_bar_step_index);
         const mech::FourBarMotion motion = mech::solve_four_bar(
             {d.l1, d.l2, d.l3, d.l4}, {d.theta2_current, d.omega2_current, d.alpha2}, d.assembly_sign);
@@ -183,8 +185,9 @@ void four_bar_solve_step() {
                                 static_cast<float>(std::cos(static_cast<double>(r.theta3)))};
         }
         store_centrodes(m, i, r);
+        platform::check_arithmetic();
         solved = true;
-    });
+    }, m.results, m.reference_pose);
     if (solved) m.results_valid_flag = 1;
 }
 

@@ -78,7 +78,7 @@ bool fit_circle(int c, Circle& out) {
         circle.x = static_cast<float>(-d / 2);
         circle.y = static_cast<float>(-e / 2);
         circle.r = static_cast<float>(std::sqrt(square));
-        platform::check_arithmetic();
+        platform::check_results(circle.x, circle.y, circle.r);
         out = circle;
         fitted = true;
     });

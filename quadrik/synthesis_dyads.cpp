@@ -53,7 +53,7 @@ bool solve_dyad(float r2, float r3, float& vx, float& vy, float& cx, float& cy) 
         if (flag != 0) return;
         const float x1 = static_cast<float>(b(1)), y1 = static_cast<float>(b(2));
         const float x2 = static_cast<float>(b(3)), y2 = static_cast<float>(b(4));
-        platform::check_arithmetic();
+        platform::check_results(x1, y1, x2, y2);
         vx = x1, vy = y1, cx = x2, cy = y2;
         solved = true;
     });
@@ -142,25 +142,31 @@ bool solve_two_position_dyad(int method, float first_angle, float second_angle,
     const double beta = rad(link_rotation), alpha = rad(s.alpha2);
     if (method == 2) {
         synthesis_trap().run([&] {
-            second_x = static_cast<float>(length * std::cos(phi));
-            second_y = static_cast<float>(length * std::sin(phi));
+            const float x = static_cast<float>(length * std::cos(phi));
+            const float y = static_cast<float>(length * std::sin(phi));
+            platform::check_results(x, y);
+            second_x = x;
+            second_y = y;
         });
     }
     float a = 0, b = 0, c = 0, d = 0, det = 0;
     synthesis_trap().run([&] {
+        float ta = 0, tb = 0, tc = 0, td = 0;
         if (method == 1) {
-            a = static_cast<float>(std::cos(theta) * (std::cos(beta) - 1.0) - std::sin(theta) * std::sin(beta));
-            b = static_cast<float>(std::cos(phi) * (std::cos(alpha) - 1.0) - std::sin(phi) * std::sin(alpha));
-            c = static_cast<float>(std::sin(theta) * (std::cos(beta) - 1.0) + std::cos(theta) * std::sin(beta));
-            d = static_cast<float>(std::sin(phi) * (std::cos(alpha) - 1.0) + std::cos(phi) * std::sin(alpha));
-            det = static_cast<float>(static_cast<double>(a) * d - static_cast<double>(b) * c);
+            ta = static_cast<float>(std::cos(theta) * (std::cos(beta) - 1.0) - std::sin(theta) * std::sin(beta));
+            tb = static_cast<float>(std::cos(phi) * (std::cos(alpha) - 1.0) - std::sin(phi) * std::sin(alpha));
+            tc = static_cast<float>(std::sin(theta) * (std::cos(beta) - 1.0) + std::cos(theta) * std::sin(beta));
+            td = static_cast<float>(std::sin(phi) * (std::cos(alpha) - 1.0) + std::cos(phi) * std::sin(alpha));
         } else {
-            a = static_cast<float>(std::cos(beta) - 1.0);
-            b = static_cast<float>(std::sin(beta));
-            c = static_cast<float>(std::cos(alpha) - 1.0);
-            d = static_cast<float>(std::sin(alpha));
-            det = static_cast<float>(-2.0 * a);
+            ta = static_cast<float>(std::cos(beta) - 1.0);
+            tb = static_cast<float>(std::sin(beta));
+            tc = static_cast<float>(std::cos(alpha) - 1.0);
+            td = static_cast<float>(std::sin(alpha));
         }
+        const float tdet = method == 1 ? static_cast<float>(static_cast<double>(ta) * td - static_cast<double>(tb) * tc)
+                                       : static_cast<float>(-2.0 * ta);
+        platform::check_results(ta, tb, tc, td, tdet);
+        a = ta, b = tb, c = tc, d = td, det = tdet;
     });
     float zero = 0;
     mech::check_divisor(det, method == 1 ? "for two position method 1" : "for two position method 2",
@@ -176,7 +182,7 @@ bool solve_two_position_dyad(int method, float first_angle, float second_angle,
                 (static_cast<double>(s.p21y) * a - static_cast<double>(s.p21x) * c) / det);
             const float wx = static_cast<float>(w * std::cos(theta)), wy = static_cast<float>(w * std::sin(theta));
             const float zx = static_cast<float>(z * std::cos(phi)), zy = static_cast<float>(z * std::sin(phi));
-            platform::check_arithmetic();
+            platform::check_results(z, wx, wy, zx, zy);
             length = z;
             first_x = wx, first_y = wy, second_x = zx, second_y = zy;
         } else {
@@ -186,7 +192,7 @@ bool solve_two_position_dyad(int method, float first_angle, float second_angle,
                                                 static_cast<double>(d) * second_x + s.p21y);
             const float wx = static_cast<float>((static_cast<double>(rx) * a + static_cast<double>(ry) * b) / det);
             const float wy = static_cast<float>((static_cast<double>(ry) * a - static_cast<double>(rx) * b) / det);
-            platform::check_arithmetic();
+            platform::check_results(wx, wy);
             first_x = wx, first_y = wy;
         }
     });

@@ -82,6 +82,7 @@ bool dyads_to_four_bar(int synthesis_type) {
     bool converted = false;
     synthesis_trap().run([&] {
         f = convert(synth().dyads, s, synthesis_type);
+        platform::check_arithmetic();  // a failed conversion is not taken over
         converted = true;
     });
     if (!converted) return false;  // the user went on past a failure

@@ -105,6 +105,7 @@ bool pivot_input_angles(const std::string& length_unit, int pivot, float& x, flo
     bool computed = false;
     synthesis_trap().run([&] {
         r = solve_pivot_rotations(x, y, fb().design.synthesis);
+        platform::check_arithmetic();  // a failed solution is not used
         computed = true;
     });
     if (!computed) return false;  // the user chose to go on past a failure

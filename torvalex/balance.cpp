@@ -154,16 +154,20 @@ void compute_berkof_balance(const mech::LinkLengths& lengths, const platform::Ta
                                    {m3 * (rg3 * (l2 / l3) * std::cos(beta3) - l2), m3 * rg3 * (l2 / l3) * std::sin(beta3)},
                                    {0, 0},
                                    {-m3 * rg3 * (l4 / l3) * std::cos(beta3), -m3 * rg3 * (l4 / l3) * std::sin(beta3)}};
+        float magnitude[5] = {}, angle[5] = {};
         for (int k : {2, 4}) {
             const double own = double(masses(k)) * cg_vectors(k, 0);
             const float x = static_cast<float>(need[k][0] - own * std::cos(cg_vectors(k, 1)));
             const float y = static_cast<float>(need[k][1] - own * std::sin(cg_vectors(k, 1)));
-            float magnitude = 0, angle = 0;
-            mech::rect_to_polar(x, y, magnitude, angle);
-            mass_radius(k) = magnitude;
-            angles(k) = static_cast<float>(angle * 0.017453292520882225);
+            float degrees = 0;
+            mech::rect_to_polar(x, y, magnitude[k], degrees);
+            angle[k] = static_cast<float>(degrees * 0.017453292520882225);
         }
-        platform::check_arithmetic();
+        platform::check_results(magnitude[2], angle[2], magnitude[4], angle[4]);
+        for (int k : {2, 4}) {
+            mass_radius(k) = magnitude[k];
+            angles(k) = angle[k];
+        }
     });
     show_berkof_table(mass_radius, angles);
 }

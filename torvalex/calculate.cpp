@@ -147,6 +147,7 @@ void store_torque_statistics(float state, const platform::Table2<float>& torques
             float mean = 0, rms = 0;
             mech::column_mean(0, last, torques, static_cast<float>(k), mean);
             mech::column_rms(0, last, torques, static_cast<float>(k), rms);
+            platform::check_results(mean, rms);
             t.torque_average(state, static_cast<float>(k)) = mean;
             t.torque_rms(state, static_cast<float>(k)) = rms;
         });

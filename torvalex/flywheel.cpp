@@ -144,22 +144,32 @@ void dynamics_flywheel() {
     pc::cls();
     pc::locate(10, 10);
     pc::println("Calculating Areas of Total Torque Pulses");
-    main_trap().run([&] { mech::column_mean(0, last, t.dynamics_link_torques, 0, f.input_torque_average); });
+    main_trap().assign(f.input_torque_average, [&] {
+        float mean = 0;
+        mech::column_mean(0, last, t.dynamics_link_torques, 0, mean);
+        return mean;
+    });
     for (int r = 1; r <= torque_pulse_limit; ++r) t.negative_pulse_areas(r) = t.positive_pulse_areas(r) = 0;
     const platform::Table2<float>& torques =
         m.balanced_results_flag == 1 ? t.balanced_link_torques : t.dynamics_link_torques;
-    main_trap().run([&] {
-        compute_dynamics_pulse_areas(torques, last, integration_step(), f.input_torque_average,
-                                     t.negative_pulse_areas, t.positive_pulse_areas, t.pulse_row_count);
-    });
+    main_trap().run_keeping(
+        [&] {
+            compute_dynamics_pulse_areas(torques, last, integration_step(), f.input_torque_average,
+                                         t.negative_pulse_areas, t.positive_pulse_areas, t.pulse_row_count);
+        },
+        t.negative_pulse_areas, t.positive_pulse_areas, t.pulse_row_count);
     const float k = m.coefficient_of_fluctuation;
     for (int i = 0; i <= last; ++i)
         t.smoothed_input_torque(i, 0) =
             static_cast<float>(double(torques(i, 0)) * k + f.input_torque_average);
     f.smoothed_coefficient = k;
     main_trap().run([&] {
-        mech::column_mean(0, last, t.smoothed_input_torque, 0, f.smoothed_torque_average);
-        mech::column_rms(0, last, t.smoothed_input_torque, 0, f.smoothed_torque_rms);
+        float mean = 0, rms = 0;
+        mech::column_mean(0, last, t.smoothed_input_torque, 0, mean);
+        mech::column_rms(0, last, t.smoothed_input_torque, 0, rms);
+        platform::check_results(mean, rms);
+        f.smoothed_torque_average = mean;
+        f.smoothed_torque_rms = rms;
     });
     show_pulse_table();
     mech::print_table_title(m.config.screen_mode);

@@ -153,8 +153,10 @@ void draw_statistics_lines(float average, float rms) {
 void torque_statistics(float& average, float& rms) {
     DynamicsModule& m = tv();
     main_trap().run([&] {
-        average = m.results.torque_average(m.balance_state, m.link_or_point_choice);
-        rms = m.results.torque_rms(m.balance_state, m.link_or_point_choice);
+        const float a = m.results.torque_average(m.balance_state, m.link_or_point_choice);
+        const float r = m.results.torque_rms(m.balance_state, m.link_or_point_choice);
+        average = a;
+        rms = r;
     });
 }
 

@@ -237,7 +237,10 @@ void dynamics_solve_step(float i, const LinkMassData& links, float theta2, float
     pc::print("Calculating   Step ");
     pc::print_number(i);
     pc::println("  ");
-    solver_trap().run([&] {
+    DynamicsResults& t = m.results;
+    // The step stores its rows of the tables in single precision: a result too large
+    // for it fails the step, which then keeps the rows as they were.
+    solver_trap().run_keeping([&] {
         const int row = platform::index_of(i);
         const mech::FourBarMotion motion =
             mech::solve_four_bar({d.l1, d.l2, d.l3, d.l4}, {theta2, omega2, alpha2}, d.assembly_sign);
@@ -260,7 +263,9 @@ void dynamics_solve_step(float i, const LinkMassData& links, float theta2, float
             store_forces(forces, row, r);
         else
             zero_forces(forces, row);
-    });
+    }, t.dynamics_link_angles, t.dynamics_link_omegas, t.dynamics_link_alphas, t.dynamics_point_positions,
+       t.dynamics_point_velocities, t.dynamics_point_accelerations, t.dynamics_velocity_ratio,
+       t.dynamics_mechanical_advantage, forces.pin_forces, forces.link_torques);
 }
 
 void solve_counterweight_step(float i, float theta2, float omega2, float alpha2) {

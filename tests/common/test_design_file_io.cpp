@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "common/abandonment.h"
@@ -171,6 +173,35 @@ TEST_F(DesignFileIo, FailedWriteLeavesTheOldFile) {
     EXPECT_TRUE(screens_show(pc, "File C:FULL.CAM was NOT written - the file on disk is unchanged"));
     EXPECT_FALSE(pc.keys_left());
     EXPECT_EQ(files_in(scratch_.path()), 1u);
+}
+
+// A number that is not finite is never written: the writer names its line, the
+// file is given up, the old file stays byte for byte and no temporary file is left.
+TEST_F(DesignFileIo, NumberThatIsNotFiniteIsRefusedAndTheOldFileStays) {
+    struct Case {
+        const char* what;
+        float count, value;
+        int line;
+    } cases[] = {
+        {"infinite count", std::numeric_limits<float>::infinity(), 1, 2},
+        {"value not a number", 3, std::nanf(""), 4},
+        {"minus infinity", 3, -std::numeric_limits<float>::infinity(), 4},
+    };
+    for (const Case& c : cases) {
+        std::ofstream("OLD.CAM", std::ios::binary) << "old cam\r\n";
+        ScriptedPc pc;  // a machine of its own for each case: its screens are the case's
+        pc.type("\n");   // the not-written key
+        const mech::WriteOutcome outcome = mech::write_file_whole(main_trap, 1, "C:OLD.CAM", [&] {
+            return write_design(Design{"Cam-4", c.count, "a", c.value});
+        });
+        EXPECT_EQ(outcome, mech::WriteOutcome::NotWritten) << c.what;
+        EXPECT_EQ(file_bytes("OLD.CAM"), "old cam\r\n") << c.what;
+        EXPECT_EQ(files_in(scratch_.path()), 1u) << c.what;
+        EXPECT_TRUE(screens_show(pc, "Line " + std::to_string(c.line) + " of the file is not a finite number"))
+            << c.what;
+        EXPECT_TRUE(screens_show(pc, "File C:OLD.CAM was NOT written - the file on disk is unchanged")) << c.what;
+        EXPECT_FALSE(pc.keys_left()) << c.what;
+    }
 }
 
 // A trap that abandons the writing part-way (answer 1 or 4, failure 2, the input

@@ -107,14 +107,35 @@ TEST_F(ColumnStatistics, MeanOverRows) {
     EXPECT_FLOAT_EQ(mean, 0);
 }
 
-TEST_F(ColumnStatistics, RmsByTrapezoidsDividedByRows) {
+TEST_F(ColumnStatistics, RmsIsTheRootOfTheMeanSquareOverTheMeansRows) {
     float rms = 0;
     column_rms(0, 0, table, 2, rms);  // one row: the value itself, with its sign
     EXPECT_FLOAT_EQ(rms, -3);
-    column_rms(5, 5, table, 2, rms);
-    EXPECT_FLOAT_EQ(rms, 0);
-    column_rms(0, 2, table, 1, rms);  // ((0+1) + (1+4)) / 2 / 3 = 1
-    EXPECT_FLOAT_EQ(rms, 1);
+    column_rms(5, 5, table, 2, rms);  // a single row further down: its magnitude
+    EXPECT_FLOAT_EQ(rms, 4);
+
+    // A torque column of 37 rows: constant, alternating, and a swinging one with an
+    // offset; each against the mean square summed here in long double.
+    platform::Table2<float> torques{36, 2};
+    for (int i = 0; i <= 36; ++i) {
+        torques(i, 0) = -19.87f;
+        torques(i, 1) = i % 2 ? 5.0f : -5.0f;
+        torques(i, 2) = static_cast<float>(19.87 + 3.0 * std::sin(i * 10 * M_PI / 180) + 0.1 * i);
+    }
+    for (int k = 0; k <= 2; ++k) {
+        long double squares = 0;
+        for (int i = 0; i <= 36; ++i) squares += (long double)torques(i, k) * torques(i, k);
+        const double expected = std::sqrt(static_cast<double>(squares / 37));
+        float mean = 0;
+        column_mean(0, 36, torques, static_cast<float>(k), mean);
+        column_rms(0, 36, torques, static_cast<float>(k), rms);
+        EXPECT_NEAR(rms, expected, 1e-5 * expected) << "column " << k;
+        EXPECT_GE(rms, std::fabs(mean)) << "column " << k;
+    }
+    column_rms(0, 36, torques, 0, rms);  // a constant column gives its magnitude
+    EXPECT_FLOAT_EQ(rms, 19.87f);
+    column_rms(0, 36, torques, 1, rms);
+    EXPECT_FLOAT_EQ(rms, 5);
 }
 
 TEST_F(ColumnStatistics, RowsOutsideTheTableAreSubscriptFailures) {

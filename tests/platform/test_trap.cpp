@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/table.h"
@@ -43,6 +45,74 @@ TEST(Trap, NextLeavesAnAssignedVariableAsItWas) {
     trap.assign(x, [] { return 2.5; });
     EXPECT_EQ(x, 2.5);
     EXPECT_EQ(codes, (std::vector<int>{11, 5}));
+}
+
+// A value that is not finite is never stored, even when no flag says so (a
+// result made from an infinity already there): it is the statement's failure 6.
+TEST(Trap, AResultThatIsNotFiniteIsAFailureAndIsNotStored) {
+    volatile float infinite = std::numeric_limits<float>::infinity();
+    std::vector<int> codes;
+    Trap trap([&](int code) {
+        codes.push_back(code);
+        return TrapAction::Next;
+    });
+    float x = 5;
+    trap.assign(x, [&] { return infinite + 1.0f; });
+    EXPECT_EQ(x, 5);
+    float a = 1, b = 2;
+    trap.run([&] {
+        const float first = 3, second = infinite - 1.0f;
+        platform::check_results(first, second);
+        a = first;
+        b = second;
+    });
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+    trap.run([&] { platform::check_results(1.0, -2.5f, 0.0); });
+    EXPECT_EQ(codes, (std::vector<int>{6, 6}));
+}
+
+// A statement that writes its targets as it goes: a failure puts them back before
+// the handler, so "go on" finds them as they were and a retry starts from them;
+// a statement that succeeds keeps what it wrote.
+TEST(Trap, RunKeepingPutsTheTargetsBackWhenTheStatementFails) {
+    platform::Table1<float> row(0, 2);
+    row(1) = 7;
+    float total = 10;
+    int attempts = 0;
+    std::vector<float> seen_by_handler;
+    TrapAction answer = TrapAction::Next;
+    Trap trap([&](int code) {
+        EXPECT_EQ(code, 6);
+        seen_by_handler.push_back(total);
+        return answer;
+    });
+    auto step = [&] {
+        ++attempts;
+        total += 1;
+        row(1) = static_cast<float>(row(1) * huge);  // too large for a single: 6 at the end
+    };
+    trap.run_keeping(step, row, total);
+    EXPECT_EQ(row(1), 7);
+    EXPECT_EQ(total, 10);
+    EXPECT_EQ(seen_by_handler, (std::vector<float>{10}));
+
+    attempts = 0;
+    answer = TrapAction::Retry;
+    trap.run_keeping([&] {
+        ++attempts;
+        total += 1;
+        if (attempts == 1) row(1) = static_cast<float>(row(1) * huge);
+        else row(1) = 8;
+    }, row, total);
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(total, 11) << "the retry starts from the value before the statement";
+    EXPECT_EQ(row(1), 8);
+
+    Trap to_menu([](int) -> TrapAction { throw platform::ReturnToMainMenu{}; });
+    EXPECT_THROW(to_menu.run_keeping(step, row, total), platform::ReturnToMainMenu);
+    EXPECT_EQ(row(1), 8);
+    EXPECT_EQ(total, 11);
 }
 
 TEST(Trap, ReturnToMainMenuUnwindsFromThreeCallsDeep) {

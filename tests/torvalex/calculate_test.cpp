@@ -25,20 +25,21 @@ protected:
     ScriptedPc pc;
 };
 
-TEST_F(Calculation, StatisticsAreTheMeanAndTrapezoidRmsOfEachTorqueColumn) {
+TEST_F(Calculation, StatisticsAreTheMeanAndRmsOfEachTorqueColumn) {
     pc.type("3\n\n\n\n\n\n");  // crank angles, OPEN, 0..360 by 10, omega 10
     torvalex::dynamics_calculate();
     ASSERT_EQ(tv().results_valid_flag, 1);
     ASSERT_EQ(design().step_count, 36);
     for (int k = 0; k < 4; ++k) {
         double sum = 0, squares = 0;
-        for (int i = 0; i <= 36; ++i) sum += results().dynamics_link_torques(i, k);
-        for (int i = 1; i <= 36; ++i) {
-            const double a = results().dynamics_link_torques(i - 1, k), b = results().dynamics_link_torques(i, k);
-            squares += (a * a + b * b) / 2;
+        for (int i = 0; i <= 36; ++i) {
+            const double t = results().dynamics_link_torques(i, k);
+            sum += t;
+            squares += t * t;
         }
         EXPECT_NEAR(results().torque_average(1, k), sum / 37, 1e-5 * std::fabs(sum / 37) + 1e-6);
         EXPECT_NEAR(results().torque_rms(1, k), std::sqrt(squares / 37), 1e-5 * std::sqrt(squares / 37));
+        EXPECT_GE(results().torque_rms(1, k), std::fabs(results().torque_average(1, k)));
     }
     // the rocker's torque column is the constant external torque 20 less I4 alpha4,
     // here far from constant; the ground plane's is minus the input torque
@@ -46,14 +47,14 @@ TEST_F(Calculation, StatisticsAreTheMeanAndTrapezoidRmsOfEachTorqueColumn) {
     EXPECT_EQ(tv().link_or_point_choice, 4);
 }
 
-TEST_F(Calculation, AConstantTorqueColumnHasItsValueAsMeanAndATrapezoidRms) {
+TEST_F(Calculation, AConstantTorqueColumnHasItsValueAsMeanAndRms) {
     auto& d = design();
     for (int k = 2; k <= 4; ++k) d.link_masses(k) = d.link_inertias(k) = 0;
     pc.type("3\n\n\n\n\n\n");  // 37 rows; the rocker's torque column is T4 = 20 throughout
     torvalex::dynamics_calculate();
     ASSERT_EQ(d.step_count, 36);
     EXPECT_FLOAT_EQ(results().torque_average(1, 2), 20);
-    EXPECT_NEAR(results().torque_rms(1, 2), 20 * std::sqrt(36.0 / 37.0), 1e-5);
+    EXPECT_FLOAT_EQ(results().torque_rms(1, 2), 20);
 }
 
 TEST_F(Calculation, OnePositionStatisticsAreTheRowItself) {

@@ -1,0 +1,73 @@
+// A guarded statement of the six-bar analyser that fails and is answered "go on
+// with the next statement" stores nothing: a step whose second stage fails (a link
+// 5 of length 0 divides by zero) after the first stage was solved leaves its row of
+// the result tables and the results flag as they were, and the design file written
+// afterwards is the one written before.
+#include <gtest/gtest.h>
+
+#include "common/error_trap.h"
+#include "common/scripted_pc.h"
+#include "common/shared.h"
+#include "hexrik/design.h"
+#include "hexrik/error_trap.h"
+#include "hexrik/input.h"
+#include "hexrik/solver.h"
+#include "linkage/calc_dialogs.h"
+#include "linkage/linkage_trap.h"
+#include "platform/scratch_folder.h"
+
+namespace {
+
+using hexrik::hx;
+
+class FailedStatement : public ScratchFolder {
+protected:
+    void SetUp() override {
+        ScratchFolder::SetUp();
+        hx() = hexrik::SixBarModule{};
+        mech::session() = mech::SharedSession{};
+        mech::session().program_name = "HEXRIK";
+        mech::install_error_trap();
+        mech::install_linkage_error_trap();
+        hexrik::install_six_bar_error_trap();
+        mech::shared_point_limit = 120;
+        hx().user_name = "Bob";
+        hx().current_date = "01-02-2027";
+        hx().current_time = "10:20:30";
+        hexrik::six_bar_load_example_single_dwell();
+    }
+    std::string save(const std::string& name) {
+        hx().file_path = "C:" + name + ".IP6";
+        pc.machine().channels.open(1, hx().file_path, platform::OpenMode::Output, {.replace_safely = true});
+        EXPECT_TRUE(hexrik::six_bar_write_design_file());
+        pc.machine().channels.close_all();
+        return read_file(name + ".IP6");
+    }
+    ScriptedPc pc;
+};
+
+TEST_F(FailedStatement, AStepWhoseSecondStageFailsKeepsItsRowAndTheDesignFile) {
+    hexrik::SixBarResults& t = hx().results;
+    for (int k = 0; k <= 6; ++k) t.link_angles(4, k) = 77;
+    t.point_positions(4, 0) = -2;
+    t.velocity_ratios(4, 0) = 1.5f;
+    hx().six_bar_results_flag = 0;
+    hx().design.l5 = 0;
+    const std::string before = save("BEFORE");
+    hexrik::TwoStageDesign& d = hx().design;
+    d.theta2_current = 0.5f;
+    d.omega2_current = 10;
+    d.alpha2 = 0;
+    hx().six_bar_step_index = 4;
+    pc.type("3\n");  // the recovery menu: go on
+    hexrik::six_bar_solve_step();
+    EXPECT_NE(pc.transcript().find("Error #  11   Division by Zero"), std::string::npos);
+    EXPECT_FALSE(pc.keys_left());
+    for (int k = 0; k <= 6; ++k) EXPECT_EQ(t.link_angles(4, k), 77) << k;
+    EXPECT_EQ(t.point_positions(4, 0), -2);
+    EXPECT_EQ(t.velocity_ratios(4, 0), 1.5f);
+    EXPECT_EQ(hx().six_bar_results_flag, 0);
+    EXPECT_EQ(save("AFTER"), before);
+}
+
+}  // namespace

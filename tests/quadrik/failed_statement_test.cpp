@@ -1,0 +1,61 @@
+// A guarded statement of the four-bar analyser that fails and is answered "go on
+// with the next statement" stores nothing: the linkage made of two synthesised
+// dyads whose fixed pivot lies beyond single precision keeps the design as it was,
+// and so the design file written afterwards is the one written before.
+#include <gtest/gtest.h>
+
+#include "common/scripted_pc.h"
+#include "platform/scratch_folder.h"
+#include "quadrik/design.h"
+#include "quadrik/design_file.h"
+#include "quadrik/examples.h"
+#include "quadrik/menu_items.h"
+#include "quadrik/synthesis.h"
+#include "fresh_program.h"
+
+namespace {
+
+using quadrik::fb;
+
+class FailedStatement : public ScratchFolder {
+protected:
+    void SetUp() override {
+        ScratchFolder::SetUp();
+        test::fresh_four_bar_program();
+        quadrik::install_synthesis_error_trap();
+        fb().user_name = "Bob";
+        fb().current_date = "01-02-2027";
+        fb().current_time = "10:20:30";
+        quadrik::four_bar_load_example_testlink();
+    }
+    // The design file NAME.IP4 as the listing writes it.
+    std::string save(const std::string& name) {
+        fb().file_path = "C:" + name + ".IP4";
+        pc.machine().channels.open(1, fb().file_path, platform::OpenMode::Output, {.replace_safely = true});
+        EXPECT_TRUE(quadrik::four_bar_write_design_file());
+        pc.machine().channels.close_all();
+        return read_file(name + ".IP4");
+    }
+    ScriptedPc pc;
+};
+
+TEST_F(FailedStatement, ADyadConversionThatOverflowsLeavesTheDesignAndItsFile) {
+    const std::string before = save("BEFORE");
+    const quadrik::LinkageDesign old = fb().design;
+    quadrik::SynthesisDyads& v = quadrik::synth().dyads;
+    v = {3e38f, 1, 3e38f, 1, 2, 1, 1, 2};  // the crank pivot at -(wx + zx): 6e38
+    pc.type("3\n");                         // the recovery menu: go on
+    EXPECT_FALSE(quadrik::dyads_to_four_bar(1));
+    EXPECT_NE(pc.transcript().find("Error #  6   Overflow"), std::string::npos);
+    EXPECT_FALSE(pc.keys_left());
+    const quadrik::LinkageDesign& d = fb().design;
+    EXPECT_EQ(d.l1, old.l1);
+    EXPECT_EQ(d.l2, old.l2);
+    EXPECT_EQ(d.l3, old.l3);
+    EXPECT_EQ(d.l4, old.l4);
+    EXPECT_EQ(d.coupler_distance, old.coupler_distance);
+    EXPECT_EQ(d.synthesis.o2x, old.synthesis.o2x);
+    EXPECT_EQ(save("AFTER"), before);
+}
+
+}  // namespace
