@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/scripted_pc.h"
+#include "engine/calculate.h"
 #include "engine/design_file.h"
 #include "engine/examples.h"
 #include "fresh_engine.h"
@@ -179,6 +180,33 @@ TEST_F(EngineDesignFile, NamesThatLeaveTheDriveAreNotTaken) {
     EXPECT_EQ(load("ESCAPE"), 0);
     EXPECT_EQ(em().file_name, "ESCAPE");
     EXPECT_EQ(mech::session().subdirectory_name, "");
+}
+
+// The V8 balanced by its default counterweights, saved with seven digits and read
+// back, calculated (keeping the file's counterweight) and assembled: no warning.
+TEST_F(EngineDesignFile, BalancedVeeEightReadBackIsNotCalledUnbalanced) {
+    engine::EngineModule& m = em();
+    engine::engine_load_example(8);
+    engine::engine_derive_design_data();
+    m.design.speed_choice = 3;
+    engine::LumpedMasses& lm = m.design.masses;
+    lm.rod_mass_at_crankpin = lm.single_rod_mass_at_crankpin * m.design.rods_per_crankpin;
+    lm.crankpin_mass = lm.rod_mass_at_crankpin + lm.crank_mass_at_crankpin;
+    engine::set_counterweight_defaults();
+    em().file_name = "V8";
+    save("V8");
+    load_other_design();
+    ASSERT_EQ(load("V8"), 0);
+    m.last_input_method = 2;
+    engine::engine_derive_design_data();
+    m.flags.data_entered = 1;
+    machine().channels.open(1, "SCRN:", OpenMode::Output);
+    engine::engine_calculate();
+    ASSERT_EQ(m.design.rods_per_crankpin, 2);
+    ASSERT_NE(m.design.counterweight_radius, m.design.crank_radius);  // the file's seven digits
+    test::balance_and_assemble(pc);
+    ASSERT_EQ(m.flags.assembled, 1);
+    EXPECT_FALSE(screen_shows("You have not exactly balanced"));
 }
 
 }  // namespace
