@@ -226,7 +226,9 @@ void ask_size() {
         }
         const std::string refusal = engine_size_refusal(d);
         if (refusal.empty()) return;
-        d.bore = bore, d.stroke = stroke, d.crank_radius = radius;
+        d.bore = bore;
+        d.stroke = stroke;
+        d.crank_radius = radius;
         pc::println();
         pc::println(reenter_message(refusal));
     }
