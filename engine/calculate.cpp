@@ -1,12 +1,14 @@
 // CALCULATE (main-menu item 3) and BALANCE (item 6): the speed and rod-count
 // dialogs, the single cylinder at 241 crank angles, the built-in pressure pulse
-// and the crank counterweight. Called by the main menu.
+// and the crank counterweight (its size and angle asked again while they are
+// impossible or too large to compute with). Called by the main menu.
 #include "engine/calculate.h"
 
 #include <cmath>
 
 #include "common/numeric.h"
 #include "common/prompts.h"
+#include "engine/design_limits.h"
 #include "engine/error_trap.h"
 #include "engine/input.h"
 #include "platform/console.h"
@@ -156,9 +158,9 @@ void counterweight_step(int i, const RunGeometry& g) {
     store_friction_torque(i, g, step_angles(3.0 * i));
 }
 
-void ask_counterweight_value(const std::string& prompt, float& value) {
+void ask_counterweight_value(const std::string& prompt, float& value, const ValueRule& rule) {
     show_lumped_masses();
-    ask_value(prompt, value);
+    ask_value(prompt, value, rule);
 }
 
 std::string rounded(float x) { return platform::printed_number(x); }
@@ -307,11 +309,11 @@ void engine_balance_crank() {
     }
     if (m.flags.balanced == 1) compute_cylinder_forces();
     ask_counterweight_value("Enter MASS of COUNTERWEIGHT you wish to place on CRANK ",
-                            d.counterweight_mass);
+                            d.counterweight_mass, not_negative_value);
     ask_counterweight_value("Enter RADIUS at which counterweight will be placed ",
-                            d.counterweight_radius);
+                            d.counterweight_radius, not_negative_value);
     ask_counterweight_value("Enter ANGLE vs. crankpin at which counterweight will be placed ",
-                            d.counterweight_angle);
+                            d.counterweight_angle, any_value);
     pc::cls();
     RunGeometry g;
     main_trap().assign(g, run_geometry);

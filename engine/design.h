@@ -112,9 +112,15 @@ struct HarmonicSums : platform::Table4<double> {
     HarmonicSums() : platform::Table4<double>(6, 1, 1, 3) {}
 };
 
-// The areas of the total torque's pulses about its mean, entries 1..20 of each sign.
+// A run integrates the 239 intervals from step 1 to step 240: at most 120 pulses
+// of one sign.
+constexpr int max_torque_pulses = engine_angle_steps / 2;
+
+// The areas of the total torque's pulses about its mean, entries 1.. of each sign,
+// and how many pulses of each sign the last run had.
 struct TorquePulseAreas {
-    platform::Table1<float> negative{0, 20}, positive{0, 20};
+    platform::Table1<float> negative{0, max_torque_pulses}, positive{0, max_torque_pulses};
+    int negative_count = 0, positive_count = 0;
 };
 
 struct EngineModule {

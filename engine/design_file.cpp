@@ -1,6 +1,7 @@
 // The INP design file: one record of every line of the layout, read into a
-// scratch record and taken over only when it was read whole and is valid, and
-// written from the current design. Called by the input menu and the listing.
+// scratch record and taken over only when it was read whole and every value is
+// one the keyboard dialogs take (the refusal names the first line that is not),
+// and written from the current design. Called by the input menu and the listing.
 #include "engine/design_file.h"
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "engine/design.h"
+#include "engine/design_limits.h"
 #include "engine/error_trap.h"
 #include "engine/input.h"
 #include "platform/console.h"
@@ -43,49 +45,134 @@ struct EngineFile {
     std::string kind_text;
 };
 
-float* numbers_12_to_28(EngineFile& f, int k) {
-    float* items[] = {&f.bore, &f.rod_crank_ratio, &f.piston_mass, &f.rod_mass,
-                      &f.rod_cg_fraction, &f.crank_mass, &f.crank_cg_fraction, &f.idle_rpm,
-                      &f.redline_rpm, &f.friction_coefficient, &f.main_journal_diameter,
-                      &f.crankpin_journal_diameter, &f.stroke_cycle, &f.rods_per_crankpin,
-                      &f.counterweight_mass, &f.counterweight_radius, &f.counterweight_angle};
-    return items[k];
-}
-constexpr int numbers_12_to_28_count = 17;
+// The rules of the file's menu answers, as their menus take them.
+constexpr ValueRule engine_type_value{1, 4, false, true, "must be 1, 2, 3 or 4"};
+constexpr ValueRule rods_value{1, 3, false, false, "must be from 1 to 3"};
+constexpr ValueRule kind_value{1, 2, false, true, "must be 1 or 2"};
+constexpr ValueRule speed_value{1, 3, false, true, "must be 1, 2 or 3"};
 
-void read_body(mech::DesignFileReader& in, EngineFile& f, const std::string& version) {
+constexpr int first_cylinder_line = 29;  // phase angle of cylinder 1
+
+struct NumberLine {
+    float EngineFile::*field;
+    const ValueRule* rule;  // none: any finite value (checked further once read)
+};
+
+// Lines 12 to 28.
+const NumberLine numbers_12_to_28[] = {
+    {&EngineFile::bore, &positive_value},
+    {&EngineFile::rod_crank_ratio, &rod_crank_ratio_value},
+    {&EngineFile::piston_mass, &not_negative_value},
+    {&EngineFile::rod_mass, &not_negative_value},
+    {&EngineFile::rod_cg_fraction, &fraction_value},
+    {&EngineFile::crank_mass, &not_negative_value},
+    {&EngineFile::crank_cg_fraction, &fraction_value},
+    {&EngineFile::idle_rpm, &not_negative_value},
+    {&EngineFile::redline_rpm, &not_negative_value},
+    {&EngineFile::friction_coefficient, &friction_value},
+    {&EngineFile::main_journal_diameter, &not_negative_value},
+    {&EngineFile::crankpin_journal_diameter, &not_negative_value},
+    {&EngineFile::stroke_cycle, nullptr},
+    {&EngineFile::rods_per_crankpin, &rods_value},
+    {&EngineFile::counterweight_mass, &not_negative_value},
+    {&EngineFile::counterweight_radius, &not_negative_value},
+    {&EngineFile::counterweight_angle, &any_value},
+};
+
+// A line of the file whose value the design cannot take: its number (0: none)
+// and why.
+struct LineRefusal {
+    int line = 0;
+    std::string why;
+};
+
+// The file's items in order, counted by line. A number line must read whole as a
+// number and keep its rule; the first one that does not is kept with its reason.
+class CheckedReader {
+public:
+    explicit CheckedReader(mech::DesignFileReader& in) : in_(in) {}
+    void text(std::string& item) {
+        ++line_;
+        in_.text(item);
+    }
+    void number(float& item, const ValueRule* rule = nullptr) {
+        ++line_;
+        std::string line;
+        in_.text(line);
+        if (!in_.ok()) return;
+        std::string why = "is not a number";
+        if (!line.empty() && platform::text_is_number(line)) {
+            item = static_cast<float>(platform::text_to_number(line));
+            why = rule ? value_refusal(item, *rule) : finite_refusal(item);
+        }
+        if (!why.empty() && refusal_.line == 0) refusal_ = {line_, why};
+    }
+    bool ok() const { return in_.ok(); }
+    const LineRefusal& refusal() const { return refusal_; }
+
+private:
+    mech::DesignFileReader& in_;
+    int line_ = 0;
+    LineRefusal refusal_;
+};
+
+void read_body(CheckedReader& in, EngineFile& f, const std::string& version) {
     in.text(f.file_name);
     in.text(f.user_name);
     in.number(f.design_number);
     in.text(f.date);
     in.text(f.time);
-    in.number(f.engine_type);
-    in.number(f.total_displacement);
+    in.number(f.engine_type, &engine_type_value);
+    in.number(f.total_displacement, &positive_value);
     in.number(f.cylinders);
     in.number(f.vee_angle);
     if (!in.ok() || !cylinder_count_valid(f.cylinders)) return;
-    for (int k = 0; k < numbers_12_to_28_count; ++k) in.number(*numbers_12_to_28(f, k));
+    for (const NumberLine& n : numbers_12_to_28) in.number(f.*n.field, n.rule);
     const int n = platform::index_of(f.cylinders);
     f.phase_angle.assign(size_t(n), 0);
     f.power_angle.assign(size_t(n), 0);
     f.firing_order.assign(size_t(n), 0);
     for (size_t c = 0; c < size_t(n); ++c) {
-        in.number(f.phase_angle[c]);
+        in.number(f.phase_angle[c], &phase_angle_value);
         in.number(f.power_angle[c]);
         in.number(f.firing_order[c]);
     }
     f.unit_labels.assign(label_count, "");
     for (std::string& label : f.unit_labels) in.text(label);
-    in.number(f.pressure_factor);
+    in.number(f.pressure_factor, &positive_value);
     in.text(f.drive_name);
     in.text(f.subdirectory_name);
     f.has_tail = f.version.substr(0, 4) == version.substr(0, 4);
     if (!f.has_tail) return;
-    in.number(f.engine_kind);
-    in.number(f.speed_choice);
+    in.number(f.engine_kind, &kind_value);
+    in.number(f.speed_choice, &speed_value);
     in.text(f.kind_text);
-    float dropped = 0;
-    for (int k = 0; k < reserved_lines; ++k) in.number(dropped);
+    std::string dropped;
+    for (int k = 0; k < reserved_lines; ++k) in.text(dropped);
+}
+
+// Why the vee angle (line 11), the stroke and crank radius that the bore (line 12)
+// gives, the cycle (line 24) or a power-stroke angle does not go with the rest of
+// the design, as the dialogs take them; line 0 when they do.
+LineRefusal angle_and_size_refusal(const EngineFile& f) {
+    const float v = f.vee_angle;
+    if (f.engine_type == 1 && (v < 0 || v > 180)) return {11, "must be from 0 to 180"};
+    if (f.engine_type > 1 && (v < 1 || v > 180 || std::floor(v / 3) != v / 3))
+        return {11, "must be a multiple of 3 from 3 to 180"};
+    if (f.engine_type == 3 && v != 180) return {11, "must be 180 for an opposed engine"};
+    EngineDesign size;  // the file carries the bore
+    size.total_displacement = f.total_displacement;
+    size.cylinders = f.cylinders;
+    size.bore = f.bore;
+    const std::string size_refusal = engine_size_refusal(size);
+    if (!size_refusal.empty()) return {12, size_refusal};
+    if (f.stroke_cycle != 2 && f.stroke_cycle != 4) return {24, "must be 2 or 4"};
+    const float cycle = f.stroke_cycle * 180;
+    for (size_t c = 0; c < f.power_angle.size(); ++c)
+        if (f.power_angle[c] < 0 || f.power_angle[c] > cycle)
+            return {first_cylinder_line + 3 * static_cast<int>(c) + 1,
+                    "must be from 0 to" + platform::format_free_number(cycle)};
+    return {};
 }
 
 // Why a file read whole cannot be taken over; "" when it can.
@@ -122,13 +209,13 @@ void take_over(const EngineFile& f) {
     for (int c = 1; c <= max_cylinders; ++c) m.cylinder.bank_number(c) = 1;
     assign_vee_banks();
     update_bank_angles();
-    EngineFile copy = f;
     float* targets[] = {&d.bore, &d.rod_crank_ratio, &d.piston_mass, &d.rod_mass,
                         &d.rod_cg_fraction, &d.crank_mass, &d.crank_cg_fraction, &d.idle_rpm,
                         &d.redline_rpm, &d.friction_coefficient, &d.main_journal_diameter,
                         &d.crankpin_journal_diameter, &d.stroke_cycle, &d.rods_per_crankpin,
                         &d.counterweight_mass, &d.counterweight_radius, &d.counterweight_angle};
-    for (int k = 0; k < numbers_12_to_28_count; ++k) *targets[k] = *numbers_12_to_28(copy, k);
+    size_t k = 0;
+    for (const NumberLine& n : numbers_12_to_28) *targets[k++] = f.*n.field;
     for (size_t c = 0; c < f.phase_angle.size(); ++c) {
         const int cylinder = static_cast<int>(c) + 1;
         m.cylinder.phase_angle(cylinder) = f.phase_angle[c];
@@ -151,6 +238,17 @@ void refuse(const std::string& message) {
     mech::refuse_design_file(message);
 }
 
+// The refusal of a file for one line's value, on two rows at column 5.
+void refuse_line(const std::string& path, const LineRefusal& r) {
+    em().design_file_incompatible = 1;
+    pc::cls();
+    pc::locate(10, 5);
+    pc::println("File " + path + " cannot be taken - the design is unchanged");
+    pc::locate(12, 5);
+    pc::println("Line" + platform::printed_number(static_cast<float>(r.line)) + r.why);
+    mech::press_any_key();
+}
+
 }  // namespace
 
 void engine_read_design_file() {
@@ -168,7 +266,8 @@ void engine_read_design_file() {
     mech::show_reading_file(m.file_path);
     m.design_file_incompatible = 0;
 
-    mech::DesignFileReader in(main_trap(), 2);
+    mech::DesignFileReader items(main_trap(), 2);
+    CheckedReader in(items);
     EngineFile f;
     in.text(f.program_name);
     in.text(f.version);
@@ -178,13 +277,22 @@ void engine_read_design_file() {
         return;
     }
     read_body(in, f, m.version);
-    if (!mech::read_whole_or_refuse(in, m.file_path)) {
+    if (!mech::read_whole_or_refuse(items, m.file_path)) {
         m.design_file_incompatible = 1;
+        return;
+    }
+    if (in.refusal().line != 0) {
+        refuse_line(m.file_path, in.refusal());
         return;
     }
     const std::string reason = invalid_reason(f);
     if (!reason.empty()) {
         refuse("File " + m.file_path + " " + reason + " - design unchanged");
+        return;
+    }
+    const LineRefusal refusal = angle_and_size_refusal(f);
+    if (refusal.line != 0) {
+        refuse_line(m.file_path, refusal);
         return;
     }
     take_over(f);

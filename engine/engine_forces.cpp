@@ -1,7 +1,9 @@
 // The multi-cylinder forces: each bank's primary and secondary shaking force and
 // moment from its own harmonic sums along its own axis, their sum for the engine,
 // the inline engine's rotating-mass and counterweight terms, and the inertia
-// torque of all banks. Called by ASSEMBLE after the harmonic sums.
+// torque of all banks. Every bank runs on the crank-angle base of the gas torque:
+// cylinder 1 at top dead centre at 0, each further bank later by its angle from
+// bank 1. Called by ASSEMBLE after the harmonic sums.
 #include "engine/engine_forces.h"
 
 #include <cmath>
@@ -101,13 +103,36 @@ void engine_step(int i) {
 
 }  // namespace
 
-float rotating_residual() {
+double bank_delay(int bank) {
+    const BankAngles& a = em().banks;
+    return double(a.angle(bank)) - a.angle(1);
+}
+
+namespace {
+
+// mA r omega^2 of one throw and what the counterweight leaves of it.
+struct ThrowBalance {
+    double rotating = 0, residual = 0;
+};
+
+ThrowBalance throw_balance() {
     const EngineModule& m = em();
     const EngineDesign& d = m.design;
     const double fa = d.masses.crankpin_mass * double(d.crank_radius) * m.omega_squared;
     const double fc = double(d.counterweight_mass) * d.counterweight_radius * m.omega_squared;
     const double a = d.counterweight_angle / mech::degrees_per_radian;
-    return mech::round4(static_cast<float>(std::hypot(fa + fc * std::cos(a), fc * std::sin(a))));
+    return {fa, std::hypot(fa + fc * std::cos(a), fc * std::sin(a))};
+}
+
+}  // namespace
+
+float rotating_residual() {
+    return mech::round4(static_cast<float>(throw_balance().residual));
+}
+
+bool throws_balanced() {
+    const ThrowBalance b = throw_balance();
+    return b.residual <= 1e-5 * std::fabs(b.rotating);
 }
 
 void compute_engine_forces() {
@@ -117,7 +142,7 @@ void compute_engine_forces() {
     pc::locate(10, 12);
     pc::print("Calculating Forces, Torques and Moments - please wait");
     main_trap().run_keeping(set_run_constants, run());
-    if (std::fabs(rotating_residual()) > 0.001f && (m.design.engine_type > 1 || m.design.cylinders > 2)) {
+    if (!throws_balanced() && (m.design.engine_type > 1 || m.design.cylinders > 2)) {
         pc::locate(16, 1);
         pc::print(" You have not exactly balanced your crankthrows - may have undesirable results");
         // The calculation takes no time here: the warning waits for a key to be seen.
@@ -163,13 +188,12 @@ void remove_rotating_unbalance(int i) {
 }
 
 // Each bank's own sums along its own axis: the crank of a cylinder with phase
-// angle phi in a bank at angle beta stands at theta + beta - phi to that axis.
+// angle phi in bank b stands at theta - phi - bank_delay(b) to that axis.
 void compute_bank_shaking(int) {
-    const EngineModule& m = em();
     const EngineRun& e = run();
     BankComponents& bc = components();
     for (int b = 1; b <= bank_count(); ++b) {
-        const double a = e.theta + m.banks.angle(b);
+        const double a = e.theta - bank_delay(b);
         const double ca = std::cos(a), sa = std::sin(a), c2a = std::cos(2 * a), s2a = std::sin(2 * a);
         bc.pf(b) = e.fb * (ca * sum(1, 0, 0, b) + sa * sum(1, 0, 1, b));
         bc.pm(b) = e.fb * (ca * sum(1, 1, 0, b) + sa * sum(1, 1, 1, b));
@@ -208,7 +232,7 @@ void compute_bank_inertia_torque(int i, int banks) {
     const EngineRun& e = run();
     double torque = 0;
     for (int b = 1; b <= banks; ++b) {
-        const double a = m.banks.angle(b) + e.theta;
+        const double a = e.theta - bank_delay(b);
         const double h = std::sin(a) * sum(1, 0, 0, b) - std::cos(a) * sum(1, 0, 1, b);
         const double in = std::sin(2 * a) * sum(2, 0, 0, b) - std::cos(2 * a) * sum(2, 0, 1, b);
         const double j = std::sin(3 * a) * sum(3, 0, 0, b) - std::cos(3 * a) * sum(3, 0, 1, b);

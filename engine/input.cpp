@@ -13,6 +13,7 @@
 #include "common/units.h"
 #include "engine/design.h"
 #include "engine/design_file.h"
+#include "engine/design_limits.h"
 #include "engine/error_trap.h"
 #include "engine/examples.h"
 #include "engine/listing.h"
@@ -151,18 +152,40 @@ void compute_bank_angles(float type, float vee, platform::Table1<float>& angles,
     set(3, 0);
 }
 
+EngineSize derive_engine_size(const EngineDesign& d) {
+    EngineSize s{d.piston_area, d.bore, d.stroke, d.crank_radius};
+    const float per_cylinder = d.total_displacement / d.cylinders;
+    if (d.size_choice == "b") {
+        s.piston_area = static_cast<float>(d.bore * static_cast<double>(d.bore) * pi / 4);
+        s.stroke = per_cylinder / s.piston_area;
+        s.crank_radius = s.stroke / 2;
+    } else {
+        s.piston_area = per_cylinder / d.stroke;
+        s.bore = static_cast<float>(std::sqrt(s.piston_area * 4 / pi));
+    }
+    return s;
+}
+
+std::string engine_size_refusal(const EngineDesign& d) {
+    const EngineSize s = derive_engine_size(d);
+    const std::pair<const char*, float> sizes[] = {
+        {"bore", s.bore}, {"stroke", s.stroke}, {"crank radius", s.crank_radius}};
+    for (const auto& [name, value] : sizes) {
+        const std::string refusal = value_refusal(value, positive_value);
+        if (!refusal.empty()) return std::string("gives a ") + name + " that " + refusal;
+    }
+    return "";
+}
+
 void engine_derive_design_data() {
     EngineModule& m = em();
     EngineDesign& d = m.design;
     d.cylinder_displacement = d.total_displacement / d.cylinders;
-    if (d.size_choice == "b") {
-        d.piston_area = static_cast<float>(d.bore * static_cast<double>(d.bore) * pi / 4);
-        d.stroke = d.cylinder_displacement / d.piston_area;
-        d.crank_radius = d.stroke / 2;
-    } else {
-        d.piston_area = d.cylinder_displacement / d.stroke;
-        d.bore = static_cast<float>(std::sqrt(d.piston_area * 4 / pi));
-    }
+    const EngineSize s = derive_engine_size(d);
+    d.piston_area = s.piston_area;
+    d.bore = s.bore;
+    d.stroke = s.stroke;
+    d.crank_radius = s.crank_radius;
     d.bore_stroke_ratio = d.bore / d.stroke;
     d.rod_length = d.crank_radius * d.rod_crank_ratio;
     d.engine_omega_table(1) = static_cast<float>(d.idle_rpm * 2 * pi / 60);

@@ -1,13 +1,15 @@
 // The keyboard dialog of the input menu (input item 1): engine or compressor,
 // cycle, type, displacement, cylinders, vee angle, size by bore, stroke or
-// radius, L/R, masses, centres of gravity, speeds, friction and journals.
-// Called by the input menu.
+// radius, L/R, masses, centres of gravity, speeds, friction and journals; a value
+// that would make the engine impossible is asked again with its reason. Called
+// by the input menu; the checked value prompt also by the balance dialog.
 #include <cctype>
 #include <cmath>
 
 #include "common/numeric.h"
 #include "common/prompts.h"
 #include "engine/design.h"
+#include "engine/design_limits.h"
 #include "engine/input.h"
 #include "platform/console.h"
 
@@ -22,17 +24,45 @@ void ask_value(const std::string& prompt, float& value) {
 
 namespace {
 
+// Asks with ask_once until the value (typed or kept) keeps the rule; a refused
+// answer is not kept, and its reason is shown before the question comes again.
+template <class Ask>
+void ask_until_valid(float& value, const ValueRule& rule, Ask&& ask_once) {
+    for (;;) {
+        float answer = value;
+        ask_once(answer);
+        const std::string refusal = value_refusal(answer, rule, true);
+        if (refusal.empty()) {
+            value = answer;
+            return;
+        }
+        pc::println();
+        pc::println(reenter_message(refusal));
+    }
+}
+
+}  // namespace
+
+void ask_value(const std::string& prompt, float& value, const ValueRule& rule) {
+    ask_until_valid(value, rule, [&](float& v) { ask_value(prompt, v); });
+}
+
+namespace {
+
 const std::string& length_unit() { return em().config.unit_labels(1); }
 const std::string& mass_unit() { return em().config.unit_labels(20); }
 
-// ask_value with the unit after the accepted value.
-void ask_value_with_unit(const std::string& prompt, float& value, const std::string& unit) {
-    mech::prompt_return_accepts();
-    pc::print_number(value);
-    pc::println("  " + unit);
-    pc::println();
-    const std::string answer = pc::input_text(prompt);
-    if (!answer.empty()) value = static_cast<float>(platform::text_to_number(answer));
+// The checked value prompt with the unit after the accepted value.
+void ask_value_with_unit(const std::string& prompt, float& value, const std::string& unit,
+                         const ValueRule& rule) {
+    ask_until_valid(value, rule, [&](float& v) {
+        mech::prompt_return_accepts();
+        pc::print_number(v);
+        pc::println("  " + unit);
+        pc::println();
+        const std::string answer = pc::input_text(prompt);
+        if (!answer.empty()) v = static_cast<float>(platform::text_to_number(answer));
+    });
 }
 
 // A menu answer 1..high into value; an empty answer keeps it.
@@ -181,14 +211,26 @@ void ask_size() {
     }
     pc::cls();
     pc::locate(8, 1);
-    if (d.size_choice == "b") {
-        ask_value("Cylinder Bore in " + length_unit(), d.bore);
-    } else if (d.size_choice == "s") {
-        ask_value("Cylinder Stroke in " + length_unit(), d.stroke);
-        d.crank_radius = d.stroke / 2;
-    } else {
-        ask_value("Crank Radius in " + length_unit(), d.crank_radius);
-        d.stroke = 2 * d.crank_radius;
+    // The other two sizes follow from the one given: asked again until they can
+    // be computed with.
+    for (;;) {
+        const float bore = d.bore, stroke = d.stroke, radius = d.crank_radius;
+        if (d.size_choice == "b") {
+            ask_value("Cylinder Bore in " + length_unit(), d.bore, positive_value);
+        } else if (d.size_choice == "s") {
+            ask_value("Cylinder Stroke in " + length_unit(), d.stroke, positive_value);
+            d.crank_radius = d.stroke / 2;
+        } else {
+            ask_value("Crank Radius in " + length_unit(), d.crank_radius, positive_value);
+            d.stroke = 2 * d.crank_radius;
+        }
+        const std::string refusal = engine_size_refusal(d);
+        if (refusal.empty()) return;
+        d.bore = bore;
+        d.stroke = stroke;
+        d.crank_radius = radius;
+        pc::println();
+        pc::println(reenter_message(refusal));
     }
 }
 
@@ -198,23 +240,27 @@ void ask_masses_and_speeds() {
     pc::locate(6, 1);
     pc::println();
     pc::println(" MASS UNITS must be " + mass_unit() + " ");
-    ask_value_with_unit("MASS of ONE Piston  ", d.piston_mass, mass_unit());
-    ask_value_with_unit("MASS of ONE Connecting Rod ", d.rod_mass, mass_unit());
-    ask_value_with_unit("MASS of ONE Crank Throw (two flanges) ", d.crank_mass, mass_unit());
+    ask_value_with_unit("MASS of ONE Piston  ", d.piston_mass, mass_unit(), not_negative_value);
+    ask_value_with_unit("MASS of ONE Connecting Rod ", d.rod_mass, mass_unit(), not_negative_value);
+    ask_value_with_unit("MASS of ONE Crank Throw (two flanges) ", d.crank_mass, mass_unit(),
+                        not_negative_value);
     pc::cls();
     pc::locate(8, 1);
-    ask_value("Percentage of length of crank from big end to CG ( 0 < 1 ) ", d.crank_cg_fraction);
-    ask_value("Percentage of length of con rod from big end to CG ( 0 < 1 ) ", d.rod_cg_fraction);
+    ask_value("Percentage of length of crank from big end to CG ( 0 < 1 ) ", d.crank_cg_fraction,
+              fraction_value);
+    ask_value("Percentage of length of con rod from big end to CG ( 0 < 1 ) ", d.rod_cg_fraction,
+              fraction_value);
     pc::cls();
     pc::locate(8, 1);
-    ask_value("Engine Idle Speed in RPM  ", d.idle_rpm);
-    ask_value("Engine REDLINE Speed in RPM ", d.redline_rpm);
+    ask_value("Engine Idle Speed in RPM  ", d.idle_rpm, not_negative_value);
+    ask_value("Engine REDLINE Speed in RPM ", d.redline_rpm, not_negative_value);
     pc::cls();
     pc::locate(8, 1);
-    ask_value("Bearing Coefficient of Friction ", d.friction_coefficient);
-    ask_value_with_unit("Diameter of Main Bearing Journal ", d.main_journal_diameter, length_unit());
+    ask_value("Bearing Coefficient of Friction ", d.friction_coefficient, friction_value);
+    ask_value_with_unit("Diameter of Main Bearing Journal ", d.main_journal_diameter, length_unit(),
+                        not_negative_value);
     ask_value_with_unit("Diameter of Crankpin Bearing Journal ", d.crankpin_journal_diameter,
-                        length_unit());
+                        length_unit(), not_negative_value);
 }
 
 }  // namespace
@@ -228,11 +274,12 @@ void engine_enter_design_data() {
     pc::locate(5, 15);
     pc::print("Data Input");
     pc::locate(8, 1);
-    ask_value("Total Displacement in Cubic " + length_unit() + " ", d.total_displacement);
+    ask_value("Total Displacement in Cubic " + length_unit() + " ", d.total_displacement,
+              positive_value);
     ask_cylinders();
     update_bank_angles();
     ask_size();
-    ask_value("Conrod-Crank Ratio ( > 2 ) ", d.rod_crank_ratio);
+    ask_value("Conrod-Crank Ratio ( > 2 ) ", d.rod_crank_ratio, rod_crank_ratio_value);
     ask_masses_and_speeds();
     m.design_number += 1;
 }

@@ -6,7 +6,9 @@
 
 #include "common/numeric.h"
 #include "common/prompts.h"
+#include "engine/assemble.h"
 #include "engine/design.h"
+#include "engine/engine_forces.h"
 #include "engine/error_trap.h"
 #include "engine/plot.h"
 #include "platform/console.h"
@@ -115,12 +117,14 @@ void show_crank_angle_caption(float angle) {
 
 namespace {
 
-// The animation's settings, fixed before the loop.
+// The animation's settings, fixed before the loop. A vee, opposed or W engine
+// shows the first cylinder of each bank: drawn[t] for t = 1..3.
 struct Animation {
     int half = 1, turn = 120, cylinders = 1;
     float w = 0, radius = 1, factor = 1;
-    float q0 = 0, q1 = 0, q2 = 0;
+    float q0 = 0;
     int draw = 3, erase = 0;
+    int drawn[4] = {0, 1, 1, 1};
 };
 
 void scale_point(const platform::Table1<float>& curve, int index, float cx, float cy, float& x,
@@ -129,42 +133,69 @@ void scale_point(const platform::Table1<float>& curve, int index, float cx, floa
     y = curve(index) * cy;
 }
 
-// The piston step and the bank of drawn cylinder t (1..3) at step i.
-void piston_of(const Animation& a, int t, int i, float& cx, float& cy, float& bank) {
+// Where one drawn cylinder stands at step i: the step of its own crank angle in
+// the single cylinder's curves, the angle of its bank and the crank's angle on
+// the screen (radians).
+struct CylinderPose {
+    int step = 0;
+    float bank = 0;
+    double crank = 0;
+};
+
+// A cylinder of a vee, opposed or W engine runs the single cylinder's curves
+// delayed by its phase angle and its bank's delay (the engine forces' base:
+// cylinder 1 at top dead centre at step 0); its crank stands at that angle from
+// its bank's axis.
+CylinderPose bank_cylinder_pose(const Animation& a, int t, int i) {
     const EngineModule& m = em();
-    const EngineCurves& c = m.curves;
-    if (m.flags.assembled != 1) {
-        cx = c.piston_position(i), cy = 0, bank = 0;
-        return;
-    }
+    const int c = a.drawn[t];
+    const int b = harmonic_bank_of(c);
+    const double delay = m.cylinder.phase_angle(c) + bank_delay(b) * mech::degrees_per_radian;
+    double q = delay / 360 - std::floor(delay / 360);
     float shift = 0;
-    int j = i;
-    if (m.design.engine_type == 1) {
-        stroke_window_position(static_cast<float>(t - 1), a.q0, float(a.turn), shift);
-        j = static_cast<int>(shift) + i;
-        bank = 0;
-    } else {
-        if (t == 1) stroke_window_position(1, a.q1, float(a.turn), shift), j = a.turn - int(shift) + i;
-        else if (t == 2) stroke_window_position(1, a.q2, float(a.turn), shift), j = int(shift) + i;
-        bank = m.banks.angle(t);
-    }
-    scale_point(c.piston_position, j, std::cos(bank), std::sin(bank), cx, cy);
+    if (q > 0) stroke_window_position(1, static_cast<float>(q), float(a.turn), shift);
+    CylinderPose p;
+    p.step = i + std::min(platform::index_of(shift), a.turn);
+    p.bank = m.banks.angle(b);
+    p.crank = m.curves.crank_angle(p.step) / mech::degrees_per_radian + p.bank;
+    return p;
+}
+
+// The single cylinder, and the two cylinders of an inline engine, on the
+// horizontal axis.
+CylinderPose inline_cylinder_pose(const Animation& a, int t, int i) {
+    const EngineModule& m = em();
+    float shift = 0;
+    stroke_window_position(static_cast<float>(t - 1), a.q0, float(a.turn), shift);
+    CylinderPose p;
+    p.crank = m.curves.crank_angle(int(shift) + i) / mech::degrees_per_radian;
+    p.step = m.flags.assembled == 1 ? static_cast<int>(shift) + i : i;
+    return p;
+}
+
+// The crankpin and the piston centre of drawn cylinder t at step i.
+void cylinder_position(const Animation& a, int t, int i, float& pin_x, float& pin_y, float& piston_x,
+                       float& piston_y, float& bank) {
+    const EngineModule& m = em();
+    const EngineDesign& d = m.design;
+    const bool banks = m.flags.assembled == 1 && d.engine_type != 1;
+    const CylinderPose pose = banks ? bank_cylinder_pose(a, t, i) : inline_cylinder_pose(a, t, i);
+    pin_x = static_cast<float>(d.crank_radius * std::cos(pose.crank));
+    pin_y = static_cast<float>(d.crank_radius * std::sin(pose.crank));
+    scale_point(m.curves.piston_position, pose.step, std::cos(pose.bank), std::sin(pose.bank),
+                piston_x, piston_y);
+    bank = pose.bank;
 }
 
 void draw_cylinder(const Animation& a, int t, int i, int pass_colour) {
     const EngineModule& m = em();
-    const EngineDesign& d = m.design;
     platform::Graphics& g = gfx();
-    float shift = 0;
-    stroke_window_position(static_cast<float>(t - 1), a.q0, float(a.turn), shift);
-    const double angle = m.curves.crank_angle(int(shift) + i) / mech::degrees_per_radian;
-    const float px = static_cast<float>(d.crank_radius * std::cos(angle));
-    const float py = static_cast<float>(d.crank_radius * std::sin(angle));
-    float cx = 0, cy = 0, bank = 0;
-    piston_of(a, t, i, cx, cy, bank);
+    float px = 0, py = 0, cx = 0, cy = 0, bank = 0;
+    cylinder_position(a, t, i, px, py, cx, cy, bank);
     const float corners[5][2] = {{-a.w, -a.w}, {-a.w, a.w}, {a.w, a.w}, {a.w, -a.w}, {-a.w, -a.w}};
     float x[5], y[5];
-    for (int k = 0; k < 5; ++k) rotate_point(corners[k][0], corners[k][1], bank, cx, cy, x[k], y[k]);
+    for (int k = 0; k < 5; ++k)
+        rotate_point(corners[k][0], corners[k][1], bank, cx, cy, x[k], y[k]);
     g.circle(0, 0, 0.03 * a.radius, colour(mech::colours().tic_colour));
     g.line(0, 0, px, py, pass_colour);
     g.circle(px, py, 0.03 * a.radius, pass_colour);
@@ -201,7 +232,6 @@ Animation animation_settings() {
     const EngineDesign& d = m.design;
     Animation a;
     a.half = static_cast<int>(std::floor(d.cylinders / 2 + 1));
-    const float hv = d.vee_angle / 2;
     a.w = d.bore / 2;
     screen_aspect_factor(a.factor);
     a.radius = em().selection.max_all;
@@ -209,14 +239,23 @@ Animation animation_settings() {
         a.draw = colour(mech::colours().link_colour);
         a.erase = colour(mech::colours().background_colour);
     }
-    const float half_phase = m.cylinder.phase_angle(std::min(a.half, max_cylinders));
-    a.q0 = half_phase / 360;
-    a.q1 = (m.cylinder.phase_angle(1) + hv) / 360;
-    a.q2 = (hv + half_phase) / 360;
+    a.q0 = m.cylinder.phase_angle(std::min(a.half, max_cylinders)) / 360;
+    for (int b = 1; b <= 3; ++b)
+        for (int c = 1; c <= platform::index_of(d.cylinders); ++c)
+            if (harmonic_bank_of(c) == b) {
+                a.drawn[b] = c;
+                break;
+            }
     return a;
 }
 
 }  // namespace
+
+void animation_cylinder_position(int t, int i, float& pin_x, float& pin_y, float& piston_x,
+                                 float& piston_y) {
+    float bank = 0;
+    cylinder_position(animation_settings(), t, i, pin_x, pin_y, piston_x, piston_y, bank);
+}
 
 void run_engine_animation() {
     const EngineModule& m = em();
@@ -225,7 +264,7 @@ void run_engine_animation() {
     if (m.flags.assembled == 1) {
         a.cylinders = 2;
         if (m.design.engine_type != 1) {
-            mech::print_at(25, f + 9, "Left Bank Cyl" + text_of(float(a.half)));
+            mech::print_at(25, f + 9, "Left Bank Cyl" + text_of(float(a.drawn[2])));
             mech::print_at(25, 2 * f + 12, "Right Bank Cyl 1");
         } else {
             mech::print_at(25, f + 9, "Cylinders 1 and" + text_of(float(a.half)));

@@ -1,6 +1,6 @@
 // The assembled engine against the direct sum of its cylinders: every cylinder
-// along its own bank's axis, its crank at theta + bank angle - phase angle to that
-// axis, at its own place along the crankshaft; the shaking forces and moments by
+// along its own bank's axis, its crank at theta - phase angle - the bank's angle
+// from bank 1 to that axis, at its own place along the crankshaft; the shaking forces and moments by
 // bank and for the engine, the inertia torque, the harmonic sums of the balance
 // report and the superposed gas torque, for every example. Also an inline engine
 // whose counterweights leave its rotating masses unbalanced.
@@ -66,7 +66,7 @@ Direct direct_sum(double theta, bool with_rotating) {
     Direct s;
     for (int c = 1; c <= static_cast<int>(d.cylinders); ++c) {
         const Place p = place_of(c);
-        const double psi = theta + p.beta - m.cylinder.phase_angle(c) * pi / 180;
+        const double psi = theta - m.cylinder.phase_angle(c) * pi / 180 - (p.beta - place_of(1).beta);
         const double along[2] = {fb * std::cos(psi), fb * q * std::cos(2 * psi)};
         for (int h = 0; h < 2; ++h) {
             const double xy[3] = {0, along[h] * std::cos(p.beta), along[h] * std::sin(p.beta)};
@@ -206,6 +206,21 @@ TEST(InlineAssembly, UnbalancedThrowsKeepTheirRotatingForce) {
         }
     } run;
     run.go();
+}
+
+// A counterweight that balances a throw's rotating force only in part.
+TEST(InlineAssembly, RealImbalanceIsStillCalledUnbalanced) {
+    ScriptedPc pc;
+    test::fresh_engine_program();
+    engine::engine_load_example(4);
+    engine::engine_derive_design_data();
+    test::calculate_cylinder(2);
+    pc.type(".02\n2\n90\n");
+    engine::engine_balance_crank();
+    em().user_name = "kwz";
+    pc.type("xxxx");
+    engine::assemble_engine();
+    EXPECT_NE(pc.transcript().find("You have not exactly balanced"), std::string::npos);
 }
 
 TEST(InlineAssembly, DefaultCounterweightsLeaveTheFlatFoursPrimaryAtZero) {

@@ -3,11 +3,14 @@
 // version, or hold a cylinder count or firing order the tables cannot hold are
 // refused with the design (and its banks) as it was, as is a W engine whose
 // cylinders do not make three banks or a vee or opposed engine of an odd
-// cylinder count; a version "5.2" without the
+// cylinder count, and a file with a line that is not a number, not finite or a
+// value the keyboard dialogs do not take (the refusal names the line, also for
+// the hidden mode's user name); a balanced V8 read back is not called unbalanced; a version "5.2" without the
 // point is read without its last lines; names that would leave the drive stay.
 #include <gtest/gtest.h>
 
 #include "common/scripted_pc.h"
+#include "engine/calculate.h"
 #include "engine/design_file.h"
 #include "engine/examples.h"
 #include "fresh_engine.h"
@@ -87,12 +90,16 @@ TEST_F(EngineDesignFile, EveryExampleReadsBackAsItWasWritten) {
 }
 
 // One line of the written start-up design (a four-cylinder inline engine) changed,
-// or the file cut short.
+// or the file cut short; a second line changed too where the case needs it. A
+// value the keyboard dialogs would not take names its line.
 struct Damage {
     const char* name;
     size_t line;       // from 1; 0 cuts the file after keep lines
     const char* text;
     size_t keep;
+    size_t named_line = 0;  // the line the refusal names
+    size_t line2 = 0;
+    const char* text2 = "";
 };
 
 const Damage damages[] = {
@@ -102,6 +109,24 @@ const Damage damages[] = {
     {"OlderVersion", 2, "5.1", 0},         {"Short", 0, "", 30},
     {"OnlyTwoLines", 0, "", 2},            {"Empty", 0, "", 0},
     {"WEngineOfFourCylinders", 8, " 4 ", 0},
+    {"BoreNotANumber", 12, "abc", 0, 12},  {"BoreEmpty", 12, "", 0, 12},
+    {"BoreZero", 12, " 0 ", 0, 12},        {"BoreGivingAStrokeTooLarge", 12, " 1E-20 ", 0, 12},
+    {"DesignNumberNotANumber", 5, "seven", 0, 5},
+    {"EngineTypeFive", 8, " 5 ", 0, 8},    {"DisplacementNegative", 9, "-100 ", 0, 9},
+    {"CountNotANumber", 10, "four", 0, 10},
+    {"InlineVeeAngleAbove180", 11, " 200 ", 0, 11},
+    {"VeeAngleNotAMultipleOfThree", 8, " 2 ", 0, 11, 11, " 100 "},
+    {"OpposedAngleNot180", 8, " 3 ", 0, 11, 11, " 90 "},
+    {"RatioBelowOne", 13, " .5 ", 0, 13},  {"RatioOfOne", 13, " 1 ", 0, 13},
+    {"PistonMassNegative", 14, "-1 ", 0, 14},
+    {"IdleSpeedInfinite", 19, " 3.402823E+38 ", 0, 19},
+    {"FrictionTooLarge", 21, " 5000 ", 0, 21},
+    {"CycleThree", 24, " 3 ", 0, 24},      {"FourRodsPerCrankpin", 25, " 4 ", 0, 25},
+    {"CounterweightTooLarge", 26, "-3.4E+38 ", 0, 26},
+    {"PhaseAngleAbove360", 32, " 400 ", 0, 32}, {"PowerAngle5000", 30, " 5000 ", 0, 30},
+    {"PowerAngleNotANumber", 33, "NaN", 0, 33},
+    {"PressureFactorZero", 61, " 0 ", 0, 61}, {"EngineKindThree", 64, " 3 ", 0, 64},
+    {"SpeedChoiceFive", 65, " 5 ", 0, 65},
 };
 
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
@@ -119,8 +144,10 @@ TEST_P(DamagedFile, IsRefusedWithTheDesignAsItWas) {
     const Damage& d = GetParam();
     em().file_name = "GOOD";
     std::vector<std::string> lines = test::lines_of(save("GOOD"));
+    ASSERT_EQ(lines[60], " 1 ");  // the pressure factor
     if (d.line > 0) lines[d.line - 1] = d.text;
     else lines.resize(d.keep);
+    if (d.line2 > 0) lines[d.line2 - 1] = d.text2;
     write_file("BAD.INP", join(lines));
     load_other_design();
     em().file_name = "OTHER";
@@ -129,8 +156,26 @@ TEST_P(DamagedFile, IsRefusedWithTheDesignAsItWas) {
     ASSERT_EQ(bank_of_last, 2);
     EXPECT_EQ(load("BAD"), 1);
     EXPECT_FALSE(screen_shows("successfully read"));
+    if (d.named_line > 0) {
+        EXPECT_TRUE(screen_shows("File C:BAD.INP cannot be taken - the design is unchanged"));
+        EXPECT_TRUE(screen_shows("\n    Line " + std::to_string(d.named_line) + " ")) << pc.transcript();
+    }
     EXPECT_EQ(save("OTHER"), before);
     EXPECT_EQ(em().cylinder.bank_number(12), bank_of_last);
+}
+
+// A file of the hidden mode's user name is checked alike: its power-stroke angle
+// of 5000 is refused and the user name stays.
+TEST_F(EngineDesignFile, HiddenModeFileIsCheckedAlike) {
+    em().file_name = "GOOD";
+    std::vector<std::string> lines = test::lines_of(save("GOOD"));
+    lines[3] = "kwz";
+    lines[29] = " 5000 ";
+    write_file("HIDDEN.INP", join(lines));
+    EXPECT_EQ(load("HIDDEN"), 1);
+    EXPECT_TRUE(screen_shows("\n    Line 30 must be from 0 to 720\n"));
+    EXPECT_EQ(em().user_name, "Bob");
+    EXPECT_EQ(em().cylinder.power_angle(2), 540);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedFile, ::testing::ValuesIn(damages),
@@ -179,6 +224,33 @@ TEST_F(EngineDesignFile, NamesThatLeaveTheDriveAreNotTaken) {
     EXPECT_EQ(load("ESCAPE"), 0);
     EXPECT_EQ(em().file_name, "ESCAPE");
     EXPECT_EQ(mech::session().subdirectory_name, "");
+}
+
+// The V8 balanced by its default counterweights, saved with seven digits and read
+// back, calculated (keeping the file's counterweight) and assembled: no warning.
+TEST_F(EngineDesignFile, BalancedVeeEightReadBackIsNotCalledUnbalanced) {
+    engine::EngineModule& m = em();
+    engine::engine_load_example(8);
+    engine::engine_derive_design_data();
+    m.design.speed_choice = 3;
+    engine::LumpedMasses& lm = m.design.masses;
+    lm.rod_mass_at_crankpin = lm.single_rod_mass_at_crankpin * m.design.rods_per_crankpin;
+    lm.crankpin_mass = lm.rod_mass_at_crankpin + lm.crank_mass_at_crankpin;
+    engine::set_counterweight_defaults();
+    em().file_name = "V8";
+    save("V8");
+    load_other_design();
+    ASSERT_EQ(load("V8"), 0);
+    m.last_input_method = 2;
+    engine::engine_derive_design_data();
+    m.flags.data_entered = 1;
+    machine().channels.open(1, "SCRN:", OpenMode::Output);
+    engine::engine_calculate();
+    ASSERT_EQ(m.design.rods_per_crankpin, 2);
+    ASSERT_NE(m.design.counterweight_radius, m.design.crank_radius);  // the file's seven digits
+    test::balance_and_assemble(pc);
+    ASSERT_EQ(m.flags.assembled, 1);
+    EXPECT_FALSE(screen_shows("You have not exactly balanced"));
 }
 
 }  // namespace
