@@ -2,8 +2,8 @@
 # Drives one program headless through key scripts full of bad answers and bad files, each
 # run in a scratch folder, and fails on an exit status other than 0 or 3 (or than the one
 # a case names), a sanitizer report, a run that does not end, a file that was there before
-# and is changed or gone afterwards (unless the run may write it), or a file a case must
-# write that is not there.
+# and is changed or gone afterwards (unless the run may write it), a file a case must
+# write that is not there, or a wait on an empty screen.
 #
 # Usage: drive.sh PROGRAM BIN_DIR TESTS_DIR [CASE_NAME]          the table of cases
 #        drive.sh PROGRAM BIN_DIR TESTS_DIR random [RUNS [SEED]]  random answers
@@ -36,7 +36,7 @@
 #   random_fault_share  (default 10)
 # A program without an answers table has no random mode: "random" then does nothing.
 #
-# Random runs also fail on a wait on an empty screen: a text screen with nothing on it
+# Every run also fails on a wait on an empty screen: a text screen with nothing on it
 # while the program waits for a key or a line (a graphics screen, known by its
 # snapshot, and the last screen, written at the end, do not count).
 #
@@ -89,8 +89,7 @@ run_one() {
     eval "$setup" || exit 1
     fingerprint > run.before
     printf "%b" "$keys" > run.keys
-    snapshots=""
-    if [ "$mode" = random ]; then mkdir run.snapshots; snapshots="MECH_SNAPSHOT_DIR=$work/run.snapshots"; fi
+    mkdir run.snapshots
     # The screens and messages go through pipes, so that a file-size limit holds
     # only for the files the program writes.
     (
@@ -98,7 +97,7 @@ run_one() {
       [ -n "$limit" ] && ulimit -f "$limit"
       # shellcheck disable=SC2086
       exec env MECH_DISPLAY=headless MECH_CLOCK="01-02-2027 10:20:30" \
-        MECH_PRINTER="$work/run.printer" $snapshots $env_settings timeout 20 "$bin" < run.keys 2>&3
+        MECH_PRINTER="$work/run.printer" MECH_SNAPSHOT_DIR="$work/run.snapshots" $env_settings timeout 20 "$bin" < run.keys 2>&3
     ) 3>&1 1> >(cat > run.screens) | cat > run.stderr
     echo "${PIPESTATUS[0]}" > run.status
     wait
@@ -114,10 +113,8 @@ run_one() {
   if grep -qE 'Sanitizer|runtime error' "$work/run.stderr" 2>/dev/null; then
     problem="$problem; sanitizer report"
   fi
-  if [ "$mode" = random ]; then
-    empty=$(empty_waits "$work/run.screens" "$work/run.snapshots")
-    [ -n "$empty" ] && problem="$problem; waits on an empty screen: screen ${empty% }"
-  fi
+  empty=$(empty_waits "$work/run.screens" "$work/run.snapshots")
+  [ -n "$empty" ] && problem="$problem; waits on an empty screen: screen ${empty% }"
   for file in $writes; do
     [ -f "$work/$file" ] || problem="$problem; $file not written"
   done
