@@ -1,9 +1,10 @@
 // The terminal presenter: shows the screen in a text terminal with plain escape
 // sequences (alternate screen, colours in 24-bit or 256-colour form, cursor moves),
-// writes only the cells that changed, and reads keys in raw mode through the
-// KeyDecoder. The terminal is restored on every way out: the program's end, exit,
-// and the signals that end or stop it. Chosen by choose_presenter when there is no
-// display and standard input and output are terminals.
+// a graphics screen whole and scaled to the terminal (terminal_grid.h); writes only
+// the cells that changed, everything again after a resize; reads keys in raw mode
+// through the KeyDecoder. The terminal is restored on every way out: the program's
+// end, exit, and the signals that end or stop it. Chosen by choose_presenter when
+// there is no display and standard input and output are terminals.
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
