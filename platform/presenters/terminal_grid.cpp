@@ -133,10 +133,9 @@ TermGrid text_grid(const Machine& m) {
 
 GridSize graphics_size(int term_cols, int term_rows, int text_rows, int width, int height) {
     const int columns = TextScreen::Columns;
-    int rows = std::min({term_rows, term_cols * text_rows / columns, std::max(1, height / 4)});
-    rows = std::max(rows, 1);
-    int cols = std::min({term_cols, std::max(columns, rows * columns / text_rows), std::max(1, width / 2)});
-    return GridSize{std::max(cols, 1), rows};
+    const int rows = std::max(1, std::min({term_rows, term_cols * text_rows / columns, height / 4}));
+    const int cols = std::min({term_cols, std::max(columns, rows * columns / text_rows), width / 2});
+    return GridSize{std::max(1, cols), rows};
 }
 
 std::vector<int> text_row_places(const Machine& m, int grid_rows) {
