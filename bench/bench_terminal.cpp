@@ -12,12 +12,12 @@
 
 namespace {
 
-// The braille picture of the crank at the angle, at the terminal's scale 1.
+// The braille picture of the crank at the angle, on an 80 x 25 terminal.
 platform::TermGrid crank_picture(platform::Machine& m, double angle) {
     m.gfx.clear();
     m.gfx.line(0, 0, std::cos(angle), std::sin(angle), 14);
     m.gfx.circle(std::cos(angle), std::sin(angle), 0.1, 12);
-    return platform::graphics_grid(m, 1);
+    return platform::graphics_grid(m, {80, 25});
 }
 
 void BM_TerminalPictureBesideItsGlyphs(benchmark::State& state) {

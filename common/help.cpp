@@ -5,21 +5,15 @@
 #include "common/help.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <sstream>
 
+#include "common/builtin_help.h"
 #include "common/config.h"
 #include "common/prompts.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/machine.h"
-
-#ifndef MECH_HELP_DIR
-#define MECH_HELP_DIR ""
-#endif
-#ifndef MECH_INSTALLED_HELP_DIR
-#define MECH_INSTALLED_HELP_DIR ""
-#endif
 
 namespace mech {
 
@@ -37,18 +31,12 @@ bool in_current_directory(const std::string& file_name) {
     }
 }
 
-// The suite's own copy of a help file, when the current directory has none: from
-// the folder the suite was built with, else the one it was installed with.
-std::filesystem::path suite_help_file(const std::string& file_name) {
-    if (file_name.find_first_of(":\\/") != std::string::npos) return {};
-    if (in_current_directory(file_name)) return {};
-    for (const char* folder : {MECH_HELP_DIR, MECH_INSTALLED_HELP_DIR}) {
-        if (!*folder) continue;
-        std::filesystem::path candidate = std::filesystem::path(folder) / file_name;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
-    }
-    return {};
+// The text built into the program, when the current directory has no help file
+// of that name.
+std::optional<std::string_view> builtin_copy(const std::string& file_name) {
+    if (file_name.find_first_of(":\\/") != std::string::npos) return std::nullopt;
+    if (in_current_directory(file_name)) return std::nullopt;
+    return builtin_help_text(file_name);
 }
 
 // Clears the screen and shows the first lines of the help text, one read per line;
@@ -68,9 +56,9 @@ void show_help_channel(const std::string& file_name) {
     comsub1_trap().run([&] { channels.close(help_channel); });
 }
 
-// The suite's copy; a shorter file is "Input past end".
-void show_help_copy(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
+// The built-in copy; a shorter text is "Input past end".
+void show_help_copy(std::string_view text) {
+    std::istringstream in{std::string(text)};
     show_help_lines([&] {
         std::string line;
         if (!std::getline(in, line)) platform::raise_failure(62);
@@ -82,11 +70,10 @@ void show_help_copy(const std::filesystem::path& path) {
 }  // namespace
 
 void show_help_file(const std::string& file_name) {
-    std::filesystem::path copy = suite_help_file(file_name);
-    if (copy.empty()) {
-        show_help_channel(file_name);
+    if (const std::optional<std::string_view> copy = builtin_copy(file_name)) {
+        show_help_copy(*copy);
     } else {
-        show_help_copy(copy);
+        show_help_channel(file_name);
     }
 }
 

@@ -20,8 +20,8 @@ void help_menu(const std::string& program_name, std::string& screen_mode, std::s
 // The same over a program's configuration (its n unit labels).
 void help_menu(const std::string& program_name, ProgramConfig& cfg, int n, float& argument7);
 // Shows the first 23 lines of the help text file (no paging, no prompt). A name
-// without a folder that is not in the current directory is taken from the suite's
-// help folder.
+// without a folder that is not in the current directory is taken from the help
+// texts built into the program.
 void show_help_file(const std::string& file_name);
 // Help topic 2: how to get a printed copy of a screen.
 void show_hardcopy_help();

@@ -263,6 +263,15 @@ bool close_output_job() {
     return !ended.dropped;
 }
 
+void show_output_target() {
+    const OutputJob& j = job();
+    if (j.dropped || j.path.empty() || platform::same_ignoring_case(j.path, "SCRN:")) return;
+    const bool printer = platform::same_ignoring_case(j.path, "LPT1:");
+    pc::locate(7, 1);
+    pc::tab(20);
+    pc::println(printer ? std::string("Writing to the printer") : "Writing " + j.path);
+}
+
 void print_to_screen(float& destination) {
     destination = 0;
     reopen_output("SCRN:", false);

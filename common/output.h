@@ -41,6 +41,12 @@ void write_output_line(const TrapVariant& module,
 // dropped.
 bool close_output_job();
 
+// For a wait while the output job goes to a report file or the printer, which
+// would otherwise show an empty screen: "Writing " and the file name, or "Writing
+// to the printer", where the file dialog says it (row 7, column 20). Nothing for
+// the screen, or for a job that was dropped.
+void show_output_target();
+
 // The destination menu, then channel 1 opened on the screen, the printer or the
 // report file drive + subdirectory + file name + "." + extension (written through
 // a temporary file, see write_output and close_output_job). Clears

@@ -51,10 +51,12 @@ void enter_print_step() {
     if (!(step >= 1)) step = 1;  // a table must move on
 }
 
+// The wait shows where the report goes when it is not the screen.
 void print_report_header() {
     pc::cls();
     print_cam_heading(1);
     show_range_segments();
+    mech::show_output_target();
     mech::wait_for_key();
     pc::cls();
 }

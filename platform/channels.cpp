@@ -502,7 +502,19 @@ void Channels::abandon_all() {
 
 void Channels::discard_all() {
     abandon_all();
-    close_all();
+    for (int n = 1; n <= 3; ++n) {
+        try {
+            close(n);
+        } catch (const Failure& f) {
+            // A print job that cannot be delivered now never will be: it is given
+            // up, and the run's end says so.
+            const size_t s = slot(n);
+            if (!dynamic_cast<PrinterChannel*>(ch_[s].get())) throw;
+            if (unsettled_print_job == this) unsettled_print_job = nullptr;
+            give_up_print_job(s);
+            undelivered_printout_ = f.code;
+        }
+    }
 }
 
 bool Channels::is_open(int n) const { return ch_[slot(n)] != nullptr; }

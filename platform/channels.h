@@ -91,7 +91,11 @@ public:
     // a print job is still delivered when its channel closes.
     void abandon_all();
     // abandon_all, then close_all: the end of the program, whatever is still open.
+    // A print job that cannot be delivered is given up (see undelivered_printout);
+    // the failures of other channels go on to the caller.
     void discard_all();
+    // The failure (57, 61) of the print job discard_all gave up; 0 when none.
+    int undelivered_printout() const { return undelivered_printout_; }
     bool is_open(int n) const;
     // The open channel n; failure 52 when it is not open.
     Channel& operator[](int n);
@@ -112,6 +116,7 @@ private:
     std::array<std::unique_ptr<Channel>, 4> ch_;
     std::array<bool, 4> last_close_ok_{true, true, true, true};
     std::string printer_notice_;
+    int undelivered_printout_ = 0;
 };
 
 }  // namespace platform

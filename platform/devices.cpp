@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -27,6 +28,7 @@ namespace platform {
 namespace {
 
 constexpr const char* FallbackPrintout = "LPT1.TXT";
+constexpr const char* SpooledNotice = "Printout sent to the print spooler (lp)";
 
 // Appends the whole job to a host file, or nothing of it: a job cut short is taken
 // back. Returns 0, or the failure: 61 for a full disk, else 57.
@@ -57,16 +59,49 @@ std::string find_spooler() {
     return "";
 }
 
+// What the spooler did with a job: took it, refused it (it ran and said no), or
+// could not be run or fed.
+struct SpoolResult {
+    enum { Taken, Refused, Failed } outcome = Failed;
+    std::string said;  // the refusal's first line of what lp wrote, else ""
+};
+
+// The first line with text of what the spooler wrote (its messages go to a file
+// of their own, never to our screen), blanks at either end taken off.
+std::string first_line_said(int fd) {
+    std::string text;
+    char buf[512];
+    ::lseek(fd, 0, SEEK_SET);
+    for (ssize_t n; text.size() < 4096 && (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
+    std::stringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos) continue;
+        line = line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
+        for (char& c : line)
+            if (static_cast<unsigned char>(c) < 32) c = ' ';
+        return line;
+    }
+    return "";
+}
+
 // Runs the spooler with the job on its standard input; no shell and nothing of
-// the user's in its arguments. Its own messages are not shown on our screen.
-bool spool(const std::string& program, const std::string& job) {
+// the user's in its arguments. What it writes is kept aside for a refusal.
+SpoolResult spool(const std::string& program, const std::string& job) {
+    SpoolResult result;
+    FILE* said = std::tmpfile();
+    if (!said) return result;
     int pipe_fd[2];
-    if (::pipe2(pipe_fd, O_CLOEXEC) != 0) return false;
+    if (::pipe2(pipe_fd, O_CLOEXEC) != 0) {
+        std::fclose(said);
+        return result;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe_fd[0], 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, fileno(said), 1);
+    posix_spawn_file_actions_adddup2(&actions, fileno(said), 2);
     char arg0[] = "lp", arg1[] = "-s";
     char* argv[] = {arg0, arg1, nullptr};
     pid_t pid;
@@ -75,19 +110,39 @@ bool spool(const std::string& program, const std::string& job) {
     ::close(pipe_fd[0]);
     if (rc != 0) {
         ::close(pipe_fd[1]);
-        return false;
+        std::fclose(said);
+        return result;
     }
     // A spooler that stops reading must not end this program by SIGPIPE.
     struct sigaction ignore {}, old {};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &old);
-    const bool ok = write_fully(pipe_fd[1], job) == 0;
+    const bool fed = write_fully(pipe_fd[1], job) == 0;
     ::close(pipe_fd[1]);
     sigaction(SIGPIPE, &old, nullptr);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) return false;
-    return ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    pid_t waited;
+    while ((waited = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+    }
+    if (waited == pid && WIFEXITED(status)) {
+        if (WEXITSTATUS(status) == 0 && fed) {
+            result.outcome = SpoolResult::Taken;
+        } else if (WEXITSTATUS(status) != 0) {
+            result.outcome = SpoolResult::Refused;
+            result.said = first_line_said(fileno(said));
+        }
+    }
+    std::fclose(said);
+    return result;
+}
+
+// The one line that says the spooler refused a job, with its words, cut to fit
+// the 80-column screen.
+std::string refusal_notice(const std::string& said) {
+    std::string line = "Printout refused by the spooler";
+    line += said.empty() ? std::string(" (lp said nothing)") : ": " + said;
+    if (line.size() > 80) line = line.substr(0, 77) + "...";
+    return line;
 }
 
 // MECH_CLOCK split into "mm-dd-yyyy" and "hh:mm:ss"; false when it is not set or
@@ -126,7 +181,15 @@ std::string Printer::finish_job() {
     if (target && *target) {
         failure = append_to_file(target, job_);
     } else if (std::string lp = find_spooler(); !lp.empty()) {
-        failure = spool(lp, job_) ? 0 : 57;
+        const SpoolResult spooled = spool(lp, job_);
+        if (spooled.outcome == SpoolResult::Failed) {
+            failure = 57;
+        } else if (spooled.outcome == SpoolResult::Refused) {
+            // The spooler has answered: sending the same job again gets the same answer.
+            notice = refusal_notice(spooled.said);
+        } else {
+            notice = SpooledNotice;
+        }
     } else {
         failure = append_to_file(FallbackPrintout, job_);
         notice = std::string("Printout saved in ") + FallbackPrintout;

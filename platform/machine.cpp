@@ -93,6 +93,11 @@ int run_program(const char* program_name, void (*main_routine)()) {
     }
     install_machine(nullptr);
     if (!message.empty()) std::cerr << message << std::endl;
+    // A printout in progress at the end that could not go out (say, the printer
+    // failed and the user bailed out): the run ends as it would, with one line.
+    if (const int lost = m.channels.undelivered_printout())
+        std::cerr << program_name << ": the printout was not delivered (" << failure_text(lost) << ")"
+                  << std::endl;
     return status;
 }
 

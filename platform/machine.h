@@ -60,7 +60,8 @@ void install_machine(Machine* m);
 // EndProgram (exit status as given), InputEnded (status 3, a message on stderr) and
 // an untrapped Failure (its text, status 1); closes all files and restores the
 // screen on every way out. A file still open then was not finished: it keeps
-// nothing (Channels::discard_all).
+// nothing (Channels::discard_all). A print job that could not be delivered by then
+// is said in one line on stderr; the exit status stays.
 int run_program(const char* program_name, void (*main_routine)());
 
 }  // namespace platform

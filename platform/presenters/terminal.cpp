@@ -1,9 +1,10 @@
 // The terminal presenter: shows the screen in a text terminal with plain escape
 // sequences (alternate screen, colours in 24-bit or 256-colour form, cursor moves),
-// writes only the cells that changed, and reads keys in raw mode through the
-// KeyDecoder. The terminal is restored on every way out: the program's end, exit,
-// and the signals that end or stop it. Chosen by choose_presenter when there is no
-// display and standard input and output are terminals.
+// a graphics screen whole and scaled to the terminal (terminal_grid.h); writes only
+// the cells that changed, everything again after a resize; reads keys in raw mode
+// through the KeyDecoder. The terminal is restored on every way out: the program's
+// end, exit, and the signals that end or stop it. Chosen by choose_presenter when
+// there is no display and standard input and output are terminals.
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -284,9 +285,9 @@ private:
         return true;
     }
 
-    // A terminal with fewer rows than the screen, down to 80 x 24 (for the 25 rows,
-    // and the 30 of mode "V"), shows the rows that hold the cursor row; a smaller
-    // one asks to be made larger.
+    // A text screen on a terminal with fewer rows than the screen, down to 80 x 24,
+    // shows the rows that hold the cursor row; a graphics screen is shown whole,
+    // scaled to the terminal. A smaller terminal asks to be made larger.
     void draw(const Machine& m) {
         if (!terminal_raw) return;
         if (resized) {
@@ -301,20 +302,25 @@ private:
         too_small_ = cols < TextScreen::Columns || rows < need_rows;
         if (too_small_) {
             too_small(out, need_rows);
+        } else if (m.gfx.shown()) {
+            const TermGrid grid =
+                graphics_grid(m, graphics_size(cols, rows, m.text.rows(), m.gfx.width(), m.gfx.height()));
+            write_changes(out, grid);
+            // The cursor (of a line edited on the picture) where its row's text is.
+            const int row = text_row_places(m, grid.rows)[static_cast<size_t>(m.text.row() - 1)];
+            place_cursor(out, m, grid.cols == TextScreen::Columns, row + 1 - m.text.row());
         } else {
-            const bool graphics = m.gfx.shown();
-            const int scale = graphics ? graphics_scale(cols, rows, m.text.rows()) : 1;
-            TermGrid grid = graphics ? graphics_grid(m, scale) : text_grid(m);
-            const int first = grid.cols == TextScreen::Columns ? first_row_shown(m, grid, rows) : 0;
+            TermGrid grid = text_grid(m);
+            const int first = first_row_shown(m, grid, rows);
             if (first > 0 || grid.rows > rows) grid = rows_of(grid, first, std::min(rows, grid.rows));
             write_changes(out, grid);
-            place_cursor(out, m, grid.cols == TextScreen::Columns, first);
+            place_cursor(out, m, true, -first);
         }
         write_all(out.data(), out.size());
     }
 
-    // The first grid row shown when the terminal has fewer rows than the grid: the
-    // cursor row is the last one shown, or a later one when it is near the top.
+    // The first text row shown when the terminal has fewer rows than the screen:
+    // the cursor row is the last one shown, or a later one when it is near the top.
     static int first_row_shown(const Machine& m, const TermGrid& grid, int rows) {
         if (grid.rows <= rows) return 0;
         return std::clamp(m.text.row() - rows, 0, grid.rows - rows);
@@ -348,8 +354,10 @@ private:
         shown_ = grid;
     }
 
-    void place_cursor(std::string& out, const Machine& m, bool one_to_one, int first_row) {
-        const int row = m.text.row() - first_row, col = m.text.column();
+    // The cursor on its cell: its text row moved by row_shift (the rows not shown
+    // above it, or its place on a graphics grid), its column as it is.
+    void place_cursor(std::string& out, const Machine& m, bool one_to_one, int row_shift) {
+        const int row = m.text.row() + row_shift, col = m.text.column();
         if (!m.cursor_shown() || !one_to_one || row < 1 || row > shown_.rows) {
             out += "\033[?25l";
             return;

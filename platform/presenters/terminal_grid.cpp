@@ -28,16 +28,36 @@ ShownColours shown_colours(const Machine& m) {
     return first;
 }
 
+// Whether a text cell holds a character (drawn as one over the picture).
+bool holds_text(const Cell& t) { return t.ch != ' ' && t.ch != 0 && t.ch != 255; }
+
+// The picture's pixels as the grid sees them: each palette index as the first index
+// shown in its colour, and the pixels of the text cells that hold characters as the
+// background (colour 0), since those characters are drawn as characters.
+class PicturePixels {
+public:
+    explicit PicturePixels(const Machine& m)
+        : m_(m), shown_(shown_colours(m)), w_(m.gfx.width()), cell_w_(std::max(1, w_ / TextScreen::Columns)),
+          cell_h_(std::max(1, m.gfx.height() / m.text.rows())) {}
+    int colour(int x, int y) const {
+        const int row = y / cell_h_ + 1, col = x / cell_w_ + 1;
+        if (row <= m_.text.rows() && col <= TextScreen::Columns && holds_text(m_.text.cell(row, col)))
+            return shown_[0];
+        return shown_[m_.gfx.pixels()[static_cast<size_t>(y) * w_ + x] & 15];
+    }
+
+private:
+    const Machine& m_;
+    ShownColours shown_;
+    int w_, cell_w_, cell_h_;
+};
+
 // One terminal cell of the picture: the commonest colour is the background, the
 // next commonest draws the dots that hold any other colour.
-TermCell picture_cell(const Machine& m, const ShownColours& shown, int x0, int x1, int y0, int y1,
-                      const int dot_x[3], const int dot_y[5]) {
-    const auto& px = m.gfx.pixels();
-    const int w = m.gfx.width();
-    auto colour = [&](int x, int y) { return shown[px[static_cast<size_t>(y) * w + x] & 15]; };
+TermCell picture_cell(const Machine& m, const PicturePixels& px, const int dot_x[3], const int dot_y[5]) {
     std::array<int, 16> count{};
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) ++count[colour(x, y)];
+    for (int y = dot_y[0]; y < dot_y[4]; ++y)
+        for (int x = dot_x[0]; x < dot_x[2]; ++x) ++count[px.colour(x, y)];
     const int bg = static_cast<int>(std::max_element(count.begin(), count.end()) - count.begin());
     int fg = -1;
     for (int c = 0; c < 16; ++c)
@@ -52,7 +72,7 @@ TermCell picture_cell(const Machine& m, const ShownColours& shown, int x0, int x
         for (int dy = 0; dy < 4; ++dy)
             for (int y = dot_y[dy]; y < dot_y[dy + 1] && !(bits & braille_bit[dx][dy]); ++y)
                 for (int x = dot_x[dx]; x < dot_x[dx + 1]; ++x)
-                    if (colour(x, y) != bg) {
+                    if (px.colour(x, y) != bg) {
                         bits |= braille_bit[dx][dy];
                         break;
                     }
@@ -60,17 +80,37 @@ TermCell picture_cell(const Machine& m, const ShownColours& shown, int x0, int x
     return cell;
 }
 
-// The characters of the text screen over the picture, one cell each.
+// Words closer than this many blanks stay together as one run of text.
+constexpr int run_gap = 3;
+
+// The characters of the text screen over the picture: each row at its place, each
+// run of text (with the blanks between its words) from the grid column of its
+// first character on.
 void overlay_text(const Machine& m, TermGrid& g) {
-    for (int r = 0; r < g.rows && r < m.text.rows(); ++r)
-        for (int c = 0; c < g.cols && c < TextScreen::Columns; ++c) {
-            const Cell& t = m.text.cell(r + 1, c + 1);
-            if (t.ch == ' ' || t.ch == 0 || t.ch == 255) continue;
-            TermCell& cell = g.cells[static_cast<size_t>(r) * g.cols + c];
-            cell.glyph = cp437_to_utf8(t.ch);
-            cell.fg = m.gfx.rgb(t.fg & 15);
-            cell.bg = m.gfx.rgb(0);
+    const std::vector<int> places = text_row_places(m, g.rows);
+    for (int r = 1; r <= m.text.rows(); ++r) {
+        const int row = places[static_cast<size_t>(r - 1)];
+        int col = 0;  // where the next character of the run goes
+        int blanks = run_gap;
+        for (int c = 1; c <= TextScreen::Columns; ++c) {
+            const Cell& t = m.text.cell(r, c);
+            if (!holds_text(t)) {
+                ++blanks;
+                continue;
+            }
+            const bool new_run = blanks >= run_gap;
+            const int next = new_run ? (c - 1) * g.cols / TextScreen::Columns : col + blanks + 1;
+            // The blanks between the words of a run are blank, as they are on the PC.
+            for (int k = new_run ? next : col + 1; k <= next && k < g.cols; ++k) {
+                TermCell& cell = g.cells[static_cast<size_t>(row) * g.cols + k];
+                cell.glyph = k == next ? cp437_to_utf8(t.ch) : " ";
+                cell.fg = m.gfx.rgb(t.fg & 15);
+                cell.bg = m.gfx.rgb(0);
+            }
+            col = next;
+            blanks = 0;
         }
+    }
 }
 
 }  // namespace
@@ -91,34 +131,55 @@ TermGrid text_grid(const Machine& m) {
     return g;
 }
 
-TermGrid graphics_grid(const Machine& m, int scale) {
+GridSize graphics_size(int term_cols, int term_rows, int text_rows, int width, int height) {
+    const int columns = TextScreen::Columns;
+    const int rows = std::max(1, std::min({term_rows, term_cols * text_rows / columns, height / 4}));
+    const int cols = std::min({term_cols, std::max(columns, rows * columns / text_rows), width / 2});
+    return GridSize{std::max(1, cols), rows};
+}
+
+std::vector<int> text_row_places(const Machine& m, int grid_rows) {
+    const int text_rows = m.text.rows();
+    std::vector<int> place(static_cast<size_t>(text_rows));
+    std::vector<size_t> with_text;
+    for (int r = 0; r < text_rows; ++r) {
+        // The grid row that holds the middle of the text row.
+        place[static_cast<size_t>(r)] = std::min(grid_rows - 1, (2 * r + 1) * grid_rows / (2 * text_rows));
+        for (int c = 1; c <= TextScreen::Columns; ++c)
+            if (holds_text(m.text.cell(r + 1, c))) {
+                with_text.push_back(static_cast<size_t>(r));
+                break;
+            }
+    }
+    // Rows with text that would share a grid row move apart: down from the top,
+    // then up from the bottom, so that the last one stays on the grid.
+    for (size_t i = 1; i < with_text.size(); ++i)
+        place[with_text[i]] = std::max(place[with_text[i]], place[with_text[i - 1]] + 1);
+    for (size_t i = with_text.size(); i-- > 0;) {
+        const int below = i + 1 < with_text.size() ? place[with_text[i + 1]] - 1 : grid_rows - 1;
+        place[with_text[i]] = std::clamp(std::min(place[with_text[i]], below), 0, grid_rows - 1);
+    }
+    return place;
+}
+
+TermGrid graphics_grid(const Machine& m, GridSize size) {
     const int w = m.gfx.width(), h = m.gfx.height();
-    // No finer than one pixel a dot.
-    const int finest = std::min(w / (TextScreen::Columns * 2), h / (m.text.rows() * 4));
-    scale = std::clamp(scale, 1, std::max(1, finest));
     TermGrid g;
-    g.cols = TextScreen::Columns * scale;
-    g.rows = m.text.rows() * scale;
+    g.cols = size.cols;
+    g.rows = size.rows;
     g.cells.resize(static_cast<size_t>(g.cols) * g.rows);
     if (m.gfx.pixels().size() < static_cast<size_t>(w) * h) return g;
     const int dots_x = g.cols * 2, dots_y = g.rows * 4;
-    const ShownColours shown = shown_colours(m);
+    const PicturePixels px(m);
     for (int r = 0; r < g.rows; ++r)
         for (int c = 0; c < g.cols; ++c) {
             int dot_x[3], dot_y[5];
             for (int i = 0; i < 3; ++i) dot_x[i] = (c * 2 + i) * w / dots_x;
             for (int i = 0; i < 5; ++i) dot_y[i] = (r * 4 + i) * h / dots_y;
-            g.cells[static_cast<size_t>(r) * g.cols + c] =
-                picture_cell(m, shown, dot_x[0], dot_x[2], dot_y[0], dot_y[4], dot_x, dot_y);
+            g.cells[static_cast<size_t>(r) * g.cols + c] = picture_cell(m, px, dot_x, dot_y);
         }
-    if (scale == 1) overlay_text(m, g);
+    overlay_text(m, g);
     return g;
-}
-
-int graphics_scale(int term_cols, int term_rows, int text_rows) {
-    int k = 1;
-    while (TextScreen::Columns * (k + 1) <= term_cols && text_rows * (k + 1) <= term_rows) ++k;
-    return k;
 }
 
 int colour_256(uint32_t rgb) {

@@ -180,8 +180,11 @@ TEST_F(TrapTest, AnswerOneReturnsToTheMainMenuFromAnyDepth) {
 }
 
 // Answer 4 and failure 2 end the program in order: the trap removed, the text
-// screen back, the key row on, all files closed.
+// screen back, the key row on, all files closed. A printout in progress that
+// cannot be delivered (its printer file is in a missing folder) is given up on
+// the way: the end is the same, and the machine notes the printout as lost.
 TEST_F(TrapTest, BailOutAndFailureTwoEndTheProgram) {
+    setenv("MECH_PRINTER", (dir_ / "no-such-folder" / "printout.txt").c_str(), 1);
     struct Case {
         const char* keys;
         int code;
@@ -196,6 +199,8 @@ TEST_F(TrapTest, BailOutAndFailureTwoEndTheProgram) {
         platform::Trap& trap = c.graph ? mech::graphsub_trap() : mech::comsub1_trap();
         pc.machine().text.set_key_row(false);
         pc.machine().channels.open(2, "OPEN.TXT", platform::OpenMode::Output);
+        pc.machine().channels.open(1, "LPT1:", platform::OpenMode::Output);
+        pc.machine().channels[1].write_line("half a table");
         pc.machine().gfx.screen('E');
         pc.type(c.keys);
         try {
@@ -203,12 +208,18 @@ TEST_F(TrapTest, BailOutAndFailureTwoEndTheProgram) {
             ADD_FAILURE() << "the program went on";
         } catch (const platform::EndProgram& e) {
             EXPECT_EQ(e.status, c.status);
+        } catch (const platform::Failure& f) {
+            ADD_FAILURE() << "failure " << f.code << " on the way out";
         }
         EXPECT_FALSE(trap.installed());
         EXPECT_FALSE(pc.machine().gfx.shown());
         EXPECT_TRUE(pc.machine().text.key_row());
         EXPECT_FALSE(pc.machine().channels.is_open(2));
+        EXPECT_FALSE(pc.machine().channels.is_open(1));
+        EXPECT_FALSE(pc.machine().printer.busy());
+        EXPECT_EQ(pc.machine().channels.undelivered_printout(), 57);
     }
+    unsetenv("MECH_PRINTER");
 }
 
 // A failure while a graphics screen is shown is reported on the text screen.

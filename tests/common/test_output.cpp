@@ -398,33 +398,53 @@ TEST_F(OutputTest, DiskFileNoticeByDrive) {
     unsetenv("MECH_DRIVE_B");
 }
 
-// Without a printer file or a spooler the printout is kept in a file, and the user
-// is told where when the output goes back to the screen.
-TEST_F(OutputTest, PrintoutKeptInAFileIsNamed) {
+// Without a printer file the printout goes to the spooler, or without one is kept
+// in a file; either way, and when the spooler refuses it, the user is told in one
+// line when the output goes back to the screen.
+TEST_F(OutputTest, WhereThePrintoutWentIsSaid) {
+    struct Case {
+        const char* spooler;  // the stand-in lp's script, nullptr for none
+        const char* notice;
+    } cases[] = {
+        {nullptr, "Printout saved in LPT1.TXT"},
+        {"/bin/cat > /dev/null\n", "Printout sent to the print spooler (lp)"},
+        {"/bin/cat > /dev/null\necho 'lp: Unable to print.' >&2\nexit 1\n",
+         "Printout refused by the spooler: lp: Unable to print."},
+    };
     const char* old_path = getenv("PATH");
     std::string saved = old_path ? old_path : "";
-    setenv("PATH", dir_.c_str(), 1);
     unsetenv("MECH_PRINTER");
-    float destination = 1;
-    open_output("LPT1:");
-    pc.machine().channels[1].write_line("printed");
-    pc.type("x");
-    pc::println("the screen of the table");
-    mech::print_to_screen(destination);
-    setenv("PATH", saved.c_str(), 1);
-    EXPECT_FALSE(pc.keys_left());
-    const std::string notice = pc.machine().channels.printer_notice();
-    EXPECT_NE(notice, "");
-    // The notice waits for its key on a screen of its own, and the caller draws its
-    // next screen (the print menu) on a clean one.
-    ASSERT_EQ(pc.presenter().screens.size(), 1u);
-    const std::string& waited = pc.presenter().screens[0];
-    EXPECT_NE(waited.find(notice), std::string::npos) << waited;
-    EXPECT_EQ(waited.find("the screen of the table"), std::string::npos) << waited;
-    EXPECT_TRUE(pc.rows().empty());
-    EXPECT_TRUE(pc.machine().channels.is_open(1));
-    // Going back to the screen again says nothing more.
-    mech::print_to_screen(destination);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notice);
+        std::filesystem::remove(dir_ / "lp");
+        if (c.spooler) {
+            std::ofstream(dir_ / "lp") << "#!/bin/sh\n" << c.spooler;
+            std::filesystem::permissions(dir_ / "lp", std::filesystem::perms::owner_all);
+        }
+        setenv("PATH", dir_.c_str(), 1);
+        pc.presenter().screens.clear();
+        float destination = 1;
+        open_output("LPT1:");
+        pc.machine().channels[1].write_line("printed");
+        pc.type("x");
+        pc::println("the screen of the table");
+        mech::print_to_screen(destination);
+        setenv("PATH", saved.c_str(), 1);
+        EXPECT_FALSE(pc.keys_left());
+        EXPECT_EQ(pc.machine().channels.printer_notice(), c.notice);
+        // The notice waits for its key on a screen of its own, and the caller draws
+        // its next screen (the print menu) on a clean one.
+        ASSERT_EQ(pc.presenter().screens.size(), 1u);
+        const std::string& waited = pc.presenter().screens[0];
+        EXPECT_NE(waited.find(c.notice), std::string::npos) << waited;
+        EXPECT_EQ(waited.find("the screen of the table"), std::string::npos) << waited;
+        EXPECT_TRUE(pc.rows().empty());
+        EXPECT_TRUE(pc.machine().channels.is_open(1));
+        EXPECT_FALSE(pc.machine().printer.busy());
+        // Going back to the screen again says nothing more.
+        mech::print_to_screen(destination);
+        EXPECT_EQ(pc.presenter().screens.size(), 1u);
+    }
 }
 
 TEST_F(OutputTest, TableStep) {

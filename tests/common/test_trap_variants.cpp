@@ -291,9 +291,13 @@ TEST_F(TrapVariantsOfThePrograms, AnswersThatLeave) {
         pc.type("1\n");
         EXPECT_THROW(module_trap.run([] { platform::raise_failure(5); }), platform::ReturnToMainMenu);
 
+        // A printout in progress that cannot be delivered does not stop the end.
         program_ended = false;
         pc.machine().text.set_key_row(false);
         pc.machine().channels.open(2, "OPEN.TXT", platform::OpenMode::Output);
+        setenv("MECH_PRINTER", "/nonexistent/printout.txt", 1);
+        pc.machine().channels.open(1, "LPT1:", platform::OpenMode::Output);
+        pc.machine().channels[1].write_line("half a table");
         pc.type("4\n");
         EXPECT_THROW(module_trap.run([] { platform::raise_failure(5); }), platform::EndProgram);
         EXPECT_EQ(program_ended, v.main);
@@ -301,8 +305,11 @@ TEST_F(TrapVariantsOfThePrograms, AnswersThatLeave) {
             EXPECT_FALSE(module_trap.installed());
             EXPECT_TRUE(pc.machine().text.key_row());
             EXPECT_FALSE(pc.machine().channels.is_open(2));
+            EXPECT_FALSE(pc.machine().channels.is_open(1));
+            EXPECT_EQ(pc.machine().channels.undelivered_printout(), 57);
         }
-        pc.machine().channels.close_all();
+        pc.machine().channels.discard_all();
+        unsetenv("MECH_PRINTER");
 
         mech::install_trap_variant(v.build());
         try {

@@ -112,10 +112,12 @@ TEST_F(ScratchFolder, TheClockIsFixedByMechClockElseTheLocalTime) {
     }
 }
 
-// A stand-in spooler on the search path: it keeps its arguments and its input.
+// A stand-in spooler on the search path: it keeps its arguments and its input, and
+// says what a refusing spooler says.
 TEST_F(PrinterJobs, TheSpoolerGetsTheJobOnItsInputAndNothingOfTheUsersInItsArguments) {
     fs::create_directory("bin");
-    write_file("bin/lp", "#!/bin/sh\necho \"$@\" > \"$LP_DIR/args\"\n/bin/cat > \"$LP_DIR/job\"\necho request id\nexit $LP_STATUS\n");
+    write_file("bin/lp", "#!/bin/sh\necho \"$@\" > \"$LP_DIR/args\"\n/bin/cat > \"$LP_DIR/job\"\n"
+                         "echo request id\nexit $LP_STATUS\n");
     fs::permissions("bin/lp", fs::perms::owner_all);
     setenv("PATH", (dir_ / "bin").c_str(), 1);
     setenv("LP_DIR", dir_.c_str(), 1);
@@ -123,15 +125,44 @@ TEST_F(PrinterJobs, TheSpoolerGetsTheJobOnItsInputAndNothingOfTheUsersInItsArgum
 
     // Its own messages must not reach our standard output (the headless transcript).
     testing::internal::CaptureStdout();
-    EXPECT_EQ(print_job("a; rm -rf $HOME \f"), "");
+    EXPECT_EQ(print_job("a; rm -rf $HOME \f"), "Printout sent to the print spooler (lp)");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(read_file("job"), "a; rm -rf $HOME \f\r\n");
     EXPECT_EQ(read_file("args"), "-s\n");
     EXPECT_FALSE(machine_->printer.busy());
-
-    setenv("LP_STATUS", "1", 1);
-    EXPECT_EQ(failure_of([&] { print_job("refused"); }), 57);
-    EXPECT_TRUE(machine_->printer.busy());
     unsetenv("LP_DIR");
     unsetenv("LP_STATUS");
+}
+
+// A job the spooler refuses: one line with what it said (its first line with
+// text), and the job is given up, since sending it again gets the same answer. A
+// spooler that cannot be run at all is a device fault (57) that keeps the job.
+TEST_F(PrinterJobs, ARefusedJobSaysWhatTheSpoolerSaid) {
+    struct Case {
+        std::string script;
+        std::string notice;
+    } cases[] = {
+        {"/bin/cat > /dev/null\necho >&2\necho '  lp: The printer or class does not exist.  ' >&2\n"
+         "echo 'second line' >&2\nexit 1\n",
+         "Printout refused by the spooler: lp: The printer or class does not exist."},
+        {"/bin/cat > /dev/null\nexit 2\n", "Printout refused by the spooler (lp said nothing)"},
+        {"/bin/cat > /dev/null\necho lp: " + std::string(100, 'x') + "\nexit 1\n",
+         "Printout refused by the spooler: lp: " + std::string(40, 'x') + "..."},
+    };
+    fs::create_directory("bin");
+    setenv("PATH", (dir_ / "bin").c_str(), 1);
+    for (const Case& c : cases) {
+        write_file("bin/lp", "#!/bin/sh\n" + c.script);
+        fs::permissions("bin/lp", fs::perms::owner_all);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(print_job("refused"), c.notice);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_LE(c.notice.size(), 80u);
+        EXPECT_FALSE(machine_->printer.busy());
+    }
+    write_file("bin/lp", "#!/no/such/shell\n");
+    EXPECT_EQ(failure_of([&] { print_job("kept"); }), 57);
+    EXPECT_TRUE(machine_->printer.busy());
 }

@@ -216,4 +216,43 @@ TEST(RunProgram, FilesAreClosedOnTheWayOut) {
     EXPECT_EQ(files, 2u) << "no temporary file is left";
 }
 
+// A printout still in progress at the end that cannot be delivered (its printer
+// file is in a missing folder): the run ends with its own status, and one line
+// says that the printout was not delivered.
+TEST(RunProgram, APrintoutThatCannotBeDeliveredAtTheEndIsSaid) {
+    ScratchDir scratch;
+    setenv("MECH_PRINTER", (scratch.dir / "no-such-folder" / "printout.txt").c_str(), 1);
+    struct Case {
+        void (*routine)();
+        int status;
+    } cases[] = {
+        {[] {
+             platform::machine().channels.open(1, "LPT1:", platform::OpenMode::Output);
+             platform::machine().channels[1].write_line("table");
+             throw platform::EndProgram{0};
+         },
+         0},
+        {[] {
+             platform::machine().channels.open(3, "LPT1:", platform::OpenMode::Output);
+             platform::machine().channels[3].write_line("table");
+             throw platform::InputEnded{};
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        RunResult r = run(c.routine);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NE(r.err.find("TESTPROG: the printout was not delivered (Device I/O error)\n"), std::string::npos)
+            << r.err;
+    }
+    unsetenv("MECH_PRINTER");
+    // A printout delivered says nothing.
+    setenv("MECH_PRINTER", (scratch.dir / "printout.txt").c_str(), 1);
+    RunResult r = run(cases[0].routine);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(first_line(scratch.dir / "printout.txt"), "table\r");
+    unsetenv("MECH_PRINTER");
+}
+
 }  // namespace

@@ -406,7 +406,7 @@ TEST_F(ScreenPicture, TerminalGraphicsInBrailleWithFilledAreasAsBackground) {
     m.gfx.screen('V');  // 640x480 on 80x30 cells: a cell is 8x16 pixels, a dot 4x4
     m.gfx.line(0, 5, 639, 5, 14);               // the second dot row of the top cells
     m.gfx.box(160, 160, 239, 239, 2, true);     // whole cells from column 20, row 10
-    const TermGrid g = graphics_grid(m, 1);
+    const TermGrid g = graphics_grid(m, {80, 30});
     ASSERT_EQ(g.cols, 80);
     ASSERT_EQ(g.rows, 30);
     EXPECT_EQ(g.at(0, 40).glyph, "\u2812");  // dots 2 and 5: both columns, second row
@@ -425,30 +425,105 @@ TEST_F(ScreenPicture, TerminalGraphicsDrawNoDotsInTheBackgroundsOwnColour) {
     m.gfx.console_background(7);
     const int y = m.gfx.height() / m.text.rows() * 5 + 1;  // in the cells of row 5
     m.gfx.line(0, y, 639, y, 7);
-    const TermGrid g = graphics_grid(m, 1);
+    const TermGrid g = graphics_grid(m, {80, 25});
     EXPECT_EQ(g.at(5, 40).glyph, " ");
     EXPECT_EQ(g.at(5, 40).bg, m.gfx.rgb(7));
 }
 
-TEST_F(ScreenPicture, TerminalGraphicsShowTheTextScreensCharactersAtScaleOne) {
+// The text screen's characters over the picture stay characters at every size:
+// one to one on the 80-column grid, and on a larger one each run of text from its
+// place in the picture on, its letters side by side. Their pixels leave no dots.
+TEST_F(ScreenPicture, TerminalGraphicsShowTheTextScreensCharactersAtEverySize) {
     m.gfx.screen('E');
+    m.gfx.box(0, 0, 639, 349, 14, true);  // a picture all over, under the text too
     m.text.locate(3, 10);
-    m.text.print("Hi");
-    const TermGrid one = graphics_grid(m, 1);
+    m.text.print("Hi  you");  // one run: two blanks apart
+    m.text.locate(3, 31);
+    m.text.print("90");       // another: far apart
+    const TermGrid one = graphics_grid(m, {80, 25});
     EXPECT_EQ(one.at(2, 9).glyph, "H");
     EXPECT_EQ(one.at(2, 10).glyph, "i");
-    const TermGrid two = graphics_grid(m, 2);
+    EXPECT_EQ(one.at(2, 13).glyph, "y");
+    EXPECT_EQ(one.at(2, 30).glyph, "9");
+    const TermGrid two = graphics_grid(m, {160, 50});
     ASSERT_EQ(two.cols, 160);
     ASSERT_EQ(two.rows, 50);
-    EXPECT_NE(two.at(4, 18).glyph, "H");  // drawn as dots at larger scales
-    EXPECT_NE(two.at(4, 18).glyph, " ");
+    const int row = text_row_places(m, 50)[2];
+    EXPECT_EQ(row, 5);
+    EXPECT_EQ(two.at(row, 18).glyph, "H");
+    EXPECT_EQ(two.at(row, 19).glyph, "i");
+    EXPECT_EQ(two.at(row, 22).glyph, "y");
+    EXPECT_EQ(two.at(row, 60).glyph, "9");
+    EXPECT_EQ(two.at(row, 61).glyph, "0");
+    EXPECT_EQ(two.at(row, 20).glyph, " ");  // the blanks within the run
+    EXPECT_EQ(two.at(row, 20).bg, m.gfx.rgb(0));
+    EXPECT_EQ(two.at(row, 40).bg, m.gfx.rgb(14));  // the picture between the runs
+    m.gfx.box(0, 0, 639, 349, 0, true);
+    for (const TermGrid& g : {graphics_grid(m, {80, 25}), graphics_grid(m, {160, 50}), graphics_grid(m, {80, 24})})
+        for (const TermCell& cell : g.cells)
+            EXPECT_EQ(cell.glyph.size(), 1u) << "a dot of a character's pixels: " << cell.glyph;
 }
 
-TEST(TerminalGrid, ScaleIsTheLargestWholeMultipleThatFits) {
-    EXPECT_EQ(graphics_scale(80, 25, 25), 1);
-    EXPECT_EQ(graphics_scale(159, 60, 25), 1);
-    EXPECT_EQ(graphics_scale(160, 50, 25), 2);
-    EXPECT_EQ(graphics_scale(250, 90, 30), 3);
+// A graphics screen fits the terminal whole: the largest grid of the screen's
+// shape, squeezed to the rows there are on a terminal lower than the text screen,
+// and never finer than a pixel a dot.
+TEST(TerminalGrid, GraphicsSizeFitsTheTerminal) {
+    struct Case {
+        int cols, rows, text_rows, width, height;
+        GridSize size;
+    } cases[] = {
+        {80, 24, 30, 640, 480, {80, 24}},    // mode V on the common terminal
+        {80, 25, 30, 640, 480, {80, 25}},
+        {80, 24, 25, 640, 350, {80, 24}},
+        {80, 25, 25, 640, 350, {80, 25}},
+        {80, 40, 30, 640, 480, {80, 30}},    // higher than wide: the screen's shape
+        {100, 30, 25, 640, 350, {96, 30}},   // a little larger: all the room it has
+        {159, 60, 25, 640, 350, {156, 49}},
+        {200, 60, 30, 640, 480, {160, 60}},
+        {400, 120, 25, 640, 200, {160, 50}}, // mode C: 200 pixel rows, 4 dots a cell
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(graphics_size(c.cols, c.rows, c.text_rows, c.width, c.height), c.size)
+            << c.cols << " x " << c.rows << ", " << c.text_rows << " text rows";
+}
+
+// The rows of a VGA plot (title on row 2, legend lines, axis labels, the figure
+// title on row 30) on the 24 rows of the common terminal: each row with text keeps
+// its order and a row of its own, the first and the last included; with room to
+// spare each row is at its place in the picture.
+TEST_F(ScreenPicture, TextRowsOfAGraphicsScreenKeepARowEach) {
+    m.gfx.screen('V');
+    std::vector<int> with_text = {2, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 23, 24, 25, 26, 30};
+    for (int r : with_text) {
+        m.text.locate(r, 3);
+        m.text.print("row " + std::to_string(r));
+    }
+    for (int grid_rows : {24, 25}) {
+        SCOPED_TRACE(grid_rows);
+        const std::vector<int> place = text_row_places(m, grid_rows);
+        ASSERT_EQ(place.size(), 30u);
+        EXPECT_EQ(place[1], 1);
+        EXPECT_EQ(place[29], grid_rows - 1);
+        for (size_t i = 1; i < with_text.size(); ++i)
+            EXPECT_LT(place[with_text[i - 1] - 1], place[with_text[i] - 1]) << "row " << with_text[i];
+        const TermGrid g = graphics_grid(m, {80, grid_rows});
+        for (int r : with_text) {
+            std::string shown;
+            for (int c = 2; c < 8; ++c) shown += g.at(place[r - 1], c).glyph;
+            EXPECT_EQ(shown, ("row " + std::to_string(r) + "  ").substr(0, 6));
+        }
+    }
+    const std::vector<int> roomy = text_row_places(m, 60);
+    for (int r = 1; r <= 30; ++r) EXPECT_EQ(roomy[r - 1], 2 * r - 1) << r;
+    // More rows with text than grid rows: still in order and on the grid.
+    for (int r = 1; r <= 30; ++r) {
+        m.text.locate(r, 1);
+        m.text.print("x");
+    }
+    const std::vector<int> crowded = text_row_places(m, 24);
+    EXPECT_TRUE(std::is_sorted(crowded.begin(), crowded.end()));
+    EXPECT_GE(crowded.front(), 0);
+    EXPECT_LE(crowded.back(), 23);
 }
 
 // The window presenter on SDL's offscreen driver: opens, shows a text and a graphics

@@ -1,11 +1,14 @@
 #!/bin/bash
 # The terminal presenter in a real terminal (tmux): the picture and the text screen
-# show, the editing keys work, a too-small terminal gets its message, and the
-# terminal is usable again after a normal end and after Ctrl+C.
-# Usage: terminal_check.sh <presenter_demo>. Fails when tmux (which scripts/setup
-# installs) is missing; exit 77 when it cannot start.
+# show, the editing keys work, a too-small terminal gets its message, a VGA plot of
+# the four-bar analyser is shown whole on the common terminal sizes and drawn again
+# on a resize, and the terminal is usable again after a normal end and after Ctrl+C.
+# Usage: terminal_check.sh <presenter_demo> <quadrik> <QUADRIK.CON of mode V>. Fails
+# when tmux (which scripts/setup installs) is missing; exit 77 when it cannot start.
 set -u
 demo=$(realpath "$1")
+quadrik=$(realpath "$2")
+vga_config=$(realpath "$3")
 command -v tmux >/dev/null || { echo "tmux not installed: run scripts/setup"; exit 1; }
 
 sock="mech-check-$$"
@@ -20,6 +23,9 @@ fail() {
     t capture-pane -p -t chk
     exit 1
 }
+
+# Row n (from 1) of the pane.
+pane_row() { t capture-pane -p -t chk -S $(($1 - 1)) -E $(($1 - 1)); }
 
 # Waits until the screen shows the text (fixed string), at most 10 seconds.
 wait_for() {
@@ -87,10 +93,56 @@ wait_for "Bottom line"
 t capture-pane -p -t chk | grep -qF "Top line" && fail "80 x 24: the row above the 24 that hold the cursor shows"
 t send-keys -t chk x
 wait_for "EXIT=0"
-# Mode V's screen has 30 rows: there too the rows that hold the cursor show.
+# Mode V's screen has 30 rows: its picture shows whole, with the caption of its row 29.
 t send-keys -t chk "clear; $demo V; echo EXIT=\$?" Enter
 wait_for "Mode V: press a key"
 t send-keys -t chk x
+wait_for "EXIT=0"
+t resize-window -t chk -x 100 -y 30
+
+# A VGA plot (640 x 480 with 30 text rows) on the common terminals of 80 x 24 and
+# 80 x 25: shown whole, the plot's title on the second row and the figure title on
+# the last; a resize draws it again at the new size, a larger terminal using its room.
+cp "$vga_config" "$scratch/QUADRIK.CON"
+t resize-window -t chk -x 80 -y 24
+t send-keys -t chk "clear; MECH_CLOCK='01-02-2027 10:20:30' $quadrik; echo EXIT=\$?" Enter
+sleep 0.5
+t send-keys -t chk k
+wait_for "YOUR NAME"
+t send-keys -t chk Bob Enter 7 Enter
+wait_for "CHOICE ?"
+t send-keys -t chk 3 Enter Enter Enter Enter Enter Enter Enter
+wait_for "CHOICE ?"
+t send-keys -t chk 5 Enter
+wait_for "PLOT SELECT"
+t send-keys -t chk 6 Enter
+wait_for "Figure #____"
+# plot_is_whole WHAT TITLE_ROW FIGURE_ROW: the plot's title and its figure title
+# line on those rows of the pane.
+plot_is_whole() {
+    wait_for "Figure #____"
+    pane_row "$2" | grep -qF "QUADRIK 5.1" || fail "$1: the plot's title is not on row $2"
+    pane_row "$3" | grep -qF "Figure #____" || fail "$1: the figure title is not on row $3"
+}
+plot_is_whole "80 x 24" 2 24
+t resize-window -t chk -x 80 -y 25
+sleep 0.5
+plot_is_whole "80 x 24, then 80 x 25" 2 25
+# 120 x 40: a grid of 106 x 40, each text row at its place (row 2 on grid row 3).
+t resize-window -t chk -x 120 -y 40
+sleep 0.5
+plot_is_whole "120 x 40" 3 40
+pane_row 40 | grep -qF "Figure #____         Title" || fail "120 x 40: the figure title is not spread over the width"
+t resize-window -t chk -x 80 -y 24
+sleep 0.5
+plot_is_whole "back to 80 x 24" 2 24
+t send-keys -t chk k
+wait_for "PLOT SELECT"
+t send-keys -t chk Enter
+wait_for "CHOICE ?"
+t send-keys -t chk Enter
+wait_for "< Y > to STOP"
+t send-keys -t chk Y Enter
 wait_for "EXIT=0"
 t resize-window -t chk -x 100 -y 30
 

@@ -2,8 +2,8 @@
 # Drives one program headless through key scripts full of bad answers and bad files, each
 # run in a scratch folder, and fails on an exit status other than 0 or 3 (or than the one
 # a case names), a sanitizer report, a run that does not end, a file that was there before
-# and is changed or gone afterwards (unless the run may write it), or a file a case must
-# write that is not there.
+# and is changed or gone afterwards (unless the run may write it), a file a case must
+# write that is not there, or a wait on an empty screen.
 #
 # Usage: drive.sh PROGRAM BIN_DIR TESTS_DIR [CASE_NAME]          the table of cases
 #        drive.sh PROGRAM BIN_DIR TESTS_DIR random [RUNS [SEED]]  random answers
@@ -36,6 +36,10 @@
 #   random_fault_share  (default 10)
 # A program without an answers table has no random mode: "random" then does nothing.
 #
+# Every run also fails on a wait on an empty screen: a text screen with nothing on it
+# while the program waits for a key or a line (a graphics screen, known by its
+# snapshot, and the last screen, written at the end, do not count).
+#
 # Random mode: run i takes its keys from the seed SEED + i, so that a failing run is
 # reproduced by "random 1 SEED+i" (the failure line names it). Without a SEED one is
 # chosen from the clock and shown. CI runs a few hundred runs with a fixed seed; by hand
@@ -57,14 +61,27 @@ jobs=${MECH_DRIVE_JOBS:-$(nproc 2>/dev/null || echo 4)}
 results=$(mktemp -d)
 trap 'chmod -R u+w "$results"; rm -rf "$results"' EXIT
 
-fingerprint() { find . -type f ! -name 'run.*' -print0 | sort -z | xargs -0 md5sum; }
+fingerprint() { find . -path ./run.snapshots -prune -o -type f ! -name 'run.*' -print0 | sort -z | xargs -0 md5sum; }
+
+# The numbers of the screens of a transcript that wait with nothing on them: all rows
+# blank, not a graphics screen (no snapshot in folder $2), not the last screen.
+empty_waits() {
+  awk -v snaps="$2" '
+    function done_screen() {
+      if (n != "" && blank && (system("test -e " snaps "/screen-" n ".png") != 0)) empty[++count] = n
+    }
+    /^=== screen [0-9]+ ===$/ { done_screen(); n = $3; blank = 1; last = n; next }
+    /[^ ]/ { blank = 0 }
+    END { for (i = 1; i <= count; i++) if (empty[i] != last) printf "%s ", empty[i] }
+  ' "$1"
+}
 
 # One run: run_one NUMBER NAME MAY_CHANGE LIMIT ENV SETUP STATUS WRITES KEYS; writes
 # its verdict to $results/NUMBER.
 run_one() {
   local number=$1 name=$2 may_change=$3 limit=$4 env_settings=$5 setup=$6 wanted=$7
   local writes=$8 keys=$9 file
-  local work status problem="" lost
+  local work status problem="" lost empty
   work=$(mktemp -d)
   (
     cd "$work" || exit 1
@@ -72,6 +89,7 @@ run_one() {
     eval "$setup" || exit 1
     fingerprint > run.before
     printf "%b" "$keys" > run.keys
+    mkdir run.snapshots
     # The screens and messages go through pipes, so that a file-size limit holds
     # only for the files the program writes.
     (
@@ -79,7 +97,7 @@ run_one() {
       [ -n "$limit" ] && ulimit -f "$limit"
       # shellcheck disable=SC2086
       exec env MECH_DISPLAY=headless MECH_CLOCK="01-02-2027 10:20:30" \
-        MECH_PRINTER="$work/run.printer" $env_settings timeout 20 "$bin" < run.keys 2>&3
+        MECH_PRINTER="$work/run.printer" MECH_SNAPSHOT_DIR="$work/run.snapshots" $env_settings timeout 20 "$bin" < run.keys 2>&3
     ) 3>&1 1> >(cat > run.screens) | cat > run.stderr
     echo "${PIPESTATUS[0]}" > run.status
     wait
@@ -95,6 +113,8 @@ run_one() {
   if grep -qE 'Sanitizer|runtime error' "$work/run.stderr" 2>/dev/null; then
     problem="$problem; sanitizer report"
   fi
+  empty=$(empty_waits "$work/run.screens" "$work/run.snapshots")
+  [ -n "$empty" ] && problem="$problem; waits on an empty screen: screen ${empty% }"
   for file in $writes; do
     [ -f "$work/$file" ] || problem="$problem; $file not written"
   done

@@ -3,7 +3,7 @@
 # "command -v") is in scripts/setup's list of tools with a package of its list, and is
 # installed here (a missing one fails this check, so that a test skipped for want of it
 # cannot pass unseen). Without root or sudo, the set-up says in one line what to run as
-# root. Usage: tools_check.sh SOURCE_DIR
+# root, and the README's quick start shows that line. Usage: tools_check.sh SOURCE_DIR
 set -u
 src=$(cd "$1" && pwd)
 fail=0
@@ -45,4 +45,12 @@ expected="Run as root: apt-get update && apt-get install -y --no-install-recomme
 if [ "$status" = 0 ] || [ "$out" != "$expected" ]; then
   echo "without root or sudo, scripts/setup said (status $status):"; echo "$out"; fail=1
 fi
+
+# The README's quick start tells a new user what the set-up does: the line it prints
+# without sudo, as it prints it, and git, which a minimal system lacks to clone.
+quick_start=$(sed -n '/^## Quick start/,/^## /p' "$src/README.md")
+grep -qF "    ${expected% tmux} " <<< "$quick_start" ||
+  { echo "the README's quick start does not show the line scripts/setup prints without sudo"; fail=1; }
+grep -qiE 'minimal system needs git|install git' <<< "$quick_start" ||
+  { echo "the README's quick start does not say that a minimal system needs git"; fail=1; }
 exit $fail
