@@ -1,4 +1,5 @@
-// The prompts and key waits of every dialog, print_at and the restore of the text
+// The prompts and key waits of every dialog (the value prompt, the numbered-menu
+// answer), print_at and the restore of the text
 // colours (module COMSUB1). Called by every module of every program.
 #include "common/prompts.h"
 
@@ -44,6 +45,26 @@ void accepts_text(const std::string& text) {
     pc::println(text);
 }
 
+bool take_number_answer(const std::string& answer, float& value, double divisor) {
+    if (answer.empty()) return false;
+    value = static_cast<float>(platform::text_to_number(answer) / divisor);
+    return true;
+}
+
+std::string ask_value_answer(const std::string& prompt, float shown, const ValuePrompt& form) {
+    prompt_return_accepts();
+    pc::print(form.caption);
+    pc::print_number(shown);
+    pc::println(form.unit ? "  " + *form.unit : "");
+    pc::println();
+    pc::spaces(form.indent);
+    return pc::input_text(prompt);
+}
+
+bool ask_value(const std::string& prompt, float& value, const ValuePrompt& form) {
+    return take_number_answer(ask_value_answer(prompt, value, form), value);
+}
+
 void input_choice(float& value, std::string& answer) {
     pc::println();
     pc::spaces(50);
@@ -58,17 +79,36 @@ void input_choice_or_exit(float& value, std::string& answer) {
     input_choice(value, answer);
 }
 
-int choose_numbered_item(float high) {
-    float value = 0, flag = 0;
+namespace {
+
+bool menu_takes(float value, float high, const NumberedMenu& menu) {
+    float flag = 0;
+    check_range(value, 1, high, flag);
+    if (flag != 0) return false;
+    if (menu.refuse_fraction && value != std::floor(value)) return false;
+    return !menu.valid || menu.valid(platform::index_of(value));
+}
+
+void show_refusal(MenuRefusal refusal) {
+    if (refusal == MenuRefusal::silent) return;
+    show_improper_response();
+    if (refusal == MenuRefusal::message_and_key_wait) wait_for_key();
+}
+
+}  // namespace
+
+float choose_numbered_value(float high, const NumberedMenu& menu) {
+    float value = 0;
     std::string answer;
     input_choice_or_exit(value, answer);
-    if (answer.empty()) return -1;
-    check_range(value, 1, high, flag);
-    if (flag != 0) {
-        show_improper_response();
-        return 0;
-    }
-    return platform::index_of(value);
+    if (answer.empty() || (menu.zero_leaves && value == 0)) return -1;
+    if (menu_takes(value, high, menu)) return value;
+    show_refusal(menu.refusal);
+    return 0;
+}
+
+int choose_numbered_item(float high, const NumberedMenu& menu) {
+    return platform::index_of(choose_numbered_value(high, menu));
 }
 
 void show_no_data_message() {

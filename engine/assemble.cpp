@@ -26,10 +26,8 @@ float cycle_degrees() { return mech::round0(em().design.stroke_cycle * 180); }
 // answer keeps the value (which is checked too); a refused answer is not kept.
 void ask_angle_in_range(const std::string& prompt, float& value, float low, float high) {
     for (;;) {
-        mech::accepts_number(value);
-        pc::println();
-        const std::string answer = pc::input_text(prompt);
-        const float typed = answer.empty() ? value : static_cast<float>(platform::text_to_number(answer));
+        float typed = value;
+        mech::ask_value(prompt, typed);
         if (typed >= low && typed <= high) {
             value = typed;
             return;
@@ -76,10 +74,7 @@ void ask_firing_order() {
             pc::println();
             pc::println();
             pc::print("For # " + number_text(float(k)) + " Firing Cylinder");
-            mech::accepts_number(entry);
-            pc::println();
-            const std::string answer = pc::input_text("Enter Cylinder Number ");
-            if (!answer.empty()) entry = static_cast<float>(platform::text_to_number(answer));
+            mech::ask_value("Enter Cylinder Number ", entry);
             float flag = 0;
             mech::check_range(entry, 1, static_cast<float>(n), flag);
             if (flag == 0) break;
@@ -330,7 +325,7 @@ void ask_cylinder_spacing(float& cylinder_spacing) {
     pc::println();
     pc::tab(10);
     const std::string answer = pc::input_text("  Enter center distance between cylinders ");
-    if (!answer.empty()) cylinder_spacing = static_cast<float>(platform::text_to_number(answer));
+    mech::take_number_answer(answer, cylinder_spacing);
 }
 
 }  // namespace engine

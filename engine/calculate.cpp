@@ -205,7 +205,7 @@ void choose_engine_speed(float idle_rpm, float redline_rpm,
         pc::locate(18, 25);
         const std::string answer = pc::input_text("Enter choice ");
         float choice = speed_choice, flag = 0;
-        if (!answer.empty()) choice = static_cast<float>(platform::text_to_number(answer));
+        mech::take_number_answer(answer, choice);
         mech::check_range(choice, 1, 3, flag);
         if (flag == 0) {
             speed_choice = choice;
@@ -226,7 +226,7 @@ void ask_rods_per_crankpin(float& rods_per_crankpin) {
         pc::tab(12);
         const std::string answer =
             pc::input_text("How many Connecting Rods do you have on each Crankpin?  ");
-        if (!answer.empty()) rods_per_crankpin = static_cast<float>(platform::text_to_number(answer));
+        mech::take_number_answer(answer, rods_per_crankpin);
         float flag = 0;
         mech::check_range(rods_per_crankpin, 1, 3, flag);
         if (flag == 0) return;

@@ -98,7 +98,7 @@ void ask_coefficient(float& k) {
         pc::println();
         mech::accepts_number(k);
         const std::string answer = pc::input_text("Enter Desired Coefficient of Fluctuation for Flywheel ");
-        if (!answer.empty()) k = static_cast<float>(platform::text_to_number(answer));
+        mech::take_number_answer(answer, k);
         float flag = 0;
         mech::check_range(k, 0.0001f, 1, flag);
         if (flag == 0) return;

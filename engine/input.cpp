@@ -61,13 +61,10 @@ int choose_input_method() {
             pc::locate(10 + item, 14);
             pc::print(engine_example_menu_text(item));
         }
-        float value = 0, flag = 0;
-        std::string answer;
-        mech::input_choice_or_exit(value, answer);
-        if (answer.empty() || value == 0) return 0;
-        mech::check_range(value, 1, static_cast<float>(highest), flag);
-        if (flag == 0 && value == std::floor(value)) return static_cast<int>(value);
-        mech::show_improper_response();
+        const int item = mech::choose_numbered_item(static_cast<float>(highest),
+                                                    {.refuse_fraction = true, .zero_leaves = true});
+        if (item < 0) return 0;
+        if (item > 0) return item;
     }
 }
 

@@ -34,10 +34,8 @@ std::string engine_size_refusal(const EngineDesign& d);
 
 struct ValueRule;
 
-// The value prompt of the dialogs: the accepted value, an empty line and the
-// prompt ("? " added); a non-empty answer replaces the value.
-void ask_value(const std::string& prompt, float& value);
-// The same, asked again with the reason until the value keeps the rule.
+// The value prompt of the dialogs (mech::ask_value: the accepted value, an empty
+// line and the prompt), asked again with the reason until the value keeps the rule.
 void ask_value(const std::string& prompt, float& value, const ValueRule& rule);
 
 // True when a cylinder count is a whole number from 1 to 12.

@@ -15,13 +15,6 @@
 
 namespace engine {
 
-void ask_value(const std::string& prompt, float& value) {
-    mech::accepts_number(value);
-    pc::println();
-    const std::string answer = pc::input_text(prompt);
-    if (!answer.empty()) value = static_cast<float>(platform::text_to_number(answer));
-}
-
 namespace {
 
 // Asks with ask_once until the value (typed or kept) keeps the rule; a refused
@@ -44,7 +37,7 @@ void ask_until_valid(float& value, const ValueRule& rule, Ask&& ask_once) {
 }  // namespace
 
 void ask_value(const std::string& prompt, float& value, const ValueRule& rule) {
-    ask_until_valid(value, rule, [&](float& v) { ask_value(prompt, v); });
+    ask_until_valid(value, rule, [&](float& v) { mech::ask_value(prompt, v); });
 }
 
 namespace {
@@ -55,14 +48,7 @@ const std::string& mass_unit() { return em().config.unit_labels(20); }
 // The checked value prompt with the unit after the accepted value.
 void ask_value_with_unit(const std::string& prompt, float& value, const std::string& unit,
                          const ValueRule& rule) {
-    ask_until_valid(value, rule, [&](float& v) {
-        mech::prompt_return_accepts();
-        pc::print_number(v);
-        pc::println("  " + unit);
-        pc::println();
-        const std::string answer = pc::input_text(prompt);
-        if (!answer.empty()) v = static_cast<float>(platform::text_to_number(answer));
-    });
+    ask_until_valid(value, rule, [&](float& v) { mech::ask_value(prompt, v, {.unit = unit}); });
 }
 
 // A menu answer 1..high into value; an empty answer keeps it.
@@ -131,7 +117,7 @@ void ask_vee_angle() {
     for (;;) {
         pc::println();
         pc::println("Vee angle is between 0 and 179 deg - Opposed angle is 180 deg.");
-        ask_value("Vee angle for VEE or Opposed Engine  ", d.vee_angle);
+        mech::ask_value("Vee angle for VEE or Opposed Engine  ", d.vee_angle);
         if (d.vee_angle < 1 || d.vee_angle > 180) {
             pc::cls();
             pc::println();
@@ -160,7 +146,7 @@ void ask_cylinders() {
     EngineDesign& d = m.design;
     for (;;) {
         const float before = d.cylinders;
-        ask_value("Number of Cylinders ", d.cylinders);
+        mech::ask_value("Number of Cylinders ", d.cylinders);
         if (!cylinder_count_valid(d.cylinders)) {
             d.cylinders = before;
             pc::println();

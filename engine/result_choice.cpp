@@ -152,19 +152,18 @@ void engine_result_menu(float assembled, float flywheel_done, float& choice) {
     for (;;) {
         show_result_menu_lines(assembled, flywheel_done);
         pc::locate(22, 1);
-        float value = 0;
-        std::string answer;
-        mech::input_choice_or_exit(value, answer);
-        if (answer.empty() || value == 0) {
+        const int item = mech::choose_numbered_item(
+            20, {.refuse_fraction = true, .zero_leaves = true, .valid = [&](int n) {
+                     return result_line_shown(n, assembled, flywheel_done);
+                 }});
+        if (item < 0) {
             choice = 0;
             return;
         }
-        if (value == std::floor(value) && value >= 1 && value <= 20 &&
-            result_line_shown(static_cast<int>(value), assembled, flywheel_done)) {
-            choice = value;
+        if (item > 0) {
+            choice = static_cast<float>(item);
             return;
         }
-        mech::show_improper_response();
         pc::cls();
     }
 }

@@ -13,7 +13,6 @@
 #include "hexrik/design.h"
 #include "hexrik/error_trap.h"
 #include "hexrik/input.h"
-#include "hexrik/menu_choice.h"
 #include "hexrik/solver.h"
 #include "linkage/input_menu.h"
 #include "platform/console.h"
@@ -24,18 +23,11 @@ namespace {
 
 using mech::degrees_per_radian;
 
-// The value prompt of the keyboard dialog: the current value on the accepts-value
-// line, an empty line, then the prompt after 20 blanks; the answer as typed.
-std::string ask_answer(const std::string& prompt, float shown) {
-    mech::accepts_number(shown);
-    pc::println();
-    pc::spaces(20);
-    return pc::input_text(prompt);
-}
+// The value prompt of the keyboard dialog: the prompt after 20 blanks.
+const mech::ValuePrompt keyboard_form{.indent = 20};
 
 void ask_length(const std::string& prompt, float& value, float shown) {
-    const std::string answer = ask_answer(prompt, shown);
-    if (!answer.empty()) value = static_cast<float>(platform::text_to_number(answer));
+    mech::take_number_answer(mech::ask_value_answer(prompt, shown, keyboard_form), value);
 }
 
 void ask_length(const std::string& prompt, float& value) { ask_length(prompt, value, value); }
@@ -43,9 +35,8 @@ void ask_length(const std::string& prompt, float& value) { ask_length(prompt, va
 // An angle in radians, asked in degrees.
 void ask_angle(const std::string& prompt, float& radians) {
     const float shown = mech::round1(static_cast<float>(radians * degrees_per_radian));
-    const std::string answer = ask_answer(prompt, shown);
-    if (!answer.empty())
-        radians = static_cast<float>(platform::text_to_number(answer) / degrees_per_radian);
+    mech::take_number_answer(mech::ask_value_answer(prompt, shown, keyboard_form), radians,
+                             degrees_per_radian);
 }
 
 // The type question until the stored type is "W" or "S".
@@ -107,7 +98,8 @@ const char* const menu_lines[] = {
 int choose_input_item() {
     for (;;) {
         mech::show_input_method_menu(3, 8, 6, menu_lines);
-        const int item = six_bar_choose_menu_item(7);
+        const int item =
+            mech::choose_numbered_item(7, {.refusal = mech::MenuRefusal::message_and_key_wait});
         if (item < 0) return 0;
         if (item > 0) return item;
     }

@@ -5,8 +5,6 @@
 #pragma once
 #include <string>
 
-#include "hexrik/menu_choice.h"
-
 namespace hexrik {
 
 // What the current table or plot shows.

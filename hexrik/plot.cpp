@@ -167,7 +167,8 @@ void six_bar_plot_menu() {
             return;
         }
         show_plot_select();
-        const int item = six_bar_choose_menu_item(8);
+        const int item =
+            mech::choose_numbered_item(8, {.refusal = mech::MenuRefusal::message_and_key_wait});
         if (item < 0) return;
         if (item == 0) continue;
         prepare_item(item);

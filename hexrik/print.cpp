@@ -151,7 +151,8 @@ void six_bar_print_menu() {
             return;
         }
         show_print_select();
-        const int chosen = six_bar_choose_menu_item(8);
+        const int chosen =
+            mech::choose_numbered_item(8, {.refusal = mech::MenuRefusal::message_and_key_wait});
         if (chosen < 0) return;
         if (chosen > 0) print_one_item(chosen);
     }
