@@ -110,3 +110,90 @@ TEST(Prompts, RestoreTextColoursByMode) {
         EXPECT_EQ(pc.machine().text.bg(), c.want_bg) << c.mode;
     }
 }
+
+TEST(Prompts, TakeNumberAnswerKeepsTheValueOnAnEmptyAnswer) {
+    struct Case {
+        const char* answer;
+        double divisor;
+        bool taken;
+        float value;
+    } cases[] = {{"", 1, false, 5}, {"2.5", 1, true, 2.5f}, {"abc", 1, true, 0},
+                 {"90", 45, true, 2}, {"", 45, false, 5}};
+    for (const Case& c : cases) {
+        float value = 5;
+        EXPECT_EQ(take_number_answer(c.answer, value, c.divisor), c.taken) << c.answer;
+        EXPECT_EQ(value, c.value) << c.answer;
+    }
+}
+
+TEST(Prompts, ValuePromptLayoutFollowsItsForm) {
+    struct Case {
+        ValuePrompt form;
+        std::string accepts_line, prompt_line;
+    } cases[] = {
+        {{}, " <Return> Accepts Value of   2.5", "Length ?"},
+        {{.indent = 20, .unit = "Inches"}, " <Return> Accepts Value of   2.5   Inches",
+         std::string(20, ' ') + "Length ?"},
+        {{.indent = 3, .unit = "Newtons", .caption = "Force = "},
+         " <Return> Accepts Value of  Force =  2.5   Newtons", "   Length ?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.accepts_line);
+        ScriptedPc pc;
+        pc.type("7\n");
+        float value = 2.5f;
+        EXPECT_TRUE(ask_value("Length ", value, c.form));
+        EXPECT_EQ(value, 7);
+        EXPECT_EQ(pc.row(1), "");
+        EXPECT_EQ(pc.row(2), "");
+        EXPECT_EQ(pc.row(3), std::string(10, ' ') + c.accepts_line);
+        EXPECT_EQ(pc.row(4), "");
+        EXPECT_EQ(pc.row(5).substr(0, c.prompt_line.size()), c.prompt_line);
+    }
+    ScriptedPc pc;
+    pc.type("\n");
+    float value = 2.5f;
+    EXPECT_FALSE(ask_value("Length ", value));
+    EXPECT_EQ(value, 2.5f);
+}
+
+TEST(Prompts, NumberedMenuOptions) {
+    const auto not_three = [](int item) { return item != 3; };
+    struct Case {
+        const char* typed;
+        NumberedMenu menu;
+        int item;
+        int key_waits;  // after "Improper Response"; 0 when the menu says nothing
+    } cases[] = {
+        {"2.6\n", {}, 3, 0},
+        {"2.6\n", {.refuse_fraction = true}, 0, 1},
+        {"2\n", {.refuse_fraction = true}, 2, 0},
+        {"0\n", {.zero_leaves = true}, -1, 0},
+        {"x\n", {.zero_leaves = true}, -1, 0},
+        {"9\n", {.zero_leaves = true}, 0, 1},
+        {"9\n", {.refusal = MenuRefusal::message_and_key_wait}, 0, 2},
+        {"9\n", {.refusal = MenuRefusal::silent}, 0, 0},
+        {"3\n", {.valid = not_three}, 0, 1},
+        {"2.8\n", {.valid = not_three}, 0, 1},
+        {"4\n", {.valid = not_three}, 4, 0},
+        {"\n", {.refuse_fraction = true, .valid = not_three}, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedPc pc;
+        pc.type(c.typed);
+        pc.type(std::string(static_cast<size_t>(c.key_waits), 'k'));
+        EXPECT_EQ(choose_numbered_item(8, c.menu), c.item);
+        EXPECT_FALSE(pc.keys_left());
+        const bool message = c.key_waits > 0;
+        EXPECT_EQ(pc.transcript().find("Improper Response") != std::string::npos, message);
+    }
+}
+
+TEST(Prompts, NumberedValueKeepsTheFraction) {
+    ScriptedPc pc;
+    pc.type("2.5\n");
+    EXPECT_EQ(choose_numbered_value(8), 2.5f);
+    pc.type("\n");
+    EXPECT_EQ(choose_numbered_value(8), -1);
+}
