@@ -105,7 +105,7 @@ void six_bar_calculate_crank_angles() {
     SixBarModule& m = hx();
     TwoStageDesign& d = m.design;
     drop_previous_results();
-    mech::enter_crank_angle_run(d, m.six_bar_step_count);
+    mech::enter_crank_angle_run(d, m.crank_angle_step_text, m.six_bar_step_count);
     d.omega2_current = d.omega2;
     d.theta2_current = d.range_start;
     begin_run();

@@ -98,6 +98,10 @@ struct SixBarModule {
     float stage_one_theta4 = 0;    // rad, of the step being solved (stage-two report)
     float six_bar_results_flag = 0;
     float calculation_abort_flag = 0;
+    // The step of the last crank-angle range (an example's, or the one the range
+    // dialog last took): the dialog offers it when the design's step reads as 0,
+    // as a design file saved after a four-bar one-position run leaves it.
+    std::string crank_angle_step_text = "30";
 };
 
 SixBarModule& hx();

@@ -10,6 +10,7 @@
 #include "hexrik/design.h"
 #include "hexrik/input.h"
 #include "linkage/calc_dialogs.h"
+#include "linkage/crank_runs.h"
 #include "platform/numfmt.h"
 
 namespace hexrik {
@@ -52,6 +53,7 @@ void load(const Example& e) {
     d.range_final = radians(360);
     d.range_step = radians(e.step_deg);
     six_bar_range_texts_from_radians();
+    mech::remember_crank_angle_step(d.range_step_text, hx().crank_angle_step_text);
     six_bar_derive_design_data();
 }
 

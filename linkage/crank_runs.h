@@ -2,9 +2,11 @@
 // linkage program's CALCULATE: the dialogs write the answers into the program's
 // design record (whose time range, crank motion and range items carry the same
 // names in every linkage program); the loops hand each step's crank motion to the
-// program's own solving of a step. Called by the four-bar, six-bar and geared
-// five-bar programs' CALCULATE; the crank angle of a step also by the dynamics
-// program's CALCULATE and BALANCE.
+// program's own solving of a step; the step of the last crank-angle range, which
+// the range dialog offers in place of a step of 0. Called by the four-bar, six-bar
+// and geared five-bar programs' CALCULATE and examples (and the four-bar's
+// synthesis); the range dialog, the last step and the crank angle of a step also
+// by the dynamics program's CALCULATE, examples and BALANCE.
 #pragma once
 
 #include <string>
@@ -25,11 +27,31 @@ void enter_time_run(Design& d, float& step_count) {
     enter_crank_alpha(d.alpha2);
 }
 
-// Crank-angle range and crank speed; the crank does not accelerate.
+// The step of the last crank-angle range, which each program keeps in its module:
+// the built-in examples, the range dialog and any other range the program sets in
+// degrees leave their step there, unless it reads as 0 (a one-position run's step,
+// or a 0 the user typed).
+inline void remember_crank_angle_step(const std::string& step_text, std::string& last_step_text) {
+    if (platform::text_to_number(step_text) != 0) last_step_text = step_text;
+}
+
+// The crank-angle range dialog on the design's range items. It never offers a
+// step that reads as 0, as a one-position run leaves the range texts (theta2,
+// theta2, "0") and a design file saved after one stores them: it offers
+// last_step_text instead. A 0 typed in the dialog is the user's and still gets
+// its division by zero.
 template <class Design>
-void enter_crank_angle_run(Design& d, float& step_count) {
+void enter_design_crank_angle_range(Design& d, std::string& last_step_text, float& step_count) {
+    if (platform::text_to_number(d.range_step_text) == 0) d.range_step_text = last_step_text;
     enter_crank_angle_range(shared_point_limit, d.range_start, d.range_start_text, d.range_final,
                             d.range_final_text, d.range_step, d.range_step_text, step_count);
+    remember_crank_angle_step(d.range_step_text, last_step_text);
+}
+
+// Crank-angle range and crank speed; the crank does not accelerate.
+template <class Design>
+void enter_crank_angle_run(Design& d, std::string& last_step_text, float& step_count) {
+    enter_design_crank_angle_range(d, last_step_text, step_count);
     enter_crank_omega(d.omega2);
     d.alpha2 = 0;
 }

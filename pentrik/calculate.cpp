@@ -107,11 +107,7 @@ void five_bar_calculate_crank_angles() {
     FiveBarModule& m = gm();
     GearedDesign& d = m.design;
     begin_run();
-    // A step of 0 (a one-position run's) is never offered: the dialog offers the
-    // step of the last crank-angle range instead. A 0 typed here is the user's.
-    if (platform::text_to_number(d.range_step_text) == 0) d.range_step_text = m.crank_angle_step_text;
-    mech::enter_crank_angle_run(d, m.last_step_index);
-    if (platform::text_to_number(d.range_step_text) != 0) m.crank_angle_step_text = d.range_step_text;
+    mech::enter_crank_angle_run(d, m.crank_angle_step_text, m.last_step_index);
     m.step.omega2 = d.omega2;
     m.step.theta2 = d.range_start;
     pc::cls();

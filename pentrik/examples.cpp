@@ -3,6 +3,7 @@
 #include "pentrik/examples.h"
 
 #include "linkage/calc_dialogs.h"
+#include "linkage/crank_runs.h"
 #include "pentrik/design.h"
 
 namespace pentrik {
@@ -37,7 +38,7 @@ void load(const Example& e) {
     d.range_start_text = "0";
     d.range_final_text = "360";
     d.range_step_text = e.step_text;
-    m.crank_angle_step_text = e.step_text;
+    mech::remember_crank_angle_step(d.range_step_text, m.crank_angle_step_text);
     d.description = e.description;
     five_bar_fill_link_lengths();
 }

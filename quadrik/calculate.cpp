@@ -101,7 +101,7 @@ void four_bar_calculate_crank_angles() {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
     begin_run();
-    mech::enter_crank_angle_run(d, m.four_bar_step_count);
+    mech::enter_crank_angle_run(d, m.crank_angle_step_text, m.four_bar_step_count);
     d.omega2_current = d.omega2;
     d.theta2_current = d.range_start;
     pc::cls();

@@ -104,6 +104,10 @@ struct FourBarModule {
     } reference_pose;
     float circles_available_flag = 0;
     float synthesis_type = 0;  // the type of the last synthesis (1 two positions, 4 circles)
+    // The step of the last crank-angle range (an example's, a synthesis's, or the
+    // one the range dialog last took): the dialog offers it when the design's step
+    // reads as 0, as a one-position run leaves it.
+    std::string crank_angle_step_text = "10";
 };
 
 FourBarModule& fb();

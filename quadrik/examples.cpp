@@ -7,6 +7,7 @@
 #include <string>
 
 #include "linkage/calc_dialogs.h"
+#include "linkage/crank_runs.h"
 #include "linkage/geometry.h"
 #include "quadrik/design.h"
 #include "quadrik/menu_items.h"
@@ -51,6 +52,7 @@ void load(const Example& e) {
     d.range_start_text = e.range_start;
     d.range_final_text = e.range_final;
     d.range_step_text = e.range_step;
+    mech::remember_crank_angle_step(d.range_step_text, m.crank_angle_step_text);
     d.synthesis = e.synthesis;
     mech::store_link_lengths(d.l2, d.l3, d.l4, d.l1, d.coupler_distance, m.four_bar_link_lengths);
 }

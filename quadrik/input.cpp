@@ -11,6 +11,7 @@
 #include "common/output.h"
 #include "common/prompts.h"
 #include "common/shared.h"
+#include "linkage/crank_runs.h"
 #include "linkage/geometry.h"
 #include "linkage/input_menu.h"
 #include "platform/console.h"
@@ -128,6 +129,7 @@ void four_bar_take_synthesis_result() {
     const double span = static_cast<double>(t2) - t1;
     const float step = mech::round2(static_cast<float>(m.synthesis_type == 1 ? span : span / 2));
     d.range_step_text = platform::format_free_number(mech::round0(step));
+    mech::remember_crank_angle_step(d.range_step_text, m.crank_angle_step_text);
     if (m.synthesis_type == 4) m.circles_available_flag = 1;
     mech::store_link_lengths(d.l2, d.l3, d.l4, d.l1, d.coupler_distance, m.four_bar_link_lengths);
     m.results_valid_flag = 0;

@@ -121,9 +121,7 @@ void run_time_steps() {
 void run_crank_angles() {
     DynamicsDesign& d = tv().design;
     begin_run();
-    mech::enter_crank_angle_range(mech::shared_point_limit, d.range_start, d.range_start_text,
-                                  d.range_final, d.range_final_text, d.range_step,
-                                  d.range_step_text, d.step_count);
+    mech::enter_design_crank_angle_range(d, tv().crank_angle_step_text, d.step_count);
     d.range_shown_text = d.range_start_text;
     mech::enter_crank_omega(d.omega2);
     d.alpha2 = 0;

@@ -129,6 +129,10 @@ struct DynamicsModule {
     float balance_state = 1;
     float flywheel_done_flag = 0;
     float coefficient_of_fluctuation = 0.05f;
+    // The step of the last crank-angle range (an example's, or the one the range
+    // dialog last took): the dialog offers it when the design's step reads as 0,
+    // as a one-position run or BALANCE leaves it.
+    std::string crank_angle_step_text = "10";
     std::string trace_option = "N", pause_option = "N", suppress_links_option = "N";
     std::string spare_answer_1, spare_answer_2;
     float plot_style = 1;

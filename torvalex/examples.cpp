@@ -6,6 +6,7 @@
 
 #include "common/numeric.h"
 #include "linkage/calc_dialogs.h"
+#include "linkage/crank_runs.h"
 #include "linkage/geometry.h"
 #include "platform/numfmt.h"
 #include "torvalex/design.h"
@@ -48,6 +49,7 @@ void load(const Example& e) {
     d.range_start_text = e.range_start;
     d.range_final_text = e.range_final;
     d.range_step_text = e.range_step;
+    mech::remember_crank_angle_step(d.range_step_text, m.crank_angle_step_text);
     d.range_start = radians_of(e.range_start);
     d.range_final = radians_of(e.range_final);
     d.range_step = radians_of(e.range_step);

@@ -1,7 +1,8 @@
 // The six-bar design file and the design's texts: a design written and read back
 // (a 0.25-degree step included), files refused whole (short, foreign, newer,
 // unknown type) with the design unchanged, a four-bar file read for stage one,
-// the range texts that derived data leave alone, and the type question.
+// the range texts that derived data leave alone, the type question, and the step
+// that the crank-angle dialog offers after a one-position four-bar file is read.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "platform/scratch_folder.h"
 #include "support/crlf_lines.h"
 #include "support/design_file_snapshot.h"
+#include "support/offered_step_cases.h"
 #include "support/run_settings_cases.h"
 
 namespace {
@@ -316,6 +318,70 @@ TEST_F(SixBarFile, RunSettingsThatNoRunCanUseRefuseTheWholeFile) {
     pc.presenter().keys.clear();
     pc.type(std::string(5, '\n'));
     EXPECT_EQ(load("FOURBAR"), 0) << pc.screen();
+}
+
+// A four-bar file saved after a one-position run holds the range texts of that
+// run, the step "0" with mode 1. After it is read, the crank-angle dialog offers
+// the step of the last crank-angle range (an example's or the dialog's), so that
+// Enter throughout runs; a 0 that the user types is still the division by zero
+// of the range dialog.
+TEST_F(SixBarFile, AfterReadingAOnePositionFourBarFileTheCrankAngleDialogOffersTheLastStep) {
+    hexrik::six_bar_load_example_single_dwell();
+    std::vector<std::string> one = test::lines_of(save("SIX"));  // a four-bar block, 14 to 35
+    one[0] = "QUADRIK";
+    for (size_t i = 13; i < 35; ++i) one[i] = " 0 ";
+    one[30] = "C:", one[31] = "";
+    one[41] = " 30", one[42] = " 30", one[43] = "0";  // the range texts, lines 42 to 44
+    one[45] = one[70] = " 1 ";                         // one position, lines 46 and 71
+    write_file("ONE.IP6", join(one));
+    const hexrik::TwoStageDesign& d = hx().design;
+    auto start = [&] {
+        hx() = hexrik::SixBarModule{};
+        hexrik::six_bar_load_example_single_dwell();
+        pc.presenter().keys.clear();
+    };
+    auto read_one_position_file = [&] {
+        pc.type("\n\n");  // the keys of "About to read" and of "successfully read"
+        ASSERT_EQ(load("ONE"), 0) << pc.screen();
+        ASSERT_EQ(d.range_step_text, "0");
+        ASSERT_EQ(d.calculation_mode, 1);
+    };
+    for (const test::OfferedStepCase& c : test::offered_step_cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        const std::string example_step = d.range_step_text;
+        ASSERT_EQ(example_step, " 5");
+        if (c.range_step) {
+            pc.type(test::crank_range_answers(c.range_step));
+            hexrik::six_bar_calculate_crank_angles();
+        }
+        if (c.time_run_after) {
+            pc.type(test::time_run_answers);
+            hexrik::six_bar_calculate_time_steps();
+        }
+        read_one_position_file();
+        pc.type("\n\n\n\n");  // Enter throughout
+        EXPECT_NO_THROW(hexrik::six_bar_calculate_crank_angles());
+        EXPECT_FALSE(pc.keys_left());
+        const std::string all = pc.transcript();
+        const std::string offered = test::step_to_offer(c, example_step);
+        EXPECT_EQ(all.find("Division by Zero"), std::string::npos) << all;
+        EXPECT_EQ(test::step_offered(all), offered);
+        EXPECT_EQ(d.range_step_text, offered);
+        EXPECT_EQ(hx().six_bar_step_count, 0);  // from 30 to 30: one row
+        EXPECT_EQ(hx().six_bar_results_flag, 1);
+        EXPECT_NEAR(hx().results.link_angles(0, 0), 30, 1e-3);
+    }
+    // A typed 0: failure 11 in the linkage module's trap, and "go on" keeps it.
+    start();
+    read_one_position_file();
+    pc.type("\n\n0\n3\n\n");
+    hexrik::six_bar_calculate_crank_angles();
+    EXPECT_FALSE(pc.keys_left());
+    const std::string all = pc.transcript();
+    EXPECT_NE(all.find("Division by Zero"), std::string::npos);
+    EXPECT_NE(all.find("Trapped in module LINKSUBS"), std::string::npos);
+    EXPECT_EQ(d.range_step_text, "0");
 }
 
 }  // namespace

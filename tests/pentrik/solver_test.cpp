@@ -19,6 +19,7 @@
 #include "pentrik/menu_items.h"
 #include "pentrik/solver.h"
 #include "platform/numfmt.h"
+#include "support/offered_step_cases.h"
 #include "five_bar_reference.h"
 #include "fresh_program.h"
 
@@ -446,27 +447,18 @@ TEST_F(FiveBarSolverTrapped, ACalculationAbandonedInItsDialogsLeavesNoResults) {
 // that Enter throughout runs. The texts of the one-position run stay as written;
 // a 0 that the user types is still the division by zero of the range dialog.
 TEST_F(FiveBarSolverTrapped, TheCrankAngleDialogNeverOffersAStepOfZero) {
-    struct Case {
-        const char* what;
-        const char* crank_run_before;  // the keys of a crank-angle run before, or none
-        bool time_run_before;          // a time run after it (its texts hold times)
-        const char* offered;
-    };
-    const Case cases[] = {
-        {"after start-up", nullptr, false, "5"},
-        {"after a range by 10", "\n\n10\n\n", false, "10"},
-        {"after a range by 2.5 and a time run", "\n\n2.5\n\n", true, "2.5"},
-    };
-    for (const Case& c : cases) {
+    for (const test::OfferedStepCase& c : test::offered_step_cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
+        SetUp();  // the start-up design, example #4
         auto& d = gm().design;
-        if (c.crank_run_before) {
-            pc.type(c.crank_run_before);
+        const std::string example_step = d.range_step_text;
+        ASSERT_EQ(example_step, "5");
+        if (c.range_step) {
+            pc.type(test::crank_range_answers(c.range_step));
             pentrik::five_bar_calculate_crank_angles();
         }
-        if (c.time_run_before) {
-            pc.type("\n\n\n\n\n\n");
+        if (c.time_run_after) {
+            pc.type(test::time_run_answers);
             pentrik::five_bar_calculate_time_steps();
         }
         pc.type("30\n\n\n");
@@ -474,12 +466,13 @@ TEST_F(FiveBarSolverTrapped, TheCrankAngleDialogNeverOffersAStepOfZero) {
         ASSERT_EQ(d.range_step_text, "0");
         ASSERT_EQ(d.range_start_text, " 30");
         pc.type("\n\n\n\n");  // Enter throughout
-        pentrik::five_bar_calculate_crank_angles();
+        EXPECT_NO_THROW(pentrik::five_bar_calculate_crank_angles());
         EXPECT_FALSE(pc.keys_left());
         const std::string all = pc.transcript();
+        const std::string offered = test::step_to_offer(c, example_step);
         EXPECT_EQ(all.find("Division by Zero"), std::string::npos) << all;
-        EXPECT_NE(all.rfind(std::string("Accepts Value of  ") + c.offered + "\n"), std::string::npos);
-        EXPECT_EQ(d.range_step_text, c.offered);
+        EXPECT_EQ(test::step_offered(all), offered);
+        EXPECT_EQ(d.range_step_text, offered);
         EXPECT_EQ(gm().last_step_index, 0);  // from 30 to 30: one row
         EXPECT_EQ(gm().results_valid_flag, 1);
         EXPECT_NEAR(gm().results.link_angles(0, 0), 30, 1e-3);

@@ -1,7 +1,8 @@
 // The four-bar analyser's solver step and calculation modes: what each step
 // stores, checked against an independent loop solution for every built-in
 // example in both circuits; the loop closing at every stored row; the angle
-// folding; and the handling of failed, aborted and zero-length runs.
+// folding; the handling of failed, aborted and zero-length runs; and the step
+// that the crank-angle dialog offers after a one-position run.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,9 @@
 #include "quadrik/examples.h"
 #include "quadrik/menu_items.h"
 #include "quadrik/solver.h"
+#include "quadrik/input.h"
+#include "quadrik/shell.h"
+#include "support/offered_step_cases.h"
 #include "example_ranges.h"
 #include "fresh_program.h"
 
@@ -352,4 +356,66 @@ TEST(FourBarCalculation, ACalculationAbandonedInItsDialogsLeavesNoResults) {
     EXPECT_FALSE(pc.keys_left());
     EXPECT_EQ(fb().results_valid_flag, 0);
     EXPECT_EQ(fb().results.link_angles(1, 0), 0);
+}
+
+// A one-position run leaves the step text "0"; the crank-angle dialog after it
+// offers the step of the last crank-angle range (an example's, a synthesis's or
+// the dialog's), so that Enter throughout runs. A 0 that the user types is still
+// the division by zero of the range dialog.
+TEST(FourBarCalculation, TheCrankAngleDialogNeverOffersAStepOfZero) {
+    ScriptedPc pc;
+    auto start = [] {
+        test::fresh_four_bar_program();
+        mech::shared_point_limit = 180;
+        quadrik::four_bar_set_start_values();
+        quadrik::four_bar_load_example_roberts();  // by 2, from 29: it reaches 30
+    };
+    auto run_then_expect_offered = [&](const std::string& offered) {
+        auto& d = fb().design;
+        pc.type("30\n\n\n");  // one position at 30 degrees
+        quadrik::four_bar_calculate_one_position();
+        ASSERT_EQ(d.range_step_text, "0");
+        ASSERT_EQ(d.range_start_text, " 30");
+        pc.type("\n\n\n\n");  // Enter throughout
+        EXPECT_NO_THROW(quadrik::four_bar_calculate_crank_angles());
+        EXPECT_FALSE(pc.keys_left());
+        const std::string all = pc.transcript();
+        EXPECT_EQ(all.find("Division by Zero"), std::string::npos) << all;
+        EXPECT_EQ(test::step_offered(all), offered);
+        EXPECT_EQ(d.range_step_text, offered);
+        EXPECT_EQ(fb().four_bar_step_count, 0);  // from 30 to 30: one row
+        EXPECT_EQ(fb().results_valid_flag, 1);
+        EXPECT_NEAR(fb().results.link_angles(0, 0), 30, 1e-3);
+    };
+    for (const test::OfferedStepCase& c : test::offered_step_cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        const std::string example_step = fb().design.range_step_text;
+        ASSERT_EQ(example_step, "2");
+        if (c.range_step) {
+            pc.type(test::crank_range_answers(c.range_step));
+            quadrik::four_bar_calculate_crank_angles();
+        }
+        if (c.time_run_after) {
+            pc.type(test::time_run_answers);
+            quadrik::four_bar_calculate_time_steps();
+        }
+        run_then_expect_offered(test::step_to_offer(c, example_step));
+    }
+    {
+        SCOPED_TRACE("after a synthesis");
+        start();
+        quadrik::four_bar_load_example_testlink();
+        quadrik::four_bar_take_synthesis_result();  // from 30 to 120 by 45
+        run_then_expect_offered(" 45");
+    }
+    // A typed 0: failure 11 in the linkage module's trap, and "go on" keeps it.
+    start();
+    pc.type("\n\n0\n3\n\n");
+    quadrik::four_bar_calculate_crank_angles();
+    EXPECT_FALSE(pc.keys_left());
+    const std::string all = pc.transcript();
+    EXPECT_NE(all.find("Division by Zero"), std::string::npos);
+    EXPECT_NE(all.find("Trapped in module LINKSUBS"), std::string::npos);
+    EXPECT_EQ(fb().design.range_step_text, "0");
 }

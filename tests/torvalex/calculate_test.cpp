@@ -1,7 +1,8 @@
 // The calculation modes and torque statistics: the statistics against sums made
 // here, one position, a range of no steps asked again, an abort after a failed step, the
 // clearing of every run, mode 0, and the solver's edge cases (no masses, a
-// coupler point at rest, unchanged ratio cells, the transmission-angle fold).
+// coupler point at rest, unchanged ratio cells, the transmission-angle fold), and
+// the step that the crank-angle dialog offers after a one-position run.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "torvalex/design.h"
 #include "torvalex/examples.h"
 #include "torvalex/solver.h"
+#include "support/offered_step_cases.h"
 #include "fresh_program.h"
 
 using torvalex::tv;
@@ -251,6 +253,52 @@ TEST_F(Calculation, StoredAnglesLieInZeroTo360AndTheTransmissionAngleIsAcute) {
             EXPECT_LT(a(0, 2), 20);
         }
     }
+}
+
+// A one-position run leaves the step text "0"; the crank-angle dialog after it
+// offers the step of the last crank-angle range (an example's or the dialog's),
+// so that Enter throughout runs. A 0 that the user types is still the division
+// by zero of the range dialog.
+TEST_F(Calculation, TheCrankAngleDialogNeverOffersAStepOfZero) {
+    for (const test::OfferedStepCase& c : test::offered_step_cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        torvalex::dynamics_load_example_roberts();  // by 2, from 29: it reaches 30
+        const std::string example_step = design().range_step_text;
+        ASSERT_EQ(example_step, "2");
+        if (c.range_step) {
+            pc.type("3\n\n" + test::crank_range_answers(c.range_step));
+            torvalex::dynamics_calculate();
+        }
+        if (c.time_run_after) {
+            pc.type(std::string("2\n\n") + test::time_run_answers);
+            torvalex::dynamics_calculate();
+        }
+        pc.type("1\n\n30\n\n\n");  // one position at 30 degrees
+        torvalex::dynamics_calculate();
+        ASSERT_EQ(design().range_step_text, "0");
+        ASSERT_EQ(design().range_start_text, " 30");
+        pc.type("3\n\n\n\n\n\n");  // crank angles, Enter throughout
+        EXPECT_NO_THROW(torvalex::dynamics_calculate());
+        EXPECT_FALSE(pc.keys_left());
+        const std::string all = pc.transcript();
+        const std::string offered = test::step_to_offer(c, example_step);
+        EXPECT_EQ(all.find("Division by Zero"), std::string::npos) << all;
+        EXPECT_EQ(test::step_offered(all), offered);
+        EXPECT_EQ(design().range_step_text, offered);
+        EXPECT_EQ(design().step_count, 0);  // from 30 to 30: one row
+        EXPECT_EQ(tv().results_valid_flag, 1);
+        EXPECT_NEAR(results().dynamics_link_angles(0, 0), 30, 1e-3);
+    }
+    // A typed 0: failure 11 in the linkage module's trap, and "go on" keeps it.
+    SetUp();
+    pc.type("3\n\n\n\n0\n3\n\n");
+    torvalex::dynamics_calculate();
+    EXPECT_FALSE(pc.keys_left());
+    const std::string all = pc.transcript();
+    EXPECT_NE(all.find("Division by Zero"), std::string::npos);
+    EXPECT_NE(all.find("Trapped in module LINKSUBS"), std::string::npos);
+    EXPECT_EQ(design().range_step_text, "0");
 }
 
 }  // namespace
