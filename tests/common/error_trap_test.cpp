@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "common/error_trap.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "common/shared.h"
 #include "platform/console.h"
 #include "platform/numfmt.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/numeric.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "platform/failure.h"
 
 using namespace mech;

@@ -13,7 +13,7 @@
 
 #include "common/error_trap.h"
 #include "common/output.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "common/shared.h"
 #include "platform/console.h"
 

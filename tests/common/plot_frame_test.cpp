@@ -9,7 +9,7 @@
 
 #include "common/error_trap.h"
 #include "common/plot_frame.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "common/shared.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/error_trap.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "common/shared.h"
 #include "common/trap_variants.h"
 #include "platform/numfmt.h"

@@ -2,7 +2,7 @@
 // pressure factors, and the units menu's handling of empty and bad answers.
 #include <gtest/gtest.h>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "common/units.h"
 
 using namespace mech;

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <functional>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "engine/assemble.h"
 #include "engine/calculate.h"
 #include "engine/engine_forces.h"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "engine/calculate.h"
 #include "fresh_engine.h"
 

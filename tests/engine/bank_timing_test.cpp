@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "engine/assemble.h"
 #include "engine/calculate.h"
 #include "engine/examples.h"

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "engine/assemble.h"
 #include "engine/calculate.h"
 #include "engine/examples.h"

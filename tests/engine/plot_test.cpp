@@ -3,7 +3,7 @@
 // plot waits for its key, and each of the three power charts shows its bars.
 #include <gtest/gtest.h>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "engine/assemble.h"
 #include "engine/calculate.h"
 #include "engine/examples.h"

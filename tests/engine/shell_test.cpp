@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "engine/examples.h"
 #include "fresh_engine.h"
 

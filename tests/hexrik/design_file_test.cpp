@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/error_trap.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "common/shared.h"
 #include "hexrik/design.h"
 #include "hexrik/error_trap.h"
@@ -17,7 +17,7 @@
 #include "hexrik/solver.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
-#include "platform/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "support/crlf_lines.h"
 #include "support/design_file_snapshot.h"
 #include "support/run_settings_cases.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/error_trap.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "common/shared.h"
 #include "hexrik/design.h"
 #include "hexrik/error_trap.h"
@@ -14,7 +14,7 @@
 #include "hexrik/solver.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
-#include "platform/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/error_trap.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "common/shared.h"
 #include "hexrik/design.h"
 #include "hexrik/error_trap.h"

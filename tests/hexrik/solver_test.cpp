@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "hexrik/design.h"
 #include "hexrik/error_trap.h"
 #include "hexrik/input.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "linkage/animation_frame.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "linkage/four_bar_kinematics.h"
 #include "linkage/geometry.h"
 #include "linkage/linkage_trap.h"

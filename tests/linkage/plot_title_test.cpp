@@ -2,7 +2,7 @@
 // unit label of the items that have one, and the colours.
 #include <gtest/gtest.h>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "common/shared.h"
 #include "linkage/plot_title.h"
 

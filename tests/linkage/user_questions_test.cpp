@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "linkage/user_questions.h"
 
 namespace {

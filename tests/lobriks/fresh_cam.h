@@ -4,7 +4,7 @@
 #pragma once
 #include "common/error_trap.h"
 #include "common/output.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "common/shared.h"
 #include "common/units.h"
 #include "lobriks/design.h"

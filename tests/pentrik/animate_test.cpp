@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "pentrik/animate.h"
 #include "pentrik/calculate.h"
 #include "pentrik/design.h"

@@ -3,7 +3,7 @@
 // (2); the titles and indices they hand on.
 #include <gtest/gtest.h>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "pentrik/design.h"
 #include "pentrik/print.h"
 #include "fresh_program.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/numeric.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "linkage/calc_dialogs.h"
 #include "pentrik/calculate.h"
 #include "pentrik/design.h"

@@ -7,7 +7,7 @@
 #include "platform/devices.h"
 #include "platform/machine.h"
 #include "platform/presenter.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "support/file_size_limit.h"
 
 using namespace platform;

@@ -9,13 +9,13 @@
 #include <cmath>
 
 #include "common/error_trap.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "common/shared.h"
 #include "linkage/four_bar_kinematics.h"
 #include "linkage/geometry.h"
 #include "linkage/linkage_trap.h"
 #include "platform/numfmt.h"
-#include "platform/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "quadrik/design.h"
 #include "quadrik/design_file.h"
 #include "quadrik/error_trap.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "linkage/linkage_trap.h"
 #include "quadrik/cognates.h"
 #include "quadrik/design.h"

@@ -10,7 +10,7 @@
 
 #include "common/error_trap.h"
 #include "common/numeric.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "common/shared.h"
 #include "linkage/linkage_trap.h"
 #include "quadrik/design.h"

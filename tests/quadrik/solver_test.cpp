@@ -7,10 +7,10 @@
 #include <cmath>
 #include <vector>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
-#include "linkage/loop_closure.h"
+#include "support/loop_closure.h"
 #include "quadrik/calculate.h"
 #include "quadrik/design.h"
 #include "quadrik/error_trap.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/error_trap.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "common/shared.h"
 #include "linkage/linkage_trap.h"
 #include "quadrik/design.h"

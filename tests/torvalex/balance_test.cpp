@@ -14,7 +14,7 @@
 #include "common/numeric.h"
 #include "common/output.h"
 #include "platform/numfmt.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "torvalex/balance.h"
 #include "torvalex/calculate.h"
 #include "torvalex/design.h"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "torvalex/calculate.h"
 #include "torvalex/design.h"
 #include "torvalex/examples.h"

@@ -9,9 +9,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "platform/numfmt.h"
-#include "platform/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "support/crlf_lines.h"
 #include "support/design_file_snapshot.h"
 #include "support/run_settings_cases.h"

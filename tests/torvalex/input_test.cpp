@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "common/output.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "torvalex/design.h"
 #include "torvalex/examples.h"
 #include "torvalex/input.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/output.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "torvalex/design.h"
 #include "torvalex/menu_items.h"
 #include "fresh_program.h"

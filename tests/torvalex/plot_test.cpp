@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/output.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "common/shared.h"
 #include "torvalex/balance.h"
 #include "torvalex/calculate.h"

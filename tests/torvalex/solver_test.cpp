@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "common/scripted_pc.h"
-#include "linkage/loop_closure.h"
+#include "support/scripted_pc.h"
+#include "support/loop_closure.h"
 #include "torvalex/calculate.h"
 #include "torvalex/design.h"
 #include "torvalex/examples.h"

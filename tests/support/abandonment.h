@@ -11,7 +11,7 @@
 #include <string>
 
 #include "common/output.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "platform/failure.h"
 
 struct Abandonment {
