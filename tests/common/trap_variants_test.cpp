@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "common/error_trap.h"
-#include "support/scripted_pc.h"
 #include "common/shared.h"
 #include "common/trap_variants.h"
 #include "platform/numfmt.h"
+#include "support/scripted_pc.h"
 
 using mech::session;
 using platform::TrapAction;

@@ -10,7 +10,7 @@
 #include "pentrik/calculate.h"
 #include "pentrik/design.h"
 #include "pentrik/examples.h"
-#include "fresh_program.h"
+#include "fresh_five_bar.h"
 
 using pentrik::gm;
 

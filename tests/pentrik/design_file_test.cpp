@@ -20,7 +20,7 @@
 #include "support/scratch_folder.h"
 #include "support/crlf_lines.h"
 #include "support/run_settings_cases.h"
-#include "fresh_program.h"
+#include "fresh_five_bar.h"
 
 using pentrik::gm;
 

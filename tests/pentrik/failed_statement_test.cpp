@@ -9,7 +9,7 @@
 #include "pentrik/design_file.h"
 #include "pentrik/solver.h"
 #include "support/scratch_folder.h"
-#include "fresh_program.h"
+#include "fresh_five_bar.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "support/scripted_pc.h"
 #include "pentrik/design.h"
 #include "pentrik/print.h"
-#include "fresh_program.h"
+#include "fresh_five_bar.h"
 
 using pentrik::gm;
 

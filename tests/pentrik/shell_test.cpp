@@ -11,7 +11,7 @@
 #include "pentrik/error_trap.h"
 #include "pentrik/shell.h"
 #include "support/scratch_folder.h"
-#include "fresh_program.h"
+#include "fresh_five_bar.h"
 
 using pentrik::gm;
 

@@ -20,7 +20,7 @@
 #include "pentrik/solver.h"
 #include "platform/numfmt.h"
 #include "five_bar_reference.h"
-#include "fresh_program.h"
+#include "fresh_five_bar.h"
 
 using pentrik::gm;
 namespace ref = five_bar_reference;

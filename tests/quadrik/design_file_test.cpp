@@ -19,7 +19,7 @@
 #include "quadrik/error_trap.h"
 #include "quadrik/examples.h"
 #include "quadrik/menu_items.h"
-#include "fresh_program.h"
+#include "fresh_four_bar.h"
 #include "support/crlf_lines.h"
 #include "support/design_file_snapshot.h"
 #include "support/run_settings_cases.h"

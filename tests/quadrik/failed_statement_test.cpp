@@ -11,7 +11,7 @@
 #include "quadrik/examples.h"
 #include "quadrik/menu_items.h"
 #include "quadrik/synthesis.h"
-#include "fresh_program.h"
+#include "fresh_four_bar.h"
 
 namespace {
 

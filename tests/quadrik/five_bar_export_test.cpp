@@ -23,7 +23,7 @@
 #include "quadrik/five_bar_export.h"
 #include "quadrik/menu_items.h"
 #include "support/file_size_limit.h"
-#include "fresh_program.h"
+#include "fresh_four_bar.h"
 #include "support/crlf_lines.h"
 
 namespace {

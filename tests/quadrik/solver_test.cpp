@@ -18,7 +18,7 @@
 #include "quadrik/menu_items.h"
 #include "quadrik/solver.h"
 #include "example_ranges.h"
-#include "fresh_program.h"
+#include "fresh_four_bar.h"
 
 using quadrik::fb;
 using quadrik::FourBarModule;

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "common/error_trap.h"
-#include "support/scripted_pc.h"
 #include "common/shared.h"
 #include "linkage/linkage_trap.h"
 #include "quadrik/design.h"
 #include "quadrik/error_trap.h"
+#include "support/scripted_pc.h"
 
 using mech::session;
 using platform::TrapAction;

@@ -20,7 +20,7 @@
 #include "torvalex/design.h"
 #include "torvalex/examples.h"
 #include "torvalex/flywheel.h"
-#include "fresh_program.h"
+#include "fresh_dynamics.h"
 
 using torvalex::tv;
 

@@ -11,7 +11,7 @@
 #include "torvalex/design.h"
 #include "torvalex/examples.h"
 #include "torvalex/solver.h"
-#include "fresh_program.h"
+#include "fresh_dynamics.h"
 
 using torvalex::tv;
 

@@ -21,7 +21,7 @@
 #include "torvalex/examples.h"
 #include "torvalex/menu_items.h"
 #include "common/output.h"
-#include "fresh_program.h"
+#include "fresh_dynamics.h"
 
 using platform::OpenMode;
 using torvalex::tv;

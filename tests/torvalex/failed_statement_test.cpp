@@ -10,7 +10,7 @@
 #include "torvalex/design.h"
 #include "torvalex/design_file.h"
 #include "torvalex/examples.h"
-#include "fresh_program.h"
+#include "fresh_dynamics.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "torvalex/design.h"
 #include "torvalex/examples.h"
 #include "torvalex/input.h"
-#include "fresh_program.h"
+#include "fresh_dynamics.h"
 
 using torvalex::tv;
 

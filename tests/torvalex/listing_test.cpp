@@ -7,7 +7,7 @@
 #include "support/scripted_pc.h"
 #include "torvalex/design.h"
 #include "torvalex/menu_items.h"
-#include "fresh_program.h"
+#include "fresh_dynamics.h"
 
 using torvalex::tv;
 

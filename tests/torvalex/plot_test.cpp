@@ -18,7 +18,7 @@
 #include "torvalex/plot.h"
 #include "torvalex/print.h"
 #include "torvalex/results.h"
-#include "fresh_program.h"
+#include "fresh_dynamics.h"
 
 using torvalex::tv;
 
