@@ -9,12 +9,12 @@
 #include <cmath>
 #include <functional>
 
-#include "common/scripted_pc.h"
 #include "engine/assemble.h"
 #include "engine/calculate.h"
 #include "engine/engine_forces.h"
 #include "engine/examples.h"
 #include "fresh_engine.h"
+#include "support/scripted_pc.h"
 
 namespace {
 

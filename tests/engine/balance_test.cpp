@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "common/scripted_pc.h"
 #include "engine/calculate.h"
 #include "fresh_engine.h"
+#include "support/scripted_pc.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "common/scripted_pc.h"
 #include "engine/assemble.h"
 #include "engine/calculate.h"
 #include "engine/examples.h"
 #include "engine/input.h"
 #include "engine/plot.h"
 #include "fresh_engine.h"
+#include "support/scripted_pc.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <functional>
 
 #include "common/numeric.h"
-#include "common/scripted_pc.h"
 #include "engine/calculate.h"
 #include "fresh_engine.h"
+#include "support/scripted_pc.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 // point is read without its last lines; names that would leave the drive stay.
 #include <gtest/gtest.h>
 
-#include "common/scripted_pc.h"
 #include "engine/calculate.h"
 #include "engine/design_file.h"
 #include "engine/examples.h"
 #include "fresh_engine.h"
-#include "platform/scratch_folder.h"
 #include "support/crlf_lines.h"
+#include "support/scratch_folder.h"
+#include "support/scripted_pc.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include <cmath>
 
-#include "common/scripted_pc.h"
 #include "engine/design_file.h"
 #include "fresh_engine.h"
-#include "platform/scratch_folder.h"
+#include "support/scratch_folder.h"
+#include "support/scripted_pc.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <sstream>
 
-#include "common/scripted_pc.h"
 #include "engine/assemble.h"
 #include "engine/calculate.h"
 #include "engine/examples.h"
@@ -18,6 +17,7 @@
 #include "engine/print.h"
 #include "fresh_engine.h"
 #include "platform/numfmt.h"
+#include "support/scripted_pc.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/assemble.h"
 #include "engine/calculate.h"
 #include "engine/shell.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "platform/machine.h"
 
 namespace test {

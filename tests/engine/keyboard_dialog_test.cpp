@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "common/scripted_pc.h"
 #include "engine/assemble.h"
 #include "engine/calculate.h"
 #include "engine/flywheel.h"
 #include "engine/input.h"
 #include "fresh_engine.h"
+#include "support/scripted_pc.h"
 
 namespace {
 

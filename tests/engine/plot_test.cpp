@@ -3,13 +3,13 @@
 // plot waits for its key, and each of the three power charts shows its bars.
 #include <gtest/gtest.h>
 
-#include "common/scripted_pc.h"
 #include "engine/assemble.h"
 #include "engine/calculate.h"
 #include "engine/examples.h"
 #include "engine/plot.h"
 #include "engine/print.h"
 #include "fresh_engine.h"
+#include "support/scripted_pc.h"
 
 namespace {
 

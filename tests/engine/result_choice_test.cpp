@@ -2,9 +2,9 @@
 // text colours back on a colour screen, whatever was chosen.
 #include <gtest/gtest.h>
 
-#include "common/scripted_pc.h"
 #include "engine/print.h"
 #include "fresh_engine.h"
+#include "support/scripted_pc.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "common/scripted_pc.h"
 #include "engine/examples.h"
 #include "fresh_engine.h"
+#include "support/scripted_pc.h"
 
 namespace {
 

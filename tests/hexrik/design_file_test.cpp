@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "common/error_trap.h"
-#include "common/scripted_pc.h"
 #include "common/shared.h"
 #include "hexrik/design.h"
 #include "hexrik/error_trap.h"
@@ -18,11 +17,13 @@
 #include "hexrik/solver.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
-#include "platform/scratch_folder.h"
 #include "support/crlf_lines.h"
 #include "support/design_file_snapshot.h"
+#include "support/fresh_program.h"
 #include "support/offered_step_cases.h"
 #include "support/run_settings_cases.h"
+#include "support/scratch_folder.h"
+#include "support/scripted_pc.h"
 
 namespace {
 
@@ -73,13 +74,8 @@ class SixBarFile : public ScratchFolder {
 protected:
     void SetUp() override {
         ScratchFolder::SetUp();
-        hx() = hexrik::SixBarModule{};
-        mech::session() = mech::SharedSession{};
-        mech::session().program_name = "HEXRIK";
-        mech::install_error_trap();
-        mech::install_linkage_error_trap();
-        hexrik::install_six_bar_error_trap();
-        mech::shared_point_limit = 120;
+        test::fresh_program(hx(), "HEXRIK", mech::install_error_trap, mech::install_linkage_error_trap,
+                            hexrik::install_six_bar_error_trap, [] { mech::shared_point_limit = 120; });
         hexrik::SixBarModule& m = hx();
         for (int i = 1; i <= 15; ++i) m.config.unit_labels(i) = "unit " + std::to_string(i);
         m.user_name = "Bob";

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "common/error_trap.h"
-#include "common/scripted_pc.h"
 #include "common/shared.h"
 #include "hexrik/design.h"
 #include "hexrik/error_trap.h"
@@ -14,7 +13,9 @@
 #include "hexrik/solver.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
-#include "platform/scratch_folder.h"
+#include "support/fresh_program.h"
+#include "support/scratch_folder.h"
+#include "support/scripted_pc.h"
 
 namespace {
 
@@ -24,13 +25,8 @@ class FailedStatement : public ScratchFolder {
 protected:
     void SetUp() override {
         ScratchFolder::SetUp();
-        hx() = hexrik::SixBarModule{};
-        mech::session() = mech::SharedSession{};
-        mech::session().program_name = "HEXRIK";
-        mech::install_error_trap();
-        mech::install_linkage_error_trap();
-        hexrik::install_six_bar_error_trap();
-        mech::shared_point_limit = 120;
+        test::fresh_program(hx(), "HEXRIK", mech::install_error_trap, mech::install_linkage_error_trap,
+                            hexrik::install_six_bar_error_trap, [] { mech::shared_point_limit = 120; });
         hx().user_name = "Bob";
         hx().current_date = "01-02-2027";
         hx().current_time = "10:20:30";

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "common/error_trap.h"
-#include "common/scripted_pc.h"
 #include "common/shared.h"
 #include "hexrik/design.h"
 #include "hexrik/error_trap.h"
@@ -18,6 +17,7 @@
 #include "hexrik/solver.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
+#include "support/scripted_pc.h"
 
 namespace {
 

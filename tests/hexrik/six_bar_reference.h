@@ -8,7 +8,7 @@
 #include <cmath>
 #include <optional>
 
-#include "linkage/loop_closure.h"
+#include "support/loop_closure.h"
 
 namespace six_bar_reference {
 

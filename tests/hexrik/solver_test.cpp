@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "common/scripted_pc.h"
 #include "hexrik/design.h"
 #include "hexrik/error_trap.h"
 #include "hexrik/input.h"
@@ -18,6 +17,7 @@
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
 #include "six_bar_reference.h"
+#include "support/scripted_pc.h"
 
 using hexrik::hx;
 namespace ref = six_bar_reference;

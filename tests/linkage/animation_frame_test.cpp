@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/scripted_pc.h"
 #include "linkage/animation_frame.h"
+#include "support/scripted_pc.h"
 
 namespace {
 

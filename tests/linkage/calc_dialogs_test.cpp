@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 
-#include "common/scripted_pc.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
 #include "platform/failure.h"
+#include "support/scripted_pc.h"
 
 namespace {
 

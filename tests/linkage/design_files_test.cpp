@@ -7,11 +7,11 @@
 #include <sstream>
 
 #include "common/design_file_io.h"
-#include "common/scripted_pc.h"
 #include "linkage/design_file_layout.h"
 #include "linkage/five_bar_file.h"
 #include "linkage/linkage_trap.h"
 #include "support/crlf_lines.h"
+#include "support/scripted_pc.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "linkage/four_bar_kinematics.h"
-#include "linkage/loop_closure.h"
+#include "support/loop_closure.h"
 
 using mech::FourBarCrank;
 using mech::FourBarLinks;

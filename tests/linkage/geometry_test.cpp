@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "common/scripted_pc.h"
 #include "linkage/four_bar_kinematics.h"
 #include "linkage/geometry.h"
 #include "linkage/linkage_trap.h"
 #include "platform/failure.h"
+#include "support/scripted_pc.h"
 
 namespace {
 

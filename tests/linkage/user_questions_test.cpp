@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "common/scripted_pc.h"
 #include "linkage/user_questions.h"
+#include "support/scripted_pc.h"
 
 namespace {
 

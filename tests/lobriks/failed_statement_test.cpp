@@ -10,7 +10,7 @@
 #include "fresh_cam.h"
 #include "lobriks/design_file.h"
 #include "lobriks/segment_motion.h"
-#include "platform/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #pragma once
 #include "common/error_trap.h"
 #include "common/output.h"
-#include "common/scripted_pc.h"
 #include "common/shared.h"
 #include "common/units.h"
 #include "lobriks/design.h"
@@ -12,20 +11,17 @@
 #include "lobriks/input.h"
 #include "lobriks/motion.h"
 #include "lobriks/shell.h"
+#include "support/fresh_program.h"
+#include "support/scripted_pc.h"
 
 namespace test {
 
 struct FreshCam {
     ScriptedPc pc;
     FreshCam() {
-        lobriks::cam() = lobriks::CamModule{};
-        mech::session() = mech::SharedSession{};
-        mech::session().program_name = "LOBRIKS";
-        mech::install_error_trap();
-        lobriks::install_cam_error_trap();
-        lobriks::install_camsubs_error_trap();
-        lobriks::install_portsubs_error_trap();
-        lobriks::cam_set_start_values();
+        fresh_program(lobriks::cam(), "LOBRIKS", mech::install_error_trap, lobriks::install_cam_error_trap,
+                      lobriks::install_camsubs_error_trap, lobriks::install_portsubs_error_trap,
+                      lobriks::cam_set_start_values);
         lobriks::CamModule& m = lobriks::cam();
         mech::fill_cam_unit_labels(1, m.config.unit_labels, lobriks::unit_label_count);
         m.config.unit_labels(0) = "Degrees";

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "pentrik/animate.h"
 #include "pentrik/calculate.h"
 #include "pentrik/design.h"
 #include "pentrik/examples.h"
-#include "fresh_program.h"
+#include "fresh_five_bar.h"
 
 using pentrik::gm;
 

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "linkage/four_bar_kinematics.h"
 #include "pentrik/calculate.h"
 #include "pentrik/design.h"
@@ -17,10 +17,10 @@
 #include "pentrik/menu_items.h"
 #include "common/output.h"
 #include "platform/numfmt.h"
-#include "platform/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "support/crlf_lines.h"
 #include "support/run_settings_cases.h"
-#include "fresh_program.h"
+#include "fresh_five_bar.h"
 
 using pentrik::gm;
 

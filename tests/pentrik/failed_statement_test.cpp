@@ -4,12 +4,12 @@
 // as they were, and the design file written afterwards is the one written before.
 #include <gtest/gtest.h>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "pentrik/design.h"
 #include "pentrik/design_file.h"
 #include "pentrik/solver.h"
-#include "platform/scratch_folder.h"
-#include "fresh_program.h"
+#include "support/scratch_folder.h"
+#include "fresh_five_bar.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "pentrik/design.h"
 #include "pentrik/menu_items.h"
-#include "fresh_program.h"
+#include "fresh_five_bar.h"
 
 using pentrik::gm;
 

@@ -3,10 +3,10 @@
 // (2); the titles and indices they hand on.
 #include <gtest/gtest.h>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "pentrik/design.h"
 #include "pentrik/print.h"
-#include "fresh_program.h"
+#include "fresh_five_bar.h"
 
 using pentrik::gm;
 

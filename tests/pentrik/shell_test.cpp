@@ -4,14 +4,14 @@
 // start-up design; the banner and the design number rules.
 #include <gtest/gtest.h>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "common/shared.h"
 #include "linkage/linkage_trap.h"
 #include "pentrik/design.h"
 #include "pentrik/error_trap.h"
 #include "pentrik/shell.h"
-#include "platform/scratch_folder.h"
-#include "fresh_program.h"
+#include "support/scratch_folder.h"
+#include "fresh_five_bar.h"
 
 using pentrik::gm;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/numeric.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "linkage/calc_dialogs.h"
 #include "pentrik/calculate.h"
 #include "pentrik/design.h"
@@ -21,7 +21,7 @@
 #include "platform/numfmt.h"
 #include "support/offered_step_cases.h"
 #include "five_bar_reference.h"
-#include "fresh_program.h"
+#include "fresh_five_bar.h"
 
 using pentrik::gm;
 namespace ref = five_bar_reference;

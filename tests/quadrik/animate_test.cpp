@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "common/shared.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"

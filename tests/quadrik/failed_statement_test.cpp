@@ -4,14 +4,14 @@
 // and so the design file written afterwards is the one written before.
 #include <gtest/gtest.h>
 
-#include "common/scripted_pc.h"
-#include "platform/scratch_folder.h"
+#include "support/scripted_pc.h"
+#include "support/scratch_folder.h"
 #include "quadrik/design.h"
 #include "quadrik/design_file.h"
 #include "quadrik/examples.h"
 #include "quadrik/menu_items.h"
 #include "quadrik/synthesis.h"
-#include "fresh_program.h"
+#include "fresh_four_bar.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "common/scripted_pc.h"
 #include "linkage/linkage_trap.h"
 #include "quadrik/cognates.h"
 #include "quadrik/design.h"
@@ -12,6 +11,7 @@
 #include "quadrik/examples.h"
 #include "quadrik/input.h"
 #include "quadrik/menu_items.h"
+#include "support/scripted_pc.h"
 
 using quadrik::fb;
 

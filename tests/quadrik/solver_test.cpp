@@ -8,10 +8,10 @@
 #include <cmath>
 #include <vector>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
-#include "linkage/loop_closure.h"
+#include "support/loop_closure.h"
 #include "quadrik/calculate.h"
 #include "quadrik/design.h"
 #include "quadrik/error_trap.h"
@@ -22,7 +22,7 @@
 #include "quadrik/shell.h"
 #include "support/offered_step_cases.h"
 #include "example_ranges.h"
-#include "fresh_program.h"
+#include "fresh_four_bar.h"
 
 using quadrik::fb;
 using quadrik::FourBarModule;

@@ -8,13 +8,13 @@
 #include <cmath>
 #include <string>
 
-#include "common/scripted_pc.h"
 #include "common/shared.h"
-#include "linkage/loop_closure.h"
 #include "quadrik/design.h"
 #include "quadrik/examples.h"
 #include "quadrik/menu_items.h"
 #include "quadrik/synthesis.h"
+#include "support/loop_closure.h"
+#include "support/scripted_pc.h"
 
 using quadrik::fb;
 using quadrik::synth;

@@ -14,13 +14,13 @@
 #include "common/numeric.h"
 #include "common/output.h"
 #include "platform/numfmt.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "torvalex/balance.h"
 #include "torvalex/calculate.h"
 #include "torvalex/design.h"
 #include "torvalex/examples.h"
 #include "torvalex/flywheel.h"
-#include "fresh_program.h"
+#include "fresh_dynamics.h"
 
 using torvalex::tv;
 

@@ -7,13 +7,13 @@
 
 #include <cmath>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "torvalex/calculate.h"
 #include "torvalex/design.h"
 #include "torvalex/examples.h"
 #include "torvalex/solver.h"
 #include "support/offered_step_cases.h"
-#include "fresh_program.h"
+#include "fresh_dynamics.h"
 
 using torvalex::tv;
 

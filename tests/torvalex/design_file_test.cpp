@@ -9,9 +9,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "platform/numfmt.h"
-#include "platform/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "support/crlf_lines.h"
 #include "support/design_file_snapshot.h"
 #include "support/run_settings_cases.h"
@@ -21,7 +21,7 @@
 #include "torvalex/examples.h"
 #include "torvalex/menu_items.h"
 #include "common/output.h"
-#include "fresh_program.h"
+#include "fresh_dynamics.h"
 
 using platform::OpenMode;
 using torvalex::tv;

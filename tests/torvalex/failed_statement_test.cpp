@@ -4,13 +4,13 @@
 // and the design file written afterwards is the one written before.
 #include <gtest/gtest.h>
 
-#include "common/scripted_pc.h"
-#include "platform/scratch_folder.h"
+#include "support/scripted_pc.h"
+#include "support/scratch_folder.h"
 #include "torvalex/balance.h"
 #include "torvalex/design.h"
 #include "torvalex/design_file.h"
 #include "torvalex/examples.h"
-#include "fresh_program.h"
+#include "fresh_dynamics.h"
 
 namespace {
 

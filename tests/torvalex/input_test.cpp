@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "common/output.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "torvalex/design.h"
 #include "torvalex/examples.h"
 #include "torvalex/input.h"
-#include "fresh_program.h"
+#include "fresh_dynamics.h"
 
 using torvalex::tv;
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "common/output.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "torvalex/design.h"
 #include "torvalex/menu_items.h"
-#include "fresh_program.h"
+#include "fresh_dynamics.h"
 
 using torvalex::tv;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/output.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "common/shared.h"
 #include "torvalex/balance.h"
 #include "torvalex/calculate.h"
@@ -18,7 +18,7 @@
 #include "torvalex/plot.h"
 #include "torvalex/print.h"
 #include "torvalex/results.h"
-#include "fresh_program.h"
+#include "fresh_dynamics.h"
 
 using torvalex::tv;
 

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "common/scripted_pc.h"
-#include "linkage/loop_closure.h"
+#include "support/scripted_pc.h"
+#include "support/loop_closure.h"
 #include "torvalex/calculate.h"
 #include "torvalex/design.h"
 #include "torvalex/examples.h"
 #include "torvalex/solver.h"
-#include "fresh_program.h"
+#include "fresh_dynamics.h"
 
 using torvalex::tv;
 

@@ -6,7 +6,7 @@
 #include <regex>
 
 #include "platform/files.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 using namespace platform;
 namespace fs = std::filesystem;

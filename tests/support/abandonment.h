@@ -11,8 +11,8 @@
 #include <string>
 
 #include "common/output.h"
-#include "common/scripted_pc.h"
 #include "platform/failure.h"
+#include "support/scripted_pc.h"
 
 struct Abandonment {
     const char* name;

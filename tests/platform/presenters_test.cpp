@@ -22,7 +22,7 @@
 #include "platform/presenters/sdl_keys.h"
 #include "platform/presenters/sdl_library.h"
 #include "platform/presenters/terminal_grid.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "test_presenter.h"
 
 using namespace platform;

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "common/numeric.h"
-#include "common/scripted_pc.h"
 #include "platform/failure.h"
+#include "support/scripted_pc.h"
 
 using namespace mech;
 

@@ -6,11 +6,11 @@
 #include "common/config.h"
 #include "common/error_trap.h"
 #include "common/help.h"
-#include "common/scripted_pc.h"
 #include "common/shared.h"
 #include "common/units.h"
-#include "platform/scratch_folder.h"
 #include "support/file_size_limit.h"
+#include "support/scratch_folder.h"
+#include "support/scripted_pc.h"
 
 using namespace mech;
 

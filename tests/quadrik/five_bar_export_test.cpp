@@ -9,13 +9,13 @@
 #include <cmath>
 
 #include "common/error_trap.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 #include "common/shared.h"
 #include "linkage/four_bar_kinematics.h"
 #include "linkage/geometry.h"
 #include "linkage/linkage_trap.h"
 #include "platform/numfmt.h"
-#include "platform/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "quadrik/design.h"
 #include "quadrik/design_file.h"
 #include "quadrik/error_trap.h"
@@ -23,7 +23,7 @@
 #include "quadrik/five_bar_export.h"
 #include "quadrik/menu_items.h"
 #include "support/file_size_limit.h"
-#include "fresh_program.h"
+#include "fresh_four_bar.h"
 #include "support/crlf_lines.h"
 
 namespace {

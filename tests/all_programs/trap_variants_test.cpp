@@ -1,8 +1,10 @@
-// The trap variants of the five other programs' modules (TORVALEX, PENTRIK,
-// HEXRIK, ENGINE, LOBRIKS, Zarksub2, ENGISUBS, CAMSUBS, PORTSUBS): each on the
-// disk failures (message, flag, retried or not), on a failure that gets the
-// recovery menu (the whole report, the menu words, the prompt spacing) and on
-// the answers that end the program.
+// The trap variants of every program's modules side by side: the four-bar
+// analyser's as it installs them (QUADRIK, the linkage services' LINKSUBS and the
+// shared services' COMSUB1 and GRAPHSUB), and those of the five other programs'
+// modules (TORVALEX, PENTRIK, HEXRIK, ENGINE, LOBRIKS, Zarksub2, ENGISUBS, CAMSUBS,
+// PORTSUBS): each on the disk failures (message, flag, retried or not), on a
+// failure that gets the recovery menu (the whole report, the menu words, the
+// prompt spacing) and on the answers that end the program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,10 +12,13 @@
 #include <vector>
 
 #include "common/error_trap.h"
-#include "common/scripted_pc.h"
 #include "common/shared.h"
 #include "common/trap_variants.h"
+#include "linkage/linkage_trap.h"
 #include "platform/numfmt.h"
+#include "quadrik/design.h"
+#include "quadrik/error_trap.h"
+#include "support/scripted_pc.h"
 
 using mech::session;
 using platform::TrapAction;
@@ -45,7 +50,8 @@ struct Variant {
     bool main;  // a main module (hooks) or another module (its own bail-out)
 };
 
-const Variant variants[] = {
+// The five other programs' modules, built with the hooks above.
+const Variant program_variants[] = {
     {"TORVALEX", [] { return mech::dynamics_main_trap_variant(hooks()); },
      "  Error encountered in Main Module TORVALEX", true},
     {"PENTRIK", [] { return mech::five_bar_main_trap_variant(hooks()); },
@@ -66,8 +72,21 @@ const Variant variants[] = {
      "             Trapped in module PORTSUBS", false},
 };
 
+// The four-bar analyser's modules, as it installs them.
+const Variant four_bar_variants[] = {
+    {"COMSUB1", [] { return mech::comsub1_variant(); }, "               Trapped in module COMSUB1", false},
+    {"GRAPHSUB", [] { return mech::graphsub_variant(); }, "               Trapped in module GRAPHSUB",
+     false},
+    {"LINKSUBS", [] { return mech::linkage_variant(); }, "               Trapped in module LINKSUBS",
+     false},
+    {"QUADRIK", [] { return quadrik::four_bar_trap_variant(); },
+     "  Error encountered in main module QUADRIK", true},
+};
+
 const Variant& variant(const std::string& name) {
-    for (const Variant& v : variants)
+    for (const Variant& v : program_variants)
+        if (name == v.name) return v;
+    for (const Variant& v : four_bar_variants)
         if (name == v.name) return v;
     throw std::logic_error("no variant " + name);
 }
@@ -85,7 +104,7 @@ std::string zoned(int column, const std::vector<std::string>& items) {
 
 std::string printed(long n) { return platform::printed_number(float(n)); }
 
-class TrapVariantsOfThePrograms : public ::testing::Test {
+class TrapVariants : public ::testing::Test {
 protected:
     void SetUp() override {
         session() = mech::SharedSession{};
@@ -97,13 +116,19 @@ protected:
         mech::colours().text_colour = 14;
         mech::colours().background_colour = 1;
         program_ended = false;
+        quadrik::fb().file_name = "Design1";
+        mech::install_error_trap();
+        mech::install_graph_error_trap();
+        mech::install_linkage_error_trap();
+        quadrik::install_four_bar_error_trap();
     }
+    std::vector<std::string> rows() const { return pc.rows(); }
     ScriptedPc pc;
 };
 
 // The disk failures: each variant's message, whether the failing statement is
 // tried again and whether disk_error_flag is raised.
-TEST_F(TrapVariantsOfThePrograms, DiskFailures) {
+TEST_F(TrapVariants, DiskFailures) {
     const std::string main_file = "There are no files with the name Design1.IP6 on disk A:\\WORK\\";
     const std::string with_ext = "There are no files with the extension IP6 on disk A:";
     const std::string can_read = "There are no files that I can read on disk A:\\WORK\\";
@@ -151,6 +176,20 @@ TEST_F(TrapVariantsOfThePrograms, DiskFailures) {
         {"PORTSUBS", 64, can_read, TrapAction::Next, 1},
         {"PORTSUBS", 61, full, TrapAction::Retry, 1},
         {"PORTSUBS", 71, ready, TrapAction::Next, 1},
+        {"QUADRIK", 53, main_file, TrapAction::Next, 1},
+        {"QUADRIK", 64, main_file, TrapAction::Next, 1},
+        {"QUADRIK", 61, full, TrapAction::Next, 1},
+        {"QUADRIK", 57, io, TrapAction::Next, 1},
+        {"QUADRIK", 71, ready, TrapAction::Next, 1},
+        {"LINKSUBS", 53, with_ext, TrapAction::Next, 0},
+        {"LINKSUBS", 64, with_ext, TrapAction::Next, 0},
+        {"LINKSUBS", 61, full, TrapAction::Next, 0},
+        {"LINKSUBS", 57, io, TrapAction::Next, 0},
+        {"LINKSUBS", 71, ready, TrapAction::Next, 0},
+        {"COMSUB1", 53, can_read, TrapAction::Next, 1},
+        {"COMSUB1", 61, full, TrapAction::Retry, 1},
+        {"GRAPHSUB", 53, with_ext, TrapAction::Next, 0},
+        {"GRAPHSUB", 61, full, TrapAction::Next, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.variant) + " " + std::to_string(c.code));
@@ -177,7 +216,7 @@ TEST_F(TrapVariantsOfThePrograms, DiskFailures) {
 
 // A statement that fails with a full disk under a retrying trap runs again until
 // the disk has room; under a main module's trap it is not tried again.
-TEST_F(TrapVariantsOfThePrograms, RetriedDiskFailure) {
+TEST_F(TrapVariants, RetriedDiskFailure) {
     for (const char* name : {"Zarksub2", "ENGISUBS", "CAMSUBS", "PORTSUBS", "ENGINE"}) {
         SCOPED_TRACE(name);
         mech::install_trap_variant(variant(name).build());
@@ -192,7 +231,7 @@ TEST_F(TrapVariantsOfThePrograms, RetriedDiskFailure) {
 }
 
 // The whole report of a failure that gets the recovery menu, answered with 3.
-TEST_F(TrapVariantsOfThePrograms, ReportOfAnotherFailure) {
+TEST_F(TrapVariants, ReportOfAnotherFailure) {
     const platform::MemoryFigures f = platform::memory_figures();
     const std::string number = "          Error #  11   Division by Zero";
     const std::string free_line = printed(f.free_bytes) + "bytes of free memory";
@@ -265,8 +304,8 @@ TEST_F(TrapVariantsOfThePrograms, ReportOfAnotherFailure) {
 
 // The empty lines before a repeated prompt: one in every variant but LOBRIKS,
 // which asks again right below.
-TEST_F(TrapVariantsOfThePrograms, RepeatedPrompt) {
-    for (const Variant& v : variants) {
+TEST_F(TrapVariants, RepeatedPrompt) {
+    for (const Variant& v : program_variants) {
         SCOPED_TRACE(v.name);
         pc.type("5\n2\n");
         EXPECT_EQ(mech::run_trap(v.build(), 6), TrapAction::Retry);
@@ -284,8 +323,8 @@ TEST_F(TrapVariantsOfThePrograms, RepeatedPrompt) {
 // Answer 1 abandons everything back to the main menu; answer 4 ends the program:
 // a main module through its program's end routine, another module through its
 // own trap (removed, key row on, files closed); failure 2 ends it after the report.
-TEST_F(TrapVariantsOfThePrograms, AnswersThatLeave) {
-    for (const Variant& v : variants) {
+TEST_F(TrapVariants, AnswersThatLeave) {
+    for (const Variant& v : program_variants) {
         SCOPED_TRACE(v.name);
         mech::install_trap_variant(v.build());
         pc.type("1\n");
@@ -325,14 +364,80 @@ TEST_F(TrapVariantsOfThePrograms, AnswersThatLeave) {
 // The colours after a trap: the main modules restore them with the program's own
 // screen mode, Zarksub2 and ENGISUBS with shared_screen_mode, CAMSUBS and
 // PORTSUBS leave them as they are.
-TEST_F(TrapVariantsOfThePrograms, ColoursAfterTheReport) {
-    for (const Variant& v : variants) {
+TEST_F(TrapVariants, ColoursAfterTheReport) {
+    for (const Variant& v : program_variants) {
         SCOPED_TRACE(v.name);
         pc.machine().text.color(3, 0);
         pc.type("x");
         mech::run_trap(v.build(), 57);
         const bool left = v.name == std::string("CAMSUBS") || v.name == std::string("PORTSUBS");
         EXPECT_EQ(pc.machine().text.fg(), left ? 3 : 14);
+    }
+}
+
+// The four-bar main module's report of a failure that gets the recovery menu.
+TEST_F(TrapVariants, FourBarMainModuleReport) {
+    pc.type("3\n");
+    EXPECT_EQ(quadrik::main_trap().installed(), true);
+    float angle = 7;
+    quadrik::main_trap().assign(angle, [] { return 1.0f / 0.0f; });
+    EXPECT_EQ(angle, 7);
+    std::vector<std::string> r = rows();
+    ASSERT_EQ(r.size(), 21u);
+    EXPECT_EQ(r[1], "  Error encountered in main module QUADRIK");
+    EXPECT_EQ(r[3], "          Error #  11   Division by Zero");
+    EXPECT_EQ(r[5], " 61440 bytes of free memory");
+    EXPECT_EQ(r[7], "Array Space   Stack Space   String Space");
+    EXPECT_EQ(r[9], "");
+    EXPECT_EQ(r[10], note);
+    EXPECT_EQ(r[12], "  1 - Return to main menu and keep program running");
+    EXPECT_EQ(r[18], "  4 - Bail out of this program (ie. give up)");
+    EXPECT_EQ(r[19], "");
+    EXPECT_EQ(r[20], "  What would you like to do ? 3");
+}
+
+// The linkage report: the GRAPHSUB form with its own module line.
+TEST_F(TrapVariants, LinkageReport) {
+    pc.type("7\n\n2\n");
+    int runs = 0;
+    mech::linkage_trap().run([&] {
+        if (++runs == 1) platform::raise_failure(9);
+    });
+    EXPECT_EQ(runs, 2);
+    std::vector<std::string> r = rows();
+    ASSERT_EQ(r.size(), 22u);
+    EXPECT_EQ(r[1], "          Error #  9   Subscript out of range");
+    EXPECT_EQ(r[3], "               Trapped in module LINKSUBS");
+    EXPECT_EQ(r[6], "Error #  9");
+    EXPECT_EQ(r[8], note);
+    EXPECT_EQ(r[16], "  4 - Bail out of this program (ie. give up)");
+    EXPECT_EQ(r[17], "");
+    EXPECT_EQ(r[18], "");
+    EXPECT_EQ(r[19], "  What would you like to do ? 7");
+    EXPECT_EQ(r[20], "  What would you like to do ?");
+    EXPECT_EQ(r[21], "  What would you like to do ? 2");
+}
+
+// Answer 4 in each four-bar module ends the program through its own bail-out; the main
+// module's end restores the colours of its own screen mode, the linkage one
+// leaves them.
+TEST_F(TrapVariants, FourBarBailOut) {
+    struct Case {
+        platform::Trap& (*trap)();
+        int fg_after;
+    };
+    mech::colours().text_colour = 14;
+    mech::colours().background_colour = 1;
+    quadrik::fb().config.screen_mode = "E";
+    const Case cases[] = {{quadrik::main_trap, 14}, {mech::linkage_trap, 3}};
+    for (const Case& c : cases) {
+        pc.machine().text.color(3, 0);
+        pc.machine().text.set_key_row(false);
+        pc.type("4\n");
+        EXPECT_THROW(c.trap().run([] { platform::raise_failure(5); }), platform::EndProgram);
+        EXPECT_FALSE(c.trap().installed());
+        EXPECT_TRUE(pc.machine().text.key_row());
+        EXPECT_EQ(pc.machine().text.fg(), c.fg_after);
     }
 }
 

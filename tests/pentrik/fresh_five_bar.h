@@ -9,23 +9,25 @@
 #include "pentrik/design.h"
 #include "pentrik/error_trap.h"
 #include "pentrik/shell.h"
+#include "support/fresh_program.h"
 
 namespace test {
 
 inline void fresh_five_bar_program(bool with_traps = true) {
-    pentrik::gm() = pentrik::FiveBarModule{};
-    mech::session() = mech::SharedSession{};
-    mech::session().program_name = "PENTRIK";
-    mech::shared_point_limit = 360;
-    pentrik::main_trap().remove();
-    mech::linkage_trap().remove();
-    mech::comsub1_trap().remove();
-    if (with_traps) {
-        mech::install_error_trap();
-        mech::install_linkage_error_trap();
-        pentrik::install_five_bar_error_trap();
-    }
-    pentrik::five_bar_set_start_values();
+    fresh_program(
+        pentrik::gm(), "PENTRIK", [] { mech::shared_point_limit = 360; },
+        [] {
+            pentrik::main_trap().remove();
+            mech::linkage_trap().remove();
+            mech::comsub1_trap().remove();
+        },
+        [with_traps] {
+            if (!with_traps) return;
+            mech::install_error_trap();
+            mech::install_linkage_error_trap();
+            pentrik::install_five_bar_error_trap();
+        },
+        pentrik::five_bar_set_start_values);
 }
 
 }  // namespace test

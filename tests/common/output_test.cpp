@@ -13,9 +13,9 @@
 
 #include "common/error_trap.h"
 #include "common/output.h"
-#include "common/scripted_pc.h"
 #include "common/shared.h"
 #include "platform/console.h"
+#include "support/scripted_pc.h"
 
 using mech::session;
 namespace fs = std::filesystem;

@@ -9,8 +9,8 @@
 
 #include "common/error_trap.h"
 #include "common/plot_frame.h"
-#include "common/scripted_pc.h"
 #include "common/shared.h"
+#include "support/scripted_pc.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "common/config.h"
 #include "common/help.h"
-#include "common/scripted_pc.h"
 #include "common/shared.h"
 #include "platform/numfmt.h"
-#include "platform/scratch_folder.h"
 #include "support/crlf_lines.h"
+#include "support/scratch_folder.h"
+#include "support/scripted_pc.h"
 
 using namespace mech;
 

@@ -7,8 +7,8 @@
 #include "platform/devices.h"
 #include "platform/machine.h"
 #include "platform/presenter.h"
-#include "scratch_folder.h"
 #include "support/file_size_limit.h"
+#include "support/scratch_folder.h"
 
 using namespace platform;
 namespace fs = std::filesystem;

@@ -6,16 +6,13 @@
 #include "linkage/linkage_trap.h"
 #include "quadrik/design.h"
 #include "quadrik/error_trap.h"
+#include "support/fresh_program.h"
 
 namespace test {
 
 inline void fresh_four_bar_program() {
-    quadrik::fb() = quadrik::FourBarModule{};
-    mech::session() = mech::SharedSession{};
-    mech::session().program_name = "QUADRIK";
-    mech::install_error_trap();
-    mech::install_linkage_error_trap();
-    quadrik::install_four_bar_error_trap();
+    fresh_program(quadrik::fb(), "QUADRIK", mech::install_error_trap, mech::install_linkage_error_trap,
+                  quadrik::install_four_bar_error_trap);
 }
 
 }  // namespace test

@@ -3,10 +3,10 @@
 // animation screen.
 #include <gtest/gtest.h>
 
-#include "common/scripted_pc.h"
 #include "linkage/animation_dialogs.h"
 #include "linkage/linkage_trap.h"
 #include "linkage/result_output.h"
+#include "support/scripted_pc.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "platform/graphics.h"
 #include "platform/textscreen.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 using platform::Graphics;
 using platform::TextScreen;

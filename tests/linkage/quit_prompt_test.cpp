@@ -2,10 +2,10 @@
 // note, and the colours it sets around the question by screen mode.
 #include <gtest/gtest.h>
 
-#include "common/scripted_pc.h"
 #include "common/shared.h"
 #include "linkage/quit_prompt.h"
 #include "platform/failure.h"
+#include "support/scripted_pc.h"
 
 using namespace mech;
 

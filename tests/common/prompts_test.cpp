@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/prompts.h"
-#include "common/scripted_pc.h"
+#include "support/scripted_pc.h"
 
 using namespace mech;
 

@@ -12,12 +12,12 @@
 #include <memory>
 #include <vector>
 
-#include "common/abandonment.h"
 #include "common/error_trap.h"
 #include "common/output.h"
-#include "common/scripted_pc.h"
 #include "common/shared.h"
+#include "support/abandonment.h"
 #include "support/file_size_limit.h"
+#include "support/scripted_pc.h"
 
 using mech::session;
 namespace fs = std::filesystem;

@@ -11,10 +11,10 @@
 #include <fstream>
 
 #include "common/error_trap.h"
-#include "common/scripted_pc.h"
 #include "common/shared.h"
 #include "platform/console.h"
 #include "platform/numfmt.h"
+#include "support/scripted_pc.h"
 
 using mech::session;
 using platform::TrapAction;

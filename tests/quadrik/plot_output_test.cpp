@@ -10,7 +10,6 @@
 
 #include "common/error_trap.h"
 #include "common/numeric.h"
-#include "common/scripted_pc.h"
 #include "common/shared.h"
 #include "linkage/linkage_trap.h"
 #include "quadrik/design.h"
@@ -19,6 +18,7 @@
 #include "quadrik/menu_items.h"
 #include "quadrik/plot.h"
 #include "quadrik/print.h"
+#include "support/scripted_pc.h"
 
 namespace {
 
