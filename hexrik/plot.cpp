@@ -74,9 +74,9 @@ bool draw_step_frame(int item, float& maximum) {
     const SixBarModule& m = hx();
     float column = 0;
     const platform::Table2<float>& table = plotted_table(item, column);
-    return mech::draw_step_plot_frame(table, column, m.six_bar_step_count,
-                                      m.design.range_start_text, m.design.range_final_text,
-                                      m.config.screen_mode, maximum);
+    return mech::draw_step_plot_frame(
+        table, column, m.six_bar_step_count, m.design.motion.range_start_text,
+        m.design.motion.range_final_text, m.config.screen_mode, maximum);
 }
 
 void plotted_point(int item, float i, float& x, float& y) {

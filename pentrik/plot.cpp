@@ -71,8 +71,9 @@ bool draw_step_frame(int item) {
     const FiveBarModule& m = gm();
     float column = 0, maximum = 0;
     const platform::Table2<float>& table = step_table(item, column);
-    return mech::draw_step_plot_frame(table, column, m.last_step_index, m.design.range_start_text,
-                                      m.design.range_final_text, m.config.screen_mode, maximum);
+    return mech::draw_step_plot_frame(
+        table, column, m.last_step_index, m.design.motion.range_start_text,
+        m.design.motion.range_final_text, m.config.screen_mode, maximum);
 }
 
 // The point of step i of the plotted result.

@@ -87,7 +87,7 @@ bool draw_step_frame(int k) {
     m.plot_style = 2;
     float maximum = 0;
     return mech::draw_step_plot_frame(scalar_table(k), scalar_column(k), d.step_count,
-                                      d.range_start_text, d.range_final_text,
+                                      d.motion.range_start_text, d.motion.range_final_text,
                                       m.config.screen_mode, maximum);
 }
 

@@ -65,9 +65,9 @@ TEST_F(Calculation, OnePositionStatisticsAreTheRowItself) {
         EXPECT_EQ(results().torque_average(1, k), results().dynamics_link_torques(0, k));
         EXPECT_EQ(results().torque_rms(1, k), results().dynamics_link_torques(0, k));
     }
-    EXPECT_EQ(design().range_start_text, " 30");
-    EXPECT_EQ(design().range_final_text, " 30");
-    EXPECT_EQ(design().range_step_text, "0");
+    EXPECT_EQ(design().motion.range_start_text, " 30");
+    EXPECT_EQ(design().motion.range_final_text, " 30");
+    EXPECT_EQ(design().motion.range_step_text, "0");
     EXPECT_NEAR(results().dynamics_link_angles(0, 0), 30, 1e-4);
 }
 
