@@ -232,19 +232,4 @@ void text_row_offset(const std::string& screen_mode, float& offset) {
     else if (screen_mode == "V") offset = 3;
 }
 
-bool draw_step_plot_frame(float last_step, float& maximum, const std::string& range_start_text,
-                          const std::string& range_final_text, const std::string& screen_mode) {
-    set_plot_viewport(screen_mode, colours().background_colour);
-    float one_point = 0;
-    set_plot_window(last_step, maximum, one_point);
-    if (one_point == 1) return false;
-    std::string label;
-    format_round1(maximum, label);
-    draw_y_axis_labels(label, screen_mode);
-    draw_plot_axes(last_step, maximum);
-    draw_tic_marks(last_step, maximum, screen_mode);
-    draw_x_axis_labels(range_start_text, range_final_text, screen_mode);
-    return true;
-}
-
 }  // namespace mech

@@ -45,14 +45,6 @@ void draw_polar_axes(float radius, const std::string& label, const std::string& 
 void draw_polar_axis_names(const std::string& x_name, const std::string& y_name,
                            const std::string& screen_mode);
 
-// The x-y frame of a result against the step, steps 0 to last_step: the plot
-// viewport on the background colour, the window (which may change maximum, see
-// set_plot_window), the y labels of the rounded maximum, the axes, the tic marks
-// and the range texts under the x axis. False for a one-point run, which draws
-// nothing after the viewport. Called by the linkage programs' PLOT items.
-bool draw_step_plot_frame(float last_step, float& maximum, const std::string& range_start_text,
-                          const std::string& range_final_text, const std::string& screen_mode);
-
 // Menu of the polar plot styles: 1 complete vectors, 2 envelope of the tips,
 // 3 tips only. An empty answer keeps the style.
 void choose_polar_plot_style(float& style);

@@ -74,14 +74,14 @@ void six_bar_calculate_one_position() {
     SixBarModule& m = hx();
     TwoStageDesign& d = m.design;
     drop_previous_results();
-    mech::enter_initial_crank_angle(d.theta2_at_time_zero);
-    mech::enter_crank_omega(d.omega2);
-    mech::enter_crank_alpha(d.alpha2);
+    mech::enter_initial_crank_angle(d.motion.theta2_at_time_zero);
+    mech::enter_crank_omega(d.motion.omega2);
+    mech::enter_crank_alpha(d.motion.alpha2);
     begin_run();
     m.six_bar_step_count = 0;
     m.six_bar_step_index = 0;
-    d.omega2_current = d.omega2;
-    d.theta2_current = d.theta2_at_time_zero;
+    d.omega2_current = d.motion.omega2;
+    d.theta2_current = d.motion.theta2_at_time_zero;
     six_bar_solve_step();
     run_aborted();
 }
@@ -90,9 +90,9 @@ void six_bar_calculate_time_steps() {
     SixBarModule& m = hx();
     TwoStageDesign& d = m.design;
     drop_previous_results();
-    mech::enter_time_run(d, m.six_bar_step_count);
+    mech::enter_time_run(d.motion, m.six_bar_step_count);
     begin_run();
-    mech::run_time_steps(d, m.six_bar_step_count, [&](int i, float theta2, float omega2) {
+    mech::run_time_steps(d.motion, m.six_bar_step_count, [&](int i, float theta2, float omega2) {
         m.six_bar_step_index = static_cast<float>(i);
         d.omega2_current = omega2;
         d.theta2_current = theta2;
@@ -105,11 +105,11 @@ void six_bar_calculate_crank_angles() {
     SixBarModule& m = hx();
     TwoStageDesign& d = m.design;
     drop_previous_results();
-    mech::enter_crank_angle_run(d, m.crank_angle_step_text, m.six_bar_step_count);
-    d.omega2_current = d.omega2;
-    d.theta2_current = d.range_start;
+    mech::enter_crank_angle_run(d.motion, m.crank_angle_step_text, m.six_bar_step_count);
+    d.omega2_current = d.motion.omega2;
+    d.theta2_current = d.motion.range_start;
     begin_run();
-    mech::run_crank_angle_steps(d, m.six_bar_step_count, d.theta2_current, [&](int i) {
+    mech::run_crank_angle_steps(d.motion, m.six_bar_step_count, d.theta2_current, [&](int i) {
         m.six_bar_step_index = static_cast<float>(i);
         six_bar_solve_step();
         return run_aborted();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/shared.h"
+#include "linkage/record_blocks.h"
 #include "platform/table.h"
 
 namespace hexrik {
@@ -33,12 +34,10 @@ struct TwoStageDesign {
     std::string delta4_text, p3_text, delta3_text, p5_text, delta5_text;
     StageAssembly stage_one, stage_two;
 
-    float theta2_at_time_zero = 0;  // rad
-    float omega2 = 10, alpha2 = 0;
+    mech::CrankMotion motion{.time_final = 1, .time_step = 0.05f, .omega2 = 10,
+                             .range_start_text = "0", .range_final_text = "360",
+                             .range_step_text = "30"};
     float theta2_current = 0, omega2_current = 10;  // the step being solved
-    std::string range_start_text = "0", range_final_text = "360", range_step_text = "30";
-    float range_start = 0, range_final = 0, range_step = 0;  // rad
-    float time_start = 0, time_final = 1, time_step = 0.05f;
     float calculation_mode = 3;
 
     // answers: trace, pause, suppress links, and two carried in the design file
@@ -87,9 +86,7 @@ struct SixBarModule {
     platform::Table1<std::string> six_bar_point_titles{1, 6};
     platform::Table1<std::string> range_unit_labels{1, 3};
 
-    std::string user_name;
-    float design_number = 0;
-    std::string current_date, current_time;
+    mech::DesignIdentity identity;
     float output_destination = 0;
     std::string file_name = "Hexrik";
     std::string file_path = "SCRN:";

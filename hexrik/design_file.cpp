@@ -65,11 +65,11 @@ mech::LinkageDesignFile common_items() {
     const SixBarModule& m = hx();
     const TwoStageDesign& d = m.design;
     mech::LinkageDesignFile f;
-    mech::put_identity_items(m, f);
+    mech::put_identity_items(m.version, m.file_name, m.identity, f);
     f.l2 = d.l2, f.l3 = d.l3, f.l4 = d.l4, f.l1 = d.l1;
     f.coupler_distance = d.p3;
     f.coupler_angle = d.delta3;
-    mech::put_motion_items(d, f);
+    f.motion = d.motion;
     f.assembly_code = d.reserved_scratch;  // line 45
     f.calculation_mode = d.calculation_mode;
     mech::put_unit_labels(m.config, f);
@@ -101,7 +101,7 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock* block, float sc
     const mech::SharedSession& s = mech::session();
     if (mech::stays_on_its_drive(s.drive_name, s.subdirectory_name, f.file_name, "IP6"))
         m.file_name = f.file_name;
-    mech::take_identity_items(f, m);
+    m.identity = f.identity;
     d.l2 = f.l2, d.l3 = f.l3, d.l4 = f.l4, d.l1 = f.l1;
     d.p3 = f.coupler_distance;
     d.delta3 = f.coupler_angle;
@@ -118,10 +118,10 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock* block, float sc
         set_stage(d.stage_two, b.stage_two_code);
     }
     d.reserved_scratch = scratch;
-    mech::take_motion_items(f, d);
-    d.range_start = range_radians(d.range_start_text);
-    d.range_final = range_radians(d.range_final_text);
-    d.range_step = range_radians(d.range_step_text);
+    mech::take_motion_items(f.motion, d.motion);
+    d.motion.range_start = range_radians(d.motion.range_start_text);
+    d.motion.range_final = range_radians(d.motion.range_final_text);
+    d.motion.range_step = range_radians(d.motion.range_step_text);
     d.calculation_mode = f.calculation_mode;
     mech::take_unit_labels(f, m.config);
     d.trace_option = f.options[0];

@@ -118,19 +118,19 @@ void list_motion() {
     const SixBarModule& m = hx();
     const TwoStageDesign& d = m.design;
     const mech::UnitLabels& labels = m.config.unit_labels;
-    list_value("Start Alpha2 = ", mech::round1(d.alpha2), labels(3));
-    list_value("Start Omega2 = ", mech::round1(d.omega2), labels(2));
+    list_value("Start Alpha2 = ", mech::round1(d.motion.alpha2), labels(3));
+    list_value("Start Omega2 = ", mech::round1(d.motion.omega2), labels(2));
     if (d.calculation_mode == 2) {
         // In a time run the range texts hold times; the crank starts at theta2
         // at time zero.
-        list_value("Start Theta2 = ", degrees(d.theta2_at_time_zero), labels(1));
-        list_text("Start Time =   ", d.range_start_text, "Seconds");
-        list_text("Final Time =   ", d.range_final_text, "Seconds");
-        list_text("Delta Time =   ", d.range_step_text, "Seconds");
+        list_value("Start Theta2 = ", degrees(d.motion.theta2_at_time_zero), labels(1));
+        list_text("Start Time =   ", d.motion.range_start_text, "Seconds");
+        list_text("Final Time =   ", d.motion.range_final_text, "Seconds");
+        list_text("Delta Time =   ", d.motion.range_step_text, "Seconds");
     } else {
-        list_text("Start Theta2 = ", d.range_start_text, labels(1));
-        list_text("Final Theta2 = ", d.range_final_text, labels(1));
-        list_text("Delta Theta2 =  ", d.range_step_text, labels(1));
+        list_text("Start Theta2 = ", d.motion.range_start_text, labels(1));
+        list_text("Final Theta2 = ", d.motion.range_final_text, labels(1));
+        list_text("Delta Theta2 =  ", d.motion.range_step_text, labels(1));
     }
 }
 
@@ -155,7 +155,8 @@ void six_bar_show_design_data() {
     SixBarModule& m = hx();
     const std::string& mode = m.config.screen_mode;
     pc::cls();
-    mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version, mode);
+    mech::print_heading_in_table_colours(m.identity.user_name, m.identity.design_number, m.version,
+                                         mode);
     list_links();
     list_geometry();
     list_motion();

@@ -48,12 +48,12 @@ void load(const Example& e) {
     mech::set_assembly_from_code(d.stage_one.code, d.stage_one.sign, d.stage_one.text);
     d.stage_two.code = e.stage_two_code;
     mech::set_assembly_from_code(d.stage_two.code, d.stage_two.sign, d.stage_two.text);
-    d.omega2 = e.omega2;
-    d.range_start = 0;
-    d.range_final = radians(360);
-    d.range_step = radians(e.step_deg);
+    d.motion.omega2 = e.omega2;
+    d.motion.range_start = 0;
+    d.motion.range_final = radians(360);
+    d.motion.range_step = radians(e.step_deg);
     six_bar_range_texts_from_radians();
-    mech::remember_crank_angle_step(d.range_step_text, hx().crank_angle_step_text);
+    mech::remember_crank_angle_step(d.motion.range_step_text, hx().crank_angle_step_text);
     six_bar_derive_design_data();
 }
 
@@ -111,9 +111,9 @@ void six_bar_derive_design_data() {
 
 void six_bar_range_texts_from_radians() {
     TwoStageDesign& d = hx().design;
-    d.range_start_text = whole_degrees(d.range_start);
-    d.range_final_text = whole_degrees(d.range_final);
-    d.range_step_text = whole_degrees(d.range_step);
+    d.motion.range_start_text = whole_degrees(d.motion.range_start);
+    d.motion.range_final_text = whole_degrees(d.motion.range_final);
+    d.motion.range_step_text = whole_degrees(d.motion.range_step);
 }
 
 }  // namespace hexrik

@@ -170,7 +170,8 @@ void six_bar_input_menu() {
         m.design.calculation_mode = 3;
         six_bar_calculate_crank_angles();
     }
-    m.design_number = static_cast<float>(static_cast<double>(m.design_number) + 1);
+    m.identity.design_number =
+        static_cast<float>(static_cast<double>(m.identity.design_number) + 1);
 }
 
 }  // namespace hexrik

@@ -49,11 +49,11 @@ const platform::Table2<float>& plotted_table(int item, float& index) {
     return item == 7 ? r.velocity_ratios : r.mechanical_advantages;
 }
 
-float plot_maximum(int item) {
+// The radius of a polar plot: the largest |x| or |y| of the plotted point.
+float polar_maximum(int item) {
     float index = 0, maximum = 0;
     const platform::Table2<float>& t = plotted_table(item, index);
-    if (is_polar(item)) mech::slice_max_abs(t, index, hx().six_bar_step_count, maximum);
-    else mech::column_max_abs(t, index, hx().six_bar_step_count, maximum);
+    mech::slice_max_abs(t, index, hx().six_bar_step_count, maximum);
     return maximum;
 }
 
@@ -70,10 +70,13 @@ void draw_polar_frame(float& maximum) {
 }
 
 // False for a one-position run (nothing to draw).
-bool draw_step_frame(float& maximum) {
+bool draw_step_frame(int item, float& maximum) {
     const SixBarModule& m = hx();
-    const std::string& mode = m.config.screen_mode;
-    return mech::draw_step_plot_frame(m.six_bar_step_count, maximum, m.design.range_start_text, m.design.range_final_text, mode);
+    float column = 0;
+    const platform::Table2<float>& table = plotted_table(item, column);
+    return mech::draw_step_plot_frame(
+        table, column, m.six_bar_step_count, m.design.motion.range_start_text,
+        m.design.motion.range_final_text, m.config.screen_mode, maximum);
 }
 
 void plotted_point(int item, float i, float& x, float& y) {
@@ -90,44 +93,15 @@ void plotted_point(int item, float i, float& x, float& y) {
 
 void draw_curve(int item, float maximum) {
     SixBarModule& m = hx();
-    const mech::ColourScheme& c = mech::colours();
-    const int style = platform::index_of(m.design.plot_style);
-    const int tic = platform::index_of(c.tic_colour);
-    const bool pause = mech::upper_case(m.design.pause_option) == "Y";
-    int counter = -1;
-    float last_x = 0, last_y = 0;
-    gfx().pset(0, 0, platform::index_of(c.text_colour));
-    for (float i = 0; i <= m.six_bar_step_count; ++i) {
-        ++counter;
-        float x = 0, y = 0;
-        plotted_point(item, i, x, y);
-        if (style == 1) {
-            gfx().line(0, 0, x, y, 1);
-        } else if (style == 2) {
-            if (i == 0) gfx().pset(x, y, 1);
-            else gfx().line(last_x, last_y, x, y, 1);
-        } else if (style == 3) {
-            gfx().pset(x, y, 1);
-        }
-        last_x = x;
-        last_y = y;
-        if (!is_polar(item)) continue;
-        if (counter == 5) {
-            if (i == 5) gfx().filled_circle(x, y, 0.025 * maximum, tic);
-            else gfx().circle(x, y, 0.025 * maximum, tic);
-            counter = 0;
-        }
-        if (i == 0) {
-            gfx().filled_circle(x, y, 0.04 * maximum, tic);
-            gfx().filled_circle(x, y, 0.015 * maximum, platform::index_of(c.text_colour));
-        }
-        if (pause) {
-            pc::locate(6, 63);
-            pc::print("Theta2 = ");
-            pc::print_number(mech::round0(m.results.link_angles(i, 0.0)));
-            mech::wait_for_key();
-        }
-    }
+    mech::ResultCurve curve;
+    curve.style = m.design.plot_style;
+    curve.origin_colour = platform::index_of(mech::colours().text_colour);
+    curve.vector_marks = is_polar(item);
+    curve.mark_scale = maximum;
+    curve.pause = mech::upper_case(m.design.pause_option) == "Y";
+    curve.link_angles = &m.results.link_angles;
+    mech::draw_result_curve(m.six_bar_step_count, curve,
+                            [&](float i, float& x, float& y) { plotted_point(item, i, x, y); });
 }
 
 void show_plot_select() {
@@ -180,11 +154,11 @@ void six_bar_plot_menu() {
 void six_bar_plot_results() {
     const std::string& mode = hx().config.screen_mode;
     const int item = chosen_item();
-    float maximum = plot_maximum(item);
+    float maximum = is_polar(item) ? polar_maximum(item) : 0;
     mech::set_graphics_screen(mode, mech::colours().background_colour);
     if (is_polar(item)) {
         draw_polar_frame(maximum);
-    } else if (!draw_step_frame(maximum)) {
+    } else if (!draw_step_frame(item, maximum)) {
         return;
     }
     draw_curve(item, maximum);

@@ -37,8 +37,8 @@ void legend_c_or_e() {
     if (m.config.screen_mode == "E")
         mech::set_console_colours(mech::colours().tic_colour, mech::colours().background_colour);
     line_at(2, mech::session().program_name + "  " + m.version);
-    line_at(4, m.user_name);
-    line_at(5, "Design # " + text_of(m.design_number));
+    line_at(4, m.identity.user_name);
+    line_at(5, "Design # " + text_of(m.identity.design_number));
     line_at(6, platform::clock_date());
     line_at(7, platform::clock_time());
     for (int k = 1; k <= 6; ++k)
@@ -46,9 +46,9 @@ void legend_c_or_e() {
     line_at(15, "Cplrpt = " + d.p5_text);
     line_at(16, "@ " + d.delta5_text + " deg");
     const std::string unit = range_unit();
-    line_at(18, "From  " + d.range_start_text + " " + unit);
-    line_at(19, "to    " + d.range_final_text);
-    line_at(20, "by    " + d.range_step_text + " " + unit);
+    line_at(18, "From  " + d.motion.range_start_text + " " + unit);
+    line_at(19, "to    " + d.motion.range_final_text);
+    line_at(20, "by    " + d.motion.range_step_text + " " + unit);
 }
 
 void legend_v() {
@@ -58,8 +58,8 @@ void legend_v() {
     foreground(c.tic_colour);
     line_at(1, mech::session().program_name + "  " + m.version);
     foreground(c.sidebar_colour);
-    line_at(4, m.user_name);
-    line_at(6, "Design # " + text_of(m.design_number));
+    line_at(4, m.identity.user_name);
+    line_at(6, "Design # " + text_of(m.identity.design_number));
     line_at(7, platform::clock_date());
     line_at(8, platform::clock_time());
     line_at(10, "L1 = " + text_of(mech::round2(d.l1)) + " " + m.config.unit_labels(6));
@@ -72,8 +72,8 @@ void legend_v() {
     line_at(19, "@ " + d.delta3_text + " deg");
     line_at(21, "w2 = " + text_of(d.omega2_current) + " Rad/Sec");
     const std::string unit = range_unit();
-    line_at(22, d.range_start_text + " to " + d.range_final_text + " " + unit);
-    line_at(23, "by " + d.range_step_text + " " + unit);
+    line_at(22, d.motion.range_start_text + " to " + d.motion.range_final_text + " " + unit);
+    line_at(23, "by " + d.motion.range_step_text + " " + unit);
     if (m.config.monitor_type == "C" || c.inverse_video == 1) {
         float blue = 42, green = 42, red = 42;
         mech::set_palette_rgb(0, blue, green, red);

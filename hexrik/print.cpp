@@ -41,7 +41,7 @@ void table_colours(float foreground) {
 void start_heading() {
     SixBarModule& m = hx();
     pc::cls();
-    mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version,
+    mech::print_heading_in_table_colours(m.identity.user_name, m.identity.design_number, m.version,
                                          m.config.screen_mode);
 }
 

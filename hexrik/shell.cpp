@@ -90,26 +90,27 @@ void six_bar_show_banner() {
 
 void six_bar_ask_user() {
     SixBarModule& m = hx();
-    mech::ask_user_name_and_design_number(m.user_name, m.design_number, main_trap());
+    mech::ask_user_name_and_design_number(m.identity.user_name, m.identity.design_number,
+                                          main_trap());
 }
 
 void six_bar_set_start_values() {
     SixBarModule& m = hx();
     TwoStageDesign& d = m.design;
     d.point_choice = 3;
-    d.omega2 = 10;
-    d.alpha2 = 0;
+    d.motion.omega2 = 10;
+    d.motion.alpha2 = 0;
     d.stage_one = StageAssembly{};
     d.stage_two = StageAssembly{};
-    d.range_start_text = "0";
-    d.range_final_text = "360";
-    d.range_step_text = "30";
-    d.range_start = radians(d.range_start_text);
-    d.range_final = radians(d.range_final_text);
-    d.range_step = radians(d.range_step_text);
-    d.time_start = 0;
-    d.time_final = 1;
-    d.time_step = 0.05f;
+    d.motion.range_start_text = "0";
+    d.motion.range_final_text = "360";
+    d.motion.range_step_text = "30";
+    d.motion.range_start = radians(d.motion.range_start_text);
+    d.motion.range_final = radians(d.motion.range_final_text);
+    d.motion.range_step = radians(d.motion.range_step_text);
+    d.motion.time_start = 0;
+    d.motion.time_final = 1;
+    d.motion.time_step = 0.05f;
     d.trace_option = d.pause_option = d.suppress_links_option = d.carried_option1 = "N";
     d.carried_option2 = "Y";
     d.link_or_point_choice = 1;
@@ -132,10 +133,10 @@ void six_bar_set_start_values() {
 
 void six_bar_load_start_design() {
     SixBarModule& m = hx();
-    const TwoStageDesign& d = m.design;
+    const mech::CrankMotion& c = m.design.motion;
     six_bar_load_example_single_dwell();
     main_trap().assign(m.six_bar_step_count, [&] {
-        return std::floor((static_cast<double>(d.range_final) - d.range_start) / d.range_step + 0.5);
+        return std::floor((static_cast<double>(c.range_final) - c.range_start) / c.range_step + 0.5);
     });
     mech::session().drive_name = "C:";
     m.file_name = "Hexrik";
@@ -208,8 +209,8 @@ void run_choice(float choice) {
 void six_bar_menu_pass() {
     SixBarModule& m = hx();
     const mech::ColourScheme& c = mech::colours();
-    m.current_date = platform::clock_date();
-    m.current_time = platform::clock_time();
+    m.identity.date = platform::clock_date();
+    m.identity.time = platform::clock_time();
     if (m.config.screen_mode != "C") mech::set_console_colours(c.menu_colour, c.background_colour);
     mech::print_to_screen(m.output_destination);
     show_main_menu();

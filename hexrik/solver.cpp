@@ -67,10 +67,11 @@ struct StageResult {
 // Stage one; false when the links cannot connect.
 bool solve_stage_one(const TwoStageDesign& d, const std::string& range, StageResult& r) {
     const mech::FourBarMotion m = mech::solve_four_bar(
-        {d.l1, d.l2, d.l3, d.l4}, {d.theta2_current, d.omega2_current, d.alpha2}, d.stage_one.sign);
+        {d.l1, d.l2, d.l3, d.l4}, {d.theta2_current, d.omega2_current, d.motion.alpha2},
+        d.stage_one.sign);
     if (m.status == mech::FourBarStatus::division_by_zero) platform::raise_failure(11);
     if (m.status == mech::FourBarStatus::cannot_connect) return false;
-    const double th2 = d.theta2_current, w2 = d.omega2_current, a2 = d.alpha2;
+    const double th2 = d.theta2_current, w2 = d.omega2_current, a2 = d.motion.alpha2;
     const double th3 = m.theta3, th4 = m.theta4, cp = th3 + d.delta3;
     r.theta3 = static_cast<float>(th3);
     r.theta4 = static_cast<float>(th4);

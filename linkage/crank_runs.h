@@ -1,25 +1,25 @@
 // The dialogs and the step loops of the time-step and crank-angle runs of a
-// linkage program's CALCULATE: the dialogs write the answers into the program's
-// design record (whose time range, crank motion and range items carry the same
-// names in every linkage program); the loops hand each step's crank motion to the
-// program's own solving of a step; the step of the last crank-angle range, which
-// the range dialog offers in place of a step of 0. Called by the four-bar, six-bar
-// and geared five-bar programs' CALCULATE and examples (and the four-bar's
-// synthesis); the range dialog, the last step and the crank angle of a step also
-// by the dynamics program's CALCULATE, examples and BALANCE.
+// linkage program's CALCULATE: the dialogs write the answers into the crank
+// motion of the program's design record; the loops hand each step's crank angle
+// and speed to the program's own solving of a step; the step of the last
+// crank-angle range, which the range dialog offers in place of a step of 0.
+// Called by the four-bar, six-bar and geared five-bar programs' CALCULATE and
+// examples (and the four-bar's synthesis); the range dialog, the last step and the
+// crank angle of a step also by the dynamics program's CALCULATE, examples and
+// BALANCE.
 #pragma once
 
 #include <string>
 
 #include "common/numeric.h"
 #include "linkage/calc_dialogs.h"
+#include "linkage/record_blocks.h"
 #include "platform/numfmt.h"
 
 namespace mech {
 
 // Time range, crank angle at time zero, crank speed and acceleration.
-template <class Design>
-void enter_time_run(Design& d, float& step_count) {
+inline void enter_time_run(CrankMotion& d, float& step_count) {
     enter_time_range(shared_point_limit, d.time_start, d.time_final, d.time_step,
                      d.range_start_text, d.range_final_text, d.range_step_text, step_count);
     enter_initial_crank_angle(d.theta2_at_time_zero);
@@ -40,8 +40,7 @@ inline void remember_crank_angle_step(const std::string& step_text, std::string&
 // theta2, "0") and a design file saved after one stores them: it offers
 // last_step_text instead. A 0 typed in the dialog is the user's and still gets
 // its division by zero.
-template <class Design>
-void enter_design_crank_angle_range(Design& d, std::string& last_step_text, float& step_count) {
+inline void enter_design_crank_angle_range(CrankMotion& d, std::string& last_step_text, float& step_count) {
     if (platform::text_to_number(d.range_step_text) == 0) d.range_step_text = last_step_text;
     enter_crank_angle_range(shared_point_limit, d.range_start, d.range_start_text, d.range_final,
                             d.range_final_text, d.range_step, d.range_step_text, step_count);
@@ -49,8 +48,8 @@ void enter_design_crank_angle_range(Design& d, std::string& last_step_text, floa
 }
 
 // Crank-angle range and crank speed; the crank does not accelerate.
-template <class Design>
-void enter_crank_angle_run(Design& d, std::string& last_step_text, float& step_count) {
+inline void enter_crank_angle_run(CrankMotion& d, std::string& last_step_text,
+                                  float& step_count) {
     enter_design_crank_angle_range(d, last_step_text, step_count);
     enter_crank_omega(d.omega2);
     d.alpha2 = 0;
@@ -59,8 +58,8 @@ void enter_crank_angle_run(Design& d, std::string& last_step_text, float& step_c
 // Steps 0 to last at the times time_start, time_start + time_step, ... (summed in
 // single precision): solve_step(i, theta2, omega2) gets the crank angle and speed
 // of constant acceleration at that time and returns true to stop the run.
-template <class Design, class SolveStep>
-void run_time_steps(const Design& d, float last, SolveStep&& solve_step) {
+template <class SolveStep>
+void run_time_steps(const CrankMotion& d, float last, SolveStep&& solve_step) {
     float t = d.time_start;
     for (int i = 0; i <= last; ++i) {
         const float omega2 = line_value(t, d.alpha2, d.omega2);
@@ -81,10 +80,11 @@ inline float crank_angle_of_step(const std::string& start_text, const std::strin
     return static_cast<float>(degrees / degrees_per_radian);
 }
 
-// Steps 0 to last of the design's crank-angle range: theta2 is set to the crank
-// angle of step i, then solve_step(i) solves it and returns true to stop the run.
-template <class Design, class SolveStep>
-void run_crank_angle_steps(const Design& d, float last, float& theta2, SolveStep&& solve_step) {
+// Steps 0 to last of the crank-angle range: theta2 is set to the crank angle of
+// step i, then solve_step(i) solves it and returns true to stop the run.
+template <class SolveStep>
+void run_crank_angle_steps(const CrankMotion& d, float last, float& theta2,
+                           SolveStep&& solve_step) {
     for (int i = 0; i <= last; ++i) {
         theta2 = crank_angle_of_step(d.range_start_text, d.range_step_text, i);
         if (solve_step(i)) return;

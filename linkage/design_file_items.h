@@ -1,63 +1,47 @@
-// The lines that every linkage design file holds under the same names in every
-// linkage program's records: the identity lines (program, version, file name,
-// user, design number, date, time) from the module record, the motion lines
-// (time range, crank angle at time zero, crank speed and acceleration, range
-// texts) and the four-bar links with the coupler point from the design record,
-// copied into a file record for writing and back out of one that was read whole.
-// Called by the design-file routines of the four-bar, dynamics, six-bar and geared
-// five-bar programs (the first two through design_file_fields.h), which map their
-// own lines around these calls.
+// The lines that every linkage design file holds alike: the identity lines
+// (program, version, file name, and the design's identity: user, design number,
+// date, time), the motion lines (the crank motion: time range, crank angle at time
+// zero, crank speed and acceleration, range texts) and the four-bar links with the
+// coupler point from the design record, copied into a file record for writing and
+// back out of one that was read whole. Called by the design-file routines of the
+// four-bar, dynamics, six-bar and geared five-bar programs (the first two through
+// design_file_fields.h), which map their own lines around these calls.
 #pragma once
+
+#include <string>
 
 #include "common/numeric.h"
 #include "common/shared.h"
+#include "linkage/record_blocks.h"
 #include "platform/numfmt.h"
 
 namespace mech {
 
-// Lines 1 to 7 of a file to write: the program name of the session and the
-// module's version, file name, user, design number, date and time.
-template <class Module, class File>
-void put_identity_items(const Module& m, File& f) {
+// Lines 1 to 7 of a file to write (a linkage or five-bar design file): the program
+// name of the session, the module's version and file name, and the design's
+// identity. A file read whole gives the module its identity as it is; the file
+// name is the caller's, taken only where it stays on its drive.
+template <class File>
+void put_identity_items(const std::string& version, const std::string& file_name,
+                        const DesignIdentity& identity, File& f) {
     f.program_name = session().program_name;
-    f.version = m.version;
-    f.file_name = m.file_name;
-    f.user_name = m.user_name;
-    f.design_number = m.design_number;
-    f.date = m.current_date;
-    f.time = m.current_time;
+    f.version = version;
+    f.file_name = file_name;
+    f.identity = identity;
 }
 
-// The user, design number, date and time of a file read whole. The file name is
-// the caller's: it is taken only where it stays on its drive.
-template <class File, class Module>
-void take_identity_items(const File& f, Module& m) {
-    m.user_name = f.user_name;
-    m.design_number = f.design_number;
-    m.current_date = f.date;
-    m.current_time = f.time;
-}
-
-// The time range, the crank motion and the three range texts of a file to write.
-template <class Design, class File>
-void put_motion_items(const Design& d, File& f) {
-    f.time_start = d.time_start, f.time_final = d.time_final, f.time_step = d.time_step;
-    f.theta2_at_time_zero = d.theta2_at_time_zero;
-    f.omega2 = d.omega2, f.alpha2 = d.alpha2;
-    f.range_start_text = d.range_start_text;
-    f.range_final_text = d.range_final_text;
-    f.range_step_text = d.range_step_text;
-}
-
-// The same items of a file read whole, into the design.
-template <class File, class Design>
-void take_motion_items(const File& f, Design& d) {
-    d.time_start = f.time_start, d.time_final = f.time_final, d.time_step = f.time_step;
-    d.theta2_at_time_zero = f.theta2_at_time_zero;
-    d.omega2 = f.omega2, d.alpha2 = f.alpha2;
-    d.range_start_text = f.range_start_text;
-    d.range_final_text = f.range_final_text;
-    d.range_step_text = f.range_step_text;
+// The crank motion of a file read whole, into the design's: all but the radians
+// of the range, which the file does not keep. (A file to write takes the design's
+// crank motion as it is.)
+inline void take_motion_items(const CrankMotion& stored, CrankMotion& motion) {
+    motion.time_start = stored.time_start;
+    motion.time_final = stored.time_final;
+    motion.time_step = stored.time_step;
+    motion.theta2_at_time_zero = stored.theta2_at_time_zero;
+    motion.omega2 = stored.omega2, motion.alpha2 = stored.alpha2;
+    motion.range_start_text = stored.range_start_text;
+    motion.range_final_text = stored.range_final_text;
+    motion.range_step_text = stored.range_step_text;
 }
 
 // Links 1 to 4 and the coupler point (distance and angle) of a file to write.

@@ -14,10 +14,10 @@ namespace {
 template <class Io, class File>
 void head_lines(Io& io, File& f) {
     io.text(f.file_name);
-    io.text(f.user_name);
-    io.number(f.design_number);
-    io.text(f.date);
-    io.text(f.time);
+    io.text(f.identity.user_name);
+    io.number(f.identity.design_number);
+    io.text(f.identity.date);
+    io.text(f.identity.time);
     io.number(f.l2);
     io.number(f.l3);
     io.number(f.l4);
@@ -29,15 +29,15 @@ void head_lines(Io& io, File& f) {
 // Lines 36 to 72.
 template <class Io, class File>
 void tail_lines_to_72(Io& io, File& f) {
-    io.number(f.time_start);
-    io.number(f.time_final);
-    io.number(f.time_step);
-    io.number(f.theta2_at_time_zero);
-    io.number(f.omega2);
-    io.number(f.alpha2);
-    io.text(f.range_start_text);
-    io.text(f.range_final_text);
-    io.text(f.range_step_text);
+    io.number(f.motion.time_start);
+    io.number(f.motion.time_final);
+    io.number(f.motion.time_step);
+    io.number(f.motion.theta2_at_time_zero);
+    io.number(f.motion.omega2);
+    io.number(f.motion.alpha2);
+    io.text(f.motion.range_start_text);
+    io.text(f.motion.range_final_text);
+    io.text(f.motion.range_step_text);
     io.number(f.assembly_code);
     io.number(f.calculation_mode);
     for (auto& label : f.unit_labels) io.text(label);
@@ -94,8 +94,8 @@ StoredRunSettings stored_run_settings(const LinkageDesignFile& f) {
     StoredRunSettings run;
     run.calculation_modes = {{f.calculation_mode, 46}, {f.calculation_mode_again, 71}};
     run.assembly_codes = {{f.assembly_code, 45}};
-    run.time_step = {f.time_step, 38};
-    run.range_step_text = f.range_step_text;
+    run.time_step = {f.motion.time_step, 38};
+    run.range_step_text = f.motion.range_step_text;
     run.range_step_line = 44;
     return run;
 }

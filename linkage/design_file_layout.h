@@ -11,6 +11,7 @@
 
 #include "common/design_file_io.h"
 #include "common/shared.h"
+#include "linkage/record_blocks.h"
 #include "linkage/stored_run_check.h"
 
 namespace mech {
@@ -20,17 +21,13 @@ constexpr int linkage_file_label_count = 15;
 // The common items of a linkage design file, in the order of the lines.
 struct LinkageDesignFile {
     // lines 1 to 13
-    std::string program_name, version, file_name, user_name;
-    float design_number = 0;
-    std::string date, time;
+    std::string program_name, version, file_name;
+    DesignIdentity identity;
     float l2 = 0, l3 = 0, l4 = 0, l1 = 0;  // crank, coupler, rocker, ground
     float coupler_distance = 0;
     float coupler_angle = 0;  // radians
     // lines 36 to 46
-    float time_start = 0, time_final = 0, time_step = 0;
-    float theta2_at_time_zero = 0;  // radians
-    float omega2 = 0, alpha2 = 0;
-    std::string range_start_text, range_final_text, range_step_text;
+    CrankMotion motion;  // lines 36 to 44
     float assembly_code = 1;
     float calculation_mode = 1;
     // lines 47 to 61: unit labels 1 to 15 (element 0 is line 47)

@@ -14,17 +14,18 @@ namespace {
 template <class Io, class File>
 void body_lines(Io& io, File& f) {
     io.text(f.file_name);
-    io.text(f.user_name);
-    io.number(f.design_number);
-    io.text(f.date);
-    io.text(f.time);
-    for (auto* value : {&f.l1, &f.l2, &f.l3, &f.l4, &f.l5, &f.coupler_distance, &f.coupler_angle,
-                        &f.gear_ratio, &f.phase, &f.time_start, &f.time_final, &f.time_step,
-                        &f.theta2_at_time_zero, &f.omega2, &f.alpha2})
+    io.text(f.identity.user_name);
+    io.number(f.identity.design_number);
+    io.text(f.identity.date);
+    io.text(f.identity.time);
+    for (auto* value :
+         {&f.l1, &f.l2, &f.l3, &f.l4, &f.l5, &f.coupler_distance, &f.coupler_angle, &f.gear_ratio,
+          &f.phase, &f.motion.time_start, &f.motion.time_final, &f.motion.time_step,
+          &f.motion.theta2_at_time_zero, &f.motion.omega2, &f.motion.alpha2})
         io.number(*value);
-    io.text(f.range_start_text);
-    io.text(f.range_final_text);
-    io.text(f.range_step_text);
+    io.text(f.motion.range_start_text);
+    io.text(f.motion.range_final_text);
+    io.text(f.motion.range_step_text);
     io.number(f.assembly_code);
     io.number(f.calculation_mode);
     for (auto& label : f.unit_labels) io.text(label);
@@ -52,8 +53,8 @@ StoredRunSettings stored_run_settings(const FiveBarDesignFile& f) {
     StoredRunSettings run;
     run.calculation_modes = {{f.calculation_mode, 27}};
     run.assembly_codes = {{f.assembly_code, 26}};
-    run.time_step = {f.time_step, 19};
-    run.range_step_text = f.range_step_text;
+    run.time_step = {f.motion.time_step, 19};
+    run.range_step_text = f.motion.range_step_text;
     run.range_step_line = 25;
     return run;
 }

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "common/design_file_io.h"
+#include "linkage/record_blocks.h"
 #include "linkage/stored_run_check.h"
 
 namespace mech {
 
 struct FiveBarDesignFile {
-    std::string program_name = "PENTRIK", version, file_name, user_name;
-    float design_number = 0;
-    std::string date, time;
+    std::string program_name = "PENTRIK", version, file_name;
+    DesignIdentity identity;
     float l1 = 0;  // ground, O2 to O5
     float l2 = 0;  // driver crank
     float l3 = 0;  // first coupler
@@ -27,10 +27,7 @@ struct FiveBarDesignFile {
     float coupler_angle = 0;     // to link 3, radians
     float gear_ratio = 1;        // with its sign
     float phase = 0;             // of the driven gear, radians
-    float time_start = 0, time_final = 0, time_step = 0;
-    float theta2_at_time_zero = 0;  // radians
-    float omega2 = 0, alpha2 = 0;
-    std::string range_start_text, range_final_text, range_step_text;
+    CrankMotion motion;
     float assembly_code = 1;  // 1 OPEN, 2 CROSSED
     float calculation_mode = 1;
     std::vector<std::string> unit_labels;  // labels 1 to n, one line each

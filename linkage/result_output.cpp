@@ -1,13 +1,16 @@
-// The result items, vector frame and stage choices, table values, angle folding
-// and plot maxima of the linkage programs' PRINT and PLOT items. Writes to the
-// output channel run through the linkage-services trap.
+// The result items, vector frame and stage choices, table values, angle folding,
+// plot maxima, the step-plot frame and the result curve of the linkage programs'
+// PRINT and PLOT items. Writes to the output channel run through the
+// linkage-services trap.
 #include "linkage/result_output.h"
 
 #include <cmath>
 
 #include "common/numeric.h"
 #include "common/output.h"
+#include "common/plot_frame.h"
 #include "common/prompts.h"
+#include "common/shared.h"
 #include "linkage/linkage_trap.h"
 #include "platform/console.h"
 #include "platform/numfmt.h"
@@ -27,6 +30,32 @@ std::string blanks(float count) {
 }
 
 int column(float c) { return 2 * platform::index_of(c); }
+
+platform::Graphics& gfx() { return platform::machine().gfx; }
+
+// The marks of step i of a vector result, and its pause.
+void mark_vector_point(const ResultCurve& curve, float i, float x, float y, int& counter,
+                       bool& marked) {
+    const ColourScheme& c = colours();
+    const int tic = platform::index_of(c.tic_colour);
+    const double scale = curve.mark_scale;
+    if (counter == 5) {
+        if (!marked) gfx().filled_circle(x, y, 0.025 * scale, tic);
+        else gfx().circle(x, y, 0.025 * scale, tic);
+        marked = true;
+        counter = 0;
+    }
+    if (i == 0) {
+        gfx().filled_circle(x, y, 0.04 * scale, tic);
+        gfx().filled_circle(x, y, curve.start_dot * scale, platform::index_of(c.text_colour));
+    }
+    if (curve.pause && curve.link_angles) {
+        pc::locate(6, 63);
+        pc::print("Theta2 = ");
+        pc::print_number(round0((*curve.link_angles)(i, 0.0)));
+        wait_for_key();
+    }
+}
 
 }  // namespace
 
@@ -161,6 +190,45 @@ void vector_max_magnitude(const platform::Table2<float>& table, float n, float p
             magnitude = m;
             angle = a;
         }
+    }
+}
+
+bool draw_step_plot_frame(const platform::Table2<float>& table, float column, float last_step,
+                          const std::string& range_start_text,
+                          const std::string& range_final_text, const std::string& screen_mode,
+                          float& maximum) {
+    column_max_abs(table, column, last_step, maximum);
+    set_plot_viewport(screen_mode, colours().background_colour);
+    float one_point = 0;
+    set_plot_window(last_step, maximum, one_point);
+    if (one_point == 1) return false;
+    std::string label;
+    format_round1(maximum, label);
+    draw_y_axis_labels(label, screen_mode);
+    draw_plot_axes(last_step, maximum);
+    draw_tic_marks(last_step, maximum, screen_mode);
+    draw_x_axis_labels(range_start_text, range_final_text, screen_mode);
+    return true;
+}
+
+void draw_result_curve(float last_step, const ResultCurve& curve,
+                       const std::function<void(float, float&, float&)>& point_of) {
+    const int style = platform::index_of(curve.style);
+    if (curve.origin_colour >= 0) gfx().pset(0, 0, curve.origin_colour);
+    int counter = -1;
+    bool marked = false;
+    float last_x = 0, last_y = 0;
+    for (float i = 0; i <= last_step; ++i) {
+        ++counter;
+        float x = 0, y = 0;
+        point_of(i, x, y);
+        if (style == 1) gfx().line(0, 0, x, y, curve.vector_colour);
+        else if (style == 2 && i == 0) gfx().pset(x, y, curve.curve_colour);
+        else if (style == 2) gfx().line(last_x, last_y, x, y, curve.curve_colour);
+        else if (style == 3) gfx().pset(x, y, curve.curve_colour);
+        last_x = x;
+        last_y = y;
+        if (curve.vector_marks) mark_vector_point(curve, i, x, y, counter, marked);
     }
 }
 

@@ -127,7 +127,7 @@ void five_bar_animate() {
 
     mech::AnimationRun run =
         mech::start_animation_run(mode, platform::index_of(m.last_step_index), pause);
-    run.reverse = d.calculation_mode == 3 && d.omega2 < 0;
+    run.reverse = d.calculation_mode == 3 && d.motion.omega2 < 0;
     const double w = std::fabs(static_cast<double>(high));
     run.draw_figure = FiveBarFigure{mech::upper_case(m.trace_option) != "N",
                                     mech::upper_case(m.suppress_option) == "N",

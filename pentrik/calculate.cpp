@@ -74,18 +74,18 @@ void five_bar_calculate_one_position() {
     FiveBarModule& m = gm();
     GearedDesign& d = m.design;
     begin_run();
-    mech::enter_initial_crank_angle(d.theta2_at_time_zero);
-    mech::enter_crank_omega(d.omega2);
-    mech::enter_crank_alpha(d.alpha2);
+    mech::enter_initial_crank_angle(d.motion.theta2_at_time_zero);
+    mech::enter_crank_omega(d.motion.omega2);
+    mech::enter_crank_alpha(d.motion.alpha2);
     m.step_index = 0;
     m.last_step_index = 0;
     pc::cls();
-    m.step.omega2 = d.omega2;
-    m.step.theta2 = d.theta2_at_time_zero;
-    d.range_start_text = platform::format_free_number(
-        static_cast<float>(static_cast<double>(d.theta2_at_time_zero) * m.degrees_per_radian));
-    d.range_final_text = d.range_start_text;
-    d.range_step_text = std::string(1, '0');
+    m.step.omega2 = d.motion.omega2;
+    m.step.theta2 = d.motion.theta2_at_time_zero;
+    d.motion.range_start_text = platform::format_free_number(static_cast<float>(
+        static_cast<double>(d.motion.theta2_at_time_zero) * m.degrees_per_radian));
+    d.motion.range_final_text = d.motion.range_start_text;
+    d.motion.range_step_text = std::string(1, '0');
     five_bar_solve_step();
 }
 
@@ -93,9 +93,9 @@ void five_bar_calculate_time_steps() {
     FiveBarModule& m = gm();
     GearedDesign& d = m.design;
     begin_run();
-    mech::enter_time_run(d, m.last_step_index);
+    mech::enter_time_run(d.motion, m.last_step_index);
     pc::cls();
-    mech::run_time_steps(d, m.last_step_index, [&](int i, float theta2, float omega2) {
+    mech::run_time_steps(d.motion, m.last_step_index, [&](int i, float theta2, float omega2) {
         m.step_index = static_cast<float>(i);
         m.step.omega2 = omega2;
         m.step.theta2 = theta2;
@@ -107,11 +107,11 @@ void five_bar_calculate_crank_angles() {
     FiveBarModule& m = gm();
     GearedDesign& d = m.design;
     begin_run();
-    mech::enter_crank_angle_run(d, m.crank_angle_step_text, m.last_step_index);
-    m.step.omega2 = d.omega2;
-    m.step.theta2 = d.range_start;
+    mech::enter_crank_angle_run(d.motion, m.crank_angle_step_text, m.last_step_index);
+    m.step.omega2 = d.motion.omega2;
+    m.step.theta2 = d.motion.range_start;
     pc::cls();
-    mech::run_crank_angle_steps(d, m.last_step_index, m.step.theta2, [&](int i) {
+    mech::run_crank_angle_steps(d.motion, m.last_step_index, m.step.theta2, [&](int i) {
         m.step_index = static_cast<float>(i);
         return run_aborted(five_bar_solve_step());
     });

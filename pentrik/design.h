@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/shared.h"
+#include "linkage/record_blocks.h"
 #include "platform/table.h"
 
 namespace pentrik {
@@ -21,11 +22,9 @@ struct GearedDesign {
     float phase = 0;        // of the driven gear, radians
     float assembly_code = 1, assembly_sign = -1;
     std::string assembly_text = "OPEN";
-    float theta2_at_time_zero = 0;  // radians
-    float omega2 = 10, alpha2 = -5;
-    std::string range_start_text = "0", range_final_text = "360", range_step_text = "30";
-    float range_start = 0, range_final = 0, range_step = 0;  // radians
-    float time_start = 0, time_final = 1, time_step = 0.1f;
+    mech::CrankMotion motion{.time_final = 1, .time_step = 0.1f, .omega2 = 10, .alpha2 = -5,
+                             .range_start_text = "0", .range_final_text = "360",
+                             .range_step_text = "30"};
     float calculation_mode = 3;
     std::string description;
 };
@@ -79,9 +78,7 @@ struct FiveBarModule {
     platform::Table1<std::string> five_bar_result_titles{1, 8};
     platform::Table1<std::string> five_bar_point_titles{1, 4};
 
-    std::string user_name;
-    float design_number = 0;
-    std::string current_date, current_time;
+    mech::DesignIdentity identity;
     float output_destination = 0;
     std::string file_name = "Pentrik";
     std::string file_path = "SCRN:";

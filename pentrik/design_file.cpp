@@ -49,9 +49,9 @@ mech::FiveBarDesignFile five_bar_file_items() {
     const FiveBarModule& m = gm();
     const GearedDesign& d = m.design;
     mech::FiveBarDesignFile f;
-    mech::put_identity_items(m, f);
+    mech::put_identity_items(m.version, m.file_name, m.identity, f);
     mech::put_link_items(d, f);
-    mech::put_motion_items(d, f);
+    f.motion = d.motion;
     copy_five_bar_items(f, d);
     for (int i = 1; i <= label_count; ++i) f.unit_labels.push_back(m.config.unit_labels(i));
     return f;
@@ -64,9 +64,9 @@ void five_bar_take_over(const mech::FiveBarDesignFile& f) {
     // A name that would lead out of the drive's folder is not taken; the one in use stays.
     if (mech::stays_on_its_drive(s.drive_name, s.subdirectory_name, f.file_name, "IP5"))
         m.file_name = f.file_name;
-    mech::take_identity_items(f, m);
+    m.identity = f.identity;
     mech::take_link_items(f, d);
-    mech::take_motion_items(f, d);
+    mech::take_motion_items(f.motion, d.motion);
     copy_five_bar_items(d, f);
     // The coupler angle shows through the program's own degrees per radian.
     d.coupler_angle_text = platform::format_free_number(

@@ -98,21 +98,21 @@ void list_motion() {
     const FiveBarModule& m = gm();
     const GearedDesign& d = m.design;
     const mech::UnitLabels& labels = m.config.unit_labels;
-    item_line("Start Alpha2 = ", d.alpha2, labels(3));
-    item_line("Start Omega2 = ", d.omega2, labels(2));
+    item_line("Start Alpha2 = ", d.motion.alpha2, labels(3));
+    item_line("Start Omega2 = ", d.motion.omega2, labels(2));
     if (d.calculation_mode == 2) {
         // the range texts of a time run hold the times: the start angle is the
         // crank angle at time zero
-        const float start = mech::round2(
-            static_cast<float>(static_cast<double>(d.theta2_at_time_zero) * m.degrees_per_radian));
+        const float start = mech::round2(static_cast<float>(
+            static_cast<double>(d.motion.theta2_at_time_zero) * m.degrees_per_radian));
         item_line("Start Theta2 =  ", start, labels(1));
-        item_line("Start Time =    ", d.range_start_text, std::string("Seconds"));
-        item_line("Final Time =    ", d.range_final_text, std::string("Seconds"));
-        item_line("Delta Time =   ", d.range_step_text, std::string("Seconds"));
+        item_line("Start Time =    ", d.motion.range_start_text, std::string("Seconds"));
+        item_line("Final Time =    ", d.motion.range_final_text, std::string("Seconds"));
+        item_line("Delta Time =   ", d.motion.range_step_text, std::string("Seconds"));
     } else {
-        item_line("Start Theta2 =  ", d.range_start_text, labels(1));
-        item_line("Final Theta2 =   ", d.range_final_text, labels(1));
-        item_line("Delta Theta2 =   ", d.range_step_text, labels(1));
+        item_line("Start Theta2 =  ", d.motion.range_start_text, labels(1));
+        item_line("Final Theta2 =   ", d.motion.range_final_text, labels(1));
+        item_line("Delta Theta2 =   ", d.motion.range_step_text, labels(1));
     }
 }
 
@@ -141,7 +141,8 @@ void five_bar_show_design_data() {
     const mech::ColourScheme& colours = mech::colours();
     const std::string& mode = m.config.screen_mode;
     pc::cls();
-    mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version, mode);
+    mech::print_heading_in_table_colours(m.identity.user_name, m.identity.design_number, m.version,
+                                         mode);
     list_links();
     list_geometry();
     list_motion();

@@ -34,11 +34,11 @@ void load(const Example& e) {
     d.coupler_angle_text = e.coupler_angle_text;
     d.assembly_code = 1;
     mech::set_assembly_from_code(d.assembly_code, d.assembly_sign, d.assembly_text);
-    d.omega2 = 10;
-    d.range_start_text = "0";
-    d.range_final_text = "360";
-    d.range_step_text = e.step_text;
-    mech::remember_crank_angle_step(d.range_step_text, m.crank_angle_step_text);
+    d.motion.omega2 = 10;
+    d.motion.range_start_text = "0";
+    d.motion.range_final_text = "360";
+    d.motion.range_step_text = e.step_text;
+    mech::remember_crank_angle_step(d.motion.range_step_text, m.crank_angle_step_text);
     d.description = e.description;
     five_bar_fill_link_lengths();
 }

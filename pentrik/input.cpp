@@ -175,7 +175,8 @@ void five_bar_input_menu() {
     if (item == 1) {
         five_bar_enter_design_data();
         m.results_valid_flag = 0;
-        m.design_number = static_cast<float>(static_cast<double>(m.design_number) + 1);
+        m.identity.design_number =
+            static_cast<float>(static_cast<double>(m.identity.design_number) + 1);
         m.must_reinput_flag = 0;
         return;
     }

@@ -69,11 +69,11 @@ void draw_polar_frame(int item) {
 // The x-y frame against the step; false for a one-step run (nothing to draw).
 bool draw_step_frame(int item) {
     const FiveBarModule& m = gm();
-    const std::string& mode = m.config.screen_mode;
     float column = 0, maximum = 0;
     const platform::Table2<float>& table = step_table(item, column);
-    mech::column_max_abs(table, column, m.last_step_index, maximum);
-    return mech::draw_step_plot_frame(m.last_step_index, maximum, m.design.range_start_text, m.design.range_final_text, mode);
+    return mech::draw_step_plot_frame(
+        table, column, m.last_step_index, m.design.motion.range_start_text,
+        m.design.motion.range_final_text, m.config.screen_mode, maximum);
 }
 
 // The point of step i of the plotted result.
@@ -91,56 +91,16 @@ void plotted_point(int item, float i, float& x, float& y) {
     y = t(i, column);
 }
 
-// The markers and the pause of a polar plot at step i.
-struct VectorMarks {
-    int counter = -1;
-    bool marked = false;
-
-    void at(float i, float x, float y) {
-        const FiveBarModule& m = gm();
-        const mech::ColourScheme& c = mech::colours();
-        const int tic = platform::index_of(c.tic_colour);
-        if (counter == 5) {
-            if (!marked) gfx().filled_circle(x, y, 0.025, tic);
-            else gfx().circle(x, y, 0.025, tic);
-            marked = true;
-            counter = 0;
-        }
-        if (i == 0) {
-            gfx().filled_circle(x, y, 0.04, tic);
-            gfx().filled_circle(x, y, 0.015, platform::index_of(c.text_colour));
-        }
-        if (mech::upper_case(m.pause_option) == "Y") {
-            pc::locate(6, 63);
-            pc::print("Theta2 = ");
-            pc::print_number(mech::round0(m.results.link_angles(i, 0.0)));
-            mech::wait_for_key();
-        }
-    }
-};
-
 void draw_curve(int item) {
     const FiveBarModule& m = gm();
-    const int style = platform::index_of(is_polar(item) ? m.output.polar_plot_style : 2);
-    VectorMarks marks;
-    float last_x = 0, last_y = 0;
-    gfx().pset(0, 0, 0);
-    for (float i = 0; i <= m.last_step_index; ++i) {
-        ++marks.counter;
-        float x = 0, y = 0;
-        plotted_point(item, i, x, y);
-        if (style == 1) {
-            gfx().line(0, 0, x, y, 1);
-        } else if (style == 3) {
-            gfx().pset(x, y, 1);
-        } else if (style == 2) {
-            if (i == 0) gfx().pset(x, y, 1);
-            else gfx().line(last_x, last_y, x, y, 1);
-        }
-        last_x = x;
-        last_y = y;
-        if (is_polar(item)) marks.at(i, x, y);
-    }
+    mech::ResultCurve curve;
+    curve.style = is_polar(item) ? m.output.polar_plot_style : 2;
+    curve.origin_colour = 0;
+    curve.vector_marks = is_polar(item);
+    curve.pause = mech::upper_case(m.pause_option) == "Y";
+    curve.link_angles = &m.results.link_angles;
+    mech::draw_result_curve(m.last_step_index, curve,
+                            [&](float i, float& x, float& y) { plotted_point(item, i, x, y); });
 }
 
 // Steps 3 and 4 of the menu: the style, the title and the point or link of the item.

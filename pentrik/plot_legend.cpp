@@ -24,10 +24,10 @@ void legend_lines(bool vga) {
     const GearedDesign& d = m.design;
     auto at = [](int row, const std::string& text) { mech::print_at(2, static_cast<float>(row), text); };
     const int shift = vga ? 1 : 0;
-    at(4 + shift, m.user_name);
-    at(5 + shift, "Design # " + text_of(m.design_number));
-    at(6 + shift, m.current_date);
-    at(7 + shift, m.current_time);
+    at(4 + shift, m.identity.user_name);
+    at(5 + shift, "Design # " + text_of(m.identity.design_number));
+    at(6 + shift, m.identity.date);
+    at(7 + shift, m.identity.time);
     static const char* const names[] = {"L1 = ", "L2 = ", "L3 = ", "L4 = ", "L5 = "};
     for (int k = 1; k <= 5; ++k) {
         std::string line = names[k - 1] + text_of(mech::round2(m.five_bar_link_lengths(k)));
@@ -45,8 +45,9 @@ void legend_lines(bool vga) {
     const int mode = platform::index_of(d.calculation_mode);
     const std::string unit = mode >= 1 && mode <= 3 ? units[mode - 1] : "";
     at(vga ? 23 : 20, "w2 = " + text_of(m.step.omega2) + " Rad/Sec");
-    at(vga ? 24 : 21, d.range_start_text + (vga ? " to " : " to  ") + d.range_final_text + " " + unit);
-    at(vga ? 25 : 22, (vga ? "by " : "by    ") + d.range_step_text + " " + unit);
+    at(vga ? 24 : 21, d.motion.range_start_text + (vga ? " to " : " to  ") +
+                          d.motion.range_final_text + " " + unit);
+    at(vga ? 25 : 22, (vga ? "by " : "by    ") + d.motion.range_step_text + " " + unit);
 }
 
 }  // namespace

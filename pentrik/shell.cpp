@@ -74,13 +74,13 @@ void ask_user() {
     FiveBarModule& m = gm();
     do {
         pc::tab(20);
-        m.user_name = pc::input_text("Please enter YOUR NAME   ", false);
-    } while (m.user_name.empty());
+        m.identity.user_name = pc::input_text("Please enter YOUR NAME   ", false);
+    } while (m.identity.user_name.empty());
     pc::println();
     pc::println();
     pc::tab(20);
     const double answer = pc::input_number("Enter a DESIGN NUMBER for this design  ");
-    main_trap().assign(m.design_number, [&] { return answer == 0 ? 1.0 : answer; });
+    main_trap().assign(m.identity.design_number, [&] { return answer == 0 ? 1.0 : answer; });
 }
 
 void set_program_identity() {
@@ -117,7 +117,7 @@ void start_up() {
                         {StartUpStep::Always, show_banner},
                         {StartUpStep::Always, ask_user},
                         {StartUpStep::Always, five_bar_set_start_values}});
-    if (gm().design_number == 0) gm().design_number = 1;
+    if (gm().identity.design_number == 0) gm().identity.design_number = 1;
 }
 
 void show_main_menu() {
@@ -175,26 +175,26 @@ void five_bar_set_start_values() {
     m.output.point_choice = 3;
     m.output.polar_plot_style = 2;
     m.trace_option = m.pause_option = m.suppress_option = "N";
-    d.omega2 = 10;
-    d.alpha2 = -5;
+    d.motion.omega2 = 10;
+    d.motion.alpha2 = -5;
     d.assembly_sign = -1;
     d.assembly_text = "OPEN";
-    d.range_start_text = "0";
-    d.range_final_text = "360";
-    d.range_step_text = "30";
+    d.motion.range_start_text = "0";
+    d.motion.range_final_text = "360";
+    d.motion.range_step_text = "30";
     auto radians = [&](const std::string& text) {
         return static_cast<float>(platform::text_to_number(text) / deg);
     };
-    d.range_start = radians(d.range_start_text);
-    d.range_final = radians(d.range_final_text);
-    d.range_step = radians(d.range_step_text);
+    d.motion.range_start = radians(d.motion.range_start_text);
+    d.motion.range_final = radians(d.motion.range_final_text);
+    d.motion.range_step = radians(d.motion.range_step_text);
 
     five_bar_load_example_complex_coupler_curve();
     d.assembly_code = 1;
     d.calculation_mode = 3;
-    d.time_start = 0;
-    d.time_final = 1;
-    d.time_step = 0.1f;
+    d.motion.time_start = 0;
+    d.motion.time_final = 1;
+    d.motion.time_step = 0.1f;
     m.results_valid_flag = 0;
     m.must_reinput_flag = 0;
 
@@ -211,8 +211,8 @@ void five_bar_set_start_values() {
 void five_bar_menu_pass() {
     FiveBarModule& m = gm();
     const mech::ColourScheme& c = mech::colours();
-    m.current_date = platform::clock_date();
-    m.current_time = platform::clock_time();
+    m.identity.date = platform::clock_date();
+    m.identity.time = platform::clock_time();
     mech::print_to_screen(m.output_destination);
     if (m.config.screen_mode != "C") mech::set_console_colours(c.menu_colour, c.background_colour);
     show_main_menu();

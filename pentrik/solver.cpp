@@ -231,7 +231,7 @@ bool five_bar_solve_step() {
     pc::print(" For Step ");
     pc::print_number(m.step_index);
     pc::println("   ");
-    s.alpha2 = m.design.alpha2;
+    s.alpha2 = m.design.motion.alpha2;
 
     bool connected = false, regular = true, done = false;
     StepState next = s;

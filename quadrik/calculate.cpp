@@ -68,17 +68,18 @@ void four_bar_calculate_one_position() {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
     begin_run();
-    mech::enter_initial_crank_angle(d.theta2_at_time_zero);
-    mech::enter_crank_omega(d.omega2);
-    mech::enter_crank_alpha(d.alpha2);
+    mech::enter_initial_crank_angle(d.motion.theta2_at_time_zero);
+    mech::enter_crank_omega(d.motion.omega2);
+    mech::enter_crank_alpha(d.motion.alpha2);
     m.four_bar_step_count = 0;
     m.four_bar_step_index = 0;
     pc::cls();
-    d.omega2_current = d.omega2;
-    d.theta2_current = d.theta2_at_time_zero;
-    d.range_start_text = mech::degree_text(d.theta2_at_time_zero);
-    d.range_final_text = d.range_start_text;
-    d.range_step_text = std::string(1, '0');  // a literal here draws a false -Wrestrict from GCC 12
+    d.omega2_current = d.motion.omega2;
+    d.theta2_current = d.motion.theta2_at_time_zero;
+    d.motion.range_start_text = mech::degree_text(d.motion.theta2_at_time_zero);
+    d.motion.range_final_text = d.motion.range_start_text;
+    d.motion.range_step_text =
+        std::string(1, '0');  // a literal here draws a false -Wrestrict from GCC 12
     four_bar_solve_step();
 }
 
@@ -86,9 +87,9 @@ void four_bar_calculate_time_steps() {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
     begin_run();
-    mech::enter_time_run(d, m.four_bar_step_count);
+    mech::enter_time_run(d.motion, m.four_bar_step_count);
     pc::cls();
-    mech::run_time_steps(d, m.four_bar_step_count, [&](int i, float theta2, float omega2) {
+    mech::run_time_steps(d.motion, m.four_bar_step_count, [&](int i, float theta2, float omega2) {
         m.four_bar_step_index = static_cast<float>(i);
         d.omega2_current = omega2;
         d.theta2_current = theta2;
@@ -101,11 +102,11 @@ void four_bar_calculate_crank_angles() {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
     begin_run();
-    mech::enter_crank_angle_run(d, m.crank_angle_step_text, m.four_bar_step_count);
-    d.omega2_current = d.omega2;
-    d.theta2_current = d.range_start;
+    mech::enter_crank_angle_run(d.motion, m.crank_angle_step_text, m.four_bar_step_count);
+    d.omega2_current = d.motion.omega2;
+    d.theta2_current = d.motion.range_start;
     pc::cls();
-    mech::run_crank_angle_steps(d, m.four_bar_step_count, d.theta2_current, [&](int i) {
+    mech::run_crank_angle_steps(d.motion, m.four_bar_step_count, d.theta2_current, [&](int i) {
         m.four_bar_step_index = static_cast<float>(i);
         four_bar_solve_step();
         return run_aborted();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/shared.h"
+#include "linkage/record_blocks.h"
 #include "platform/table.h"
 
 namespace quadrik {
@@ -33,15 +34,13 @@ struct LinkageDesign {
     SynthesisData synthesis;
 
     float point_choice = 3;
-    float omega2 = 10, omega2_current = 10;
-    float alpha2 = -5;
+    mech::CrankMotion motion{.time_final = 5, .time_step = 0.05f, .omega2 = 10, .alpha2 = -5,
+                             .range_start_text = "0", .range_final_text = "360",
+                             .range_step_text = "10"};
+    float omega2_current = 10;
     float theta2_current = 0;
-    float theta2_at_time_zero = 0;  // radians
     float assembly_sign = -1, assembly_code = 1;
     std::string assembly_text = "OPEN";
-    std::string range_start_text = "0", range_final_text = "360", range_step_text = "10";
-    float range_start = 0, range_final = 0, range_step = 0;  // radians
-    float time_start = 0, time_final = 5, time_step = 0.05f;
     std::string trace_option = "N", pause_option = "N", suppress_links_option = "N",
                 centrode_option = "N", autoscale_option = "Y";
     float link_or_point_choice = 1;
@@ -85,9 +84,7 @@ struct FourBarModule {
     platform::Table1<std::string> four_bar_point_titles{1, 3};
     platform::Table1<std::string> range_unit_labels{1, 3};
 
-    std::string user_name;
-    float design_number = 0;
-    std::string current_date, current_time;
+    mech::DesignIdentity identity;
     float output_destination = 0;
     std::string file_name = "Quadrik";
     std::string file_path = "SCRN:";

@@ -90,21 +90,22 @@ void list_motion() {
         c.text("  " + labels(1));
     });
     item_line([&](platform::Channel& c) { c.text("Open/Crossed = " + d.assembly_text); });
-    list_number_with_unit("Start Alpha2 = ", mech::round1(d.alpha2), labels(3));
-    list_number_with_unit("Start Omega2 = ", mech::round1(d.omega2), labels(2));
+    list_number_with_unit("Start Alpha2 = ", mech::round1(d.motion.alpha2), labels(3));
+    list_number_with_unit("Start Omega2 = ", mech::round1(d.motion.omega2), labels(2));
     if (d.calculation_mode == 2) {
         // In a time run the range texts hold times; the crank starts at theta2 at
         // time zero.
         list_number_with_unit(
             "Start Theta2 = ",
-            mech::round1(static_cast<float>(d.theta2_at_time_zero * degrees_per_radian)), labels(1));
-        list_text_with_unit("Start Time =   " + d.range_start_text, "Seconds");
-        list_text_with_unit("Final Time =   " + d.range_final_text, "Seconds");
-        list_text_with_unit("Delta Time =   " + d.range_step_text, "Seconds");
+            mech::round1(static_cast<float>(d.motion.theta2_at_time_zero * degrees_per_radian)),
+            labels(1));
+        list_text_with_unit("Start Time =   " + d.motion.range_start_text, "Seconds");
+        list_text_with_unit("Final Time =   " + d.motion.range_final_text, "Seconds");
+        list_text_with_unit("Delta Time =   " + d.motion.range_step_text, "Seconds");
     } else {
-        list_text_with_unit("Start Theta2 = " + d.range_start_text, labels(1));
-        list_text_with_unit("Final Theta2 = " + d.range_final_text, labels(1));
-        list_text_with_unit("Delta Theta2 =  " + d.range_step_text, labels(1));
+        list_text_with_unit("Start Theta2 = " + d.motion.range_start_text, labels(1));
+        list_text_with_unit("Final Theta2 = " + d.motion.range_final_text, labels(1));
+        list_text_with_unit("Delta Theta2 =  " + d.motion.range_step_text, labels(1));
     }
 }
 
@@ -140,7 +141,8 @@ void four_bar_show_design_data() {
     FourBarModule& m = fb();
     const std::string& mode = m.config.screen_mode;
     if (m.output_destination != 2) pc::cls();
-    mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version, mode);
+    mech::print_heading_in_table_colours(m.identity.user_name, m.identity.design_number, m.version,
+                                         mode);
     list_links();
     list_motion();
     mech::end_design_listing(m.output_destination, mode, four_bar_trap_variant(), save_design_files);

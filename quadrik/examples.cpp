@@ -48,11 +48,11 @@ void load(const Example& e) {
     d.coupler_angle_text = e.coupler_angle_text;
     d.assembly_code = e.assembly_code;
     mech::set_assembly_from_code(d.assembly_code, d.assembly_sign, d.assembly_text);
-    d.omega2 = e.omega2;
-    d.range_start_text = e.range_start;
-    d.range_final_text = e.range_final;
-    d.range_step_text = e.range_step;
-    mech::remember_crank_angle_step(d.range_step_text, m.crank_angle_step_text);
+    d.motion.omega2 = e.omega2;
+    d.motion.range_start_text = e.range_start;
+    d.motion.range_final_text = e.range_final;
+    d.motion.range_step_text = e.range_step;
+    mech::remember_crank_angle_step(d.motion.range_step_text, m.crank_angle_step_text);
     d.synthesis = e.synthesis;
     mech::store_link_lengths(d.l2, d.l3, d.l4, d.l1, d.coupler_distance, m.four_bar_link_lengths);
 }

@@ -35,10 +35,7 @@ mech::FiveBarDesignFile five_bar_equivalent() {
     f.program_name = "PENTRIK";
     f.version = m.version;
     f.file_name = m.file_name;
-    f.user_name = m.user_name;
-    f.design_number = m.design_number;
-    f.date = m.current_date;
-    f.time = m.current_time;
+    f.identity = m.identity;
 
     f.l1 = d.l1;
     f.l2 = d.coupler_distance;
@@ -50,15 +47,7 @@ mech::FiveBarDesignFile five_bar_equivalent() {
     f.gear_ratio = 1;
     f.phase = phase_of_coupler_triangle(d.l3, d.coupler_distance, d.coupler_angle);
 
-    f.time_start = d.time_start;
-    f.time_final = d.time_final;
-    f.time_step = d.time_step;
-    f.theta2_at_time_zero = d.theta2_at_time_zero;
-    f.omega2 = d.omega2;
-    f.alpha2 = d.alpha2;
-    f.range_start_text = d.range_start_text;
-    f.range_final_text = d.range_final_text;
-    f.range_step_text = d.range_step_text;
+    f.motion = d.motion;
     f.assembly_code = d.assembly_code;
     f.calculation_mode = d.calculation_mode;
     for (int i = 1; i <= 15; ++i) f.unit_labels.push_back(m.config.unit_labels(i));

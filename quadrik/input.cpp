@@ -124,12 +124,12 @@ void four_bar_take_synthesis_result() {
     d.coupler_angle_text = platform::format_free_number(mech::round2(delta));
     d.coupler_distance = mech::round2(d.coupler_distance);
     d.coupler_distance_text = platform::format_free_number(d.coupler_distance);
-    d.range_start_text = platform::format_free_number(mech::round0(t1));
-    d.range_final_text = platform::format_free_number(mech::round0(t2));
+    d.motion.range_start_text = platform::format_free_number(mech::round0(t1));
+    d.motion.range_final_text = platform::format_free_number(mech::round0(t2));
     const double span = static_cast<double>(t2) - t1;
     const float step = mech::round2(static_cast<float>(m.synthesis_type == 1 ? span : span / 2));
-    d.range_step_text = platform::format_free_number(mech::round0(step));
-    mech::remember_crank_angle_step(d.range_step_text, m.crank_angle_step_text);
+    d.motion.range_step_text = platform::format_free_number(mech::round0(step));
+    mech::remember_crank_angle_step(d.motion.range_step_text, m.crank_angle_step_text);
     if (m.synthesis_type == 4) m.circles_available_flag = 1;
     mech::store_link_lengths(d.l2, d.l3, d.l4, d.l1, d.coupler_distance, m.four_bar_link_lengths);
     m.results_valid_flag = 0;
@@ -170,7 +170,8 @@ void four_bar_input_menu() {
         float toggle1 = 0, toggle2 = 0;
         mech::report_toggle_angles(m.four_bar_link_lengths, toggle1, toggle2);
     }
-    m.design_number = static_cast<float>(static_cast<double>(m.design_number) + 1);
+    m.identity.design_number =
+        static_cast<float>(static_cast<double>(m.identity.design_number) + 1);
     four_bar_show_design_data();
 }
 

@@ -81,11 +81,11 @@ float draw_polar_frame(int item) {
 // The x-y frame against the step; false for a one-position run (nothing to draw).
 bool draw_step_frame(int item, float& maximum) {
     FourBarModule& m = fb();
-    const std::string& mode = m.config.screen_mode;
     float column = 0;
     const platform::Table2<float>& table = step_table(item, column);
-    mech::column_max_abs(table, column, m.four_bar_step_count, maximum);
-    return mech::draw_step_plot_frame(m.four_bar_step_count, maximum, m.design.range_start_text, m.design.range_final_text, mode);
+    return mech::draw_step_plot_frame(
+        table, column, m.four_bar_step_count, m.design.motion.range_start_text,
+        m.design.motion.range_final_text, m.config.screen_mode, maximum);
 }
 
 // The point of step i of the plotted result.
@@ -103,49 +103,18 @@ void plotted_point(int item, float i, float& x, float& y) {
     y = t(i, column);
 }
 
-bool pause_wanted() { return mech::upper_case(fb().design.pause_option) == "Y"; }
-
 // The curve of items 1 to 8, with the markers and the pause of the polar items.
 void draw_curve(int item, float maximum) {
     FourBarModule& m = fb();
-    const mech::ColourScheme& c = mech::colours();
-    const int style = platform::index_of(m.design.plot_style);
-    const int tic = platform::index_of(c.tic_colour);
-    int counter = -1;
-    bool marked = false;
-    float last_x = 0, last_y = 0;
-    for (float i = 0; i <= m.four_bar_step_count; ++i) {
-        ++counter;
-        float x = 0, y = 0;
-        plotted_point(item, i, x, y);
-        if (style == 1) {
-            gfx().line(0, 0, x, y, 9);
-        } else if (style == 2) {
-            if (i == 0) gfx().pset(x, y, 1);
-            else gfx().line(last_x, last_y, x, y, 1);
-        } else if (style == 3) {
-            gfx().pset(x, y, 1);
-        }
-        last_x = x;
-        last_y = y;
-        if (item < 4 || item > 6) continue;
-        if (counter == 5) {
-            if (!marked) gfx().filled_circle(x, y, 0.025 * maximum, tic);
-            else gfx().circle(x, y, 0.025 * maximum, tic);
-            marked = true;
-            counter = 0;
-        }
-        if (i == 0) {
-            gfx().filled_circle(x, y, 0.04 * maximum, tic);
-            gfx().filled_circle(x, y, 0.015 * maximum, platform::index_of(c.text_colour));
-        }
-        if (pause_wanted()) {
-            pc::locate(6, 63);
-            pc::print("Theta2 = ");
-            pc::print_number(mech::round0(m.results.link_angles(i, 0.0)));
-            mech::wait_for_key();
-        }
-    }
+    mech::ResultCurve curve;
+    curve.style = m.design.plot_style;
+    curve.vector_colour = 9;
+    curve.vector_marks = item >= 4 && item <= 6;
+    curve.mark_scale = maximum;
+    curve.pause = mech::upper_case(m.design.pause_option) == "Y";
+    curve.link_angles = &m.results.link_angles;
+    mech::draw_result_curve(m.four_bar_step_count, curve,
+                            [&](float i, float& x, float& y) { plotted_point(item, i, x, y); });
 }
 
 // Item 9: the four circles of the synthesis, one after the other.

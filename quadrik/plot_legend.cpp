@@ -29,8 +29,8 @@ struct LegendRows {
 void legend_lines(const LegendRows& rows) {
     FourBarModule& m = fb();
     const LinkageDesign& d = m.design;
-    mech::print_at(2, 5, m.user_name);
-    mech::print_at(2, 6, "Design # " + text_of(m.design_number));
+    mech::print_at(2, 5, m.identity.user_name);
+    mech::print_at(2, 6, "Design # " + text_of(m.identity.design_number));
     mech::print_at(2, 7, platform::clock_date());
     mech::print_at(2, 8, platform::clock_time().substr(0, 5));
     static const char* const names[] = {"L1 = ", "L2 = ", "L3 = ", "L4 = "};
@@ -48,8 +48,8 @@ void legend_lines(const LegendRows& rows) {
     std::string unit;
     main_trap().run([&] { unit = m.range_unit_labels(d.calculation_mode); });
     mech::print_at(2, static_cast<float>(rows.range),
-                   d.range_start_text + " to " + d.range_final_text + " " + unit);
-    mech::print_at(2, static_cast<float>(rows.step), "by " + d.range_step_text + " " + unit);
+                   d.motion.range_start_text + " to " + d.motion.range_final_text + " " + unit);
+    mech::print_at(2, static_cast<float>(rows.step), "by " + d.motion.range_step_text + " " + unit);
 }
 
 }  // namespace

@@ -52,31 +52,32 @@ void four_bar_show_banner() {
 
 void four_bar_ask_user() {
     FourBarModule& m = fb();
-    mech::ask_user_name_and_design_number(m.user_name, m.design_number, main_trap());
+    mech::ask_user_name_and_design_number(m.identity.user_name, m.identity.design_number,
+                                          main_trap());
 }
 
 void four_bar_set_start_values() {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
     d.point_choice = 3;
-    d.omega2 = d.omega2_current = 10;
-    d.alpha2 = -5;
+    d.motion.omega2 = d.omega2_current = 10;
+    d.motion.alpha2 = -5;
     m.output_destination = 0;
     d.assembly_code = 1;
     mech::set_assembly_from_code(d.assembly_code, d.assembly_sign, d.assembly_text);
-    d.range_start_text = "0";
-    d.range_final_text = "360";
-    d.range_step_text = "10";
+    d.motion.range_start_text = "0";
+    d.motion.range_final_text = "360";
+    d.motion.range_step_text = "10";
     auto radians = [](const std::string& text) {
         return static_cast<float>(platform::text_to_number(text) / mech::degrees_per_radian);
     };
-    d.range_start = radians(d.range_start_text);
-    d.range_final = radians(d.range_final_text);
-    d.range_step = radians(d.range_step_text);
+    d.motion.range_start = radians(d.motion.range_start_text);
+    d.motion.range_final = radians(d.motion.range_final_text);
+    d.motion.range_step = radians(d.motion.range_step_text);
     m.file_path = "SCRN:";
-    d.time_start = 0;
-    d.time_final = 5;
-    d.time_step = 0.05f;
+    d.motion.time_start = 0;
+    d.motion.time_final = 5;
+    d.motion.time_step = 0.05f;
     d.trace_option = d.pause_option = d.suppress_links_option = d.centrode_option = "N";
     d.autoscale_option = "Y";
     d.link_or_point_choice = 1;
@@ -213,8 +214,8 @@ void run_choice(float choice) {
 void four_bar_menu_pass() {
     FourBarModule& m = fb();
     const mech::ColourScheme& c = mech::colours();
-    m.current_date = platform::clock_date();
-    m.current_time = platform::clock_time();
+    m.identity.date = platform::clock_date();
+    m.identity.time = platform::clock_time();
     if (m.config.screen_mode != "C") mech::set_console_colours(c.menu_colour, c.background_colour);
     mech::print_to_screen(m.output_destination);
     show_main_menu();

@@ -46,7 +46,7 @@ StepResult step_result(const LinkageDesign& d, const mech::FourBarMotion& m,
     StepResult r;
     const double th2 = d.theta2_current, th3 = m.theta3, th4 = m.theta4;
     const double w2 = d.omega2_current, w3 = m.omega3, w4 = m.omega4;
-    const double a2 = d.alpha2, a3 = m.alpha3, a4 = m.alpha4;
+    const double a2 = d.motion.alpha2, a3 = m.alpha3, a4 = m.alpha4;
     const double l1 = d.l1, l2 = d.l2, l4 = d.l4, rpa = d.coupler_distance;
     const double s2 = static_cast<float>(std::sin(th2)), c2 = static_cast<float>(std::cos(th2));
     const double sp = std::sin(th3 + d.coupler_angle), cp = std::cos(th3 + d.coupler_angle);
@@ -164,7 +164,8 @@ void four_bar_solve_step() {
     main_trap().run_keeping([&] {
         const int i = platform::index_of(m.four_bar_step_index);
         const mech::FourBarMotion motion = mech::solve_four_bar(
-            {d.l1, d.l2, d.l3, d.l4}, {d.theta2_current, d.omega2_current, d.alpha2}, d.assembly_sign);
+            {d.l1, d.l2, d.l3, d.l4}, {d.theta2_current, d.omega2_current, d.motion.alpha2},
+            d.assembly_sign);
         // A crank, coupler or rocker of length 0 divides by zero.
         if (motion.status == mech::FourBarStatus::division_by_zero) platform::raise_failure(11);
         if (motion.status == mech::FourBarStatus::cannot_connect) {

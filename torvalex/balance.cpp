@@ -98,19 +98,23 @@ bool run_counterweight_pass() {
         mech::wait_for_key();
         return true;
     }
-    float t = d.time_start;
+    float t = d.motion.time_start;
     for (int i = 0; i <= d.step_count; ++i) {
         if (d.calculation_mode == 1) {
-            solve_counterweight_step(0, d.theta2_at_time_zero, d.omega2, d.alpha2);
+            solve_counterweight_step(0, d.motion.theta2_at_time_zero, d.motion.omega2,
+                                     d.motion.alpha2);
         } else if (d.calculation_mode == 2) {
-            if (i > 0) t = static_cast<float>(double(t) + d.time_step);
+            if (i > 0) t = static_cast<float>(double(t) + d.motion.time_step);
             solve_counterweight_step(static_cast<float>(i),
-                                     mech::line_integral(t, d.alpha2, d.omega2, d.theta2_at_time_zero),
-                                     mech::line_value(t, d.alpha2, d.omega2), d.alpha2);
+                                     mech::line_integral(t, d.motion.alpha2, d.motion.omega2,
+                                                         d.motion.theta2_at_time_zero),
+                                     mech::line_value(t, d.motion.alpha2, d.motion.omega2),
+                                     d.motion.alpha2);
         } else {
             solve_counterweight_step(
                 static_cast<float>(i),
-                mech::crank_angle_of_step(d.range_start_text, d.range_step_text, i), d.omega2, 0);
+                mech::crank_angle_of_step(d.motion.range_start_text, d.motion.range_step_text, i),
+                d.motion.omega2, 0);
         }
         if (m.calculation_abort_flag == 1) {
             m.calculation_abort_flag = 0;
@@ -118,10 +122,10 @@ bool run_counterweight_pass() {
         }
     }
     if (d.calculation_mode == 1) {
-        d.range_start_text = platform::format_free_number(
-            mech::round2(static_cast<float>(d.theta2_at_time_zero * mech::degrees_per_radian)));
-        d.range_final_text = d.range_start_text;
-        d.range_step_text = std::string(1, '0');
+        d.motion.range_start_text = platform::format_free_number(mech::round2(
+            static_cast<float>(d.motion.theta2_at_time_zero * mech::degrees_per_radian)));
+        d.motion.range_final_text = d.motion.range_start_text;
+        d.motion.range_step_text = std::string(1, '0');
     }
     return true;
 }

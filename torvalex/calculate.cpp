@@ -83,37 +83,38 @@ void finish_run() {
 void run_one_position() {
     DynamicsDesign& d = tv().design;
     begin_run();
-    mech::enter_initial_crank_angle(d.theta2_at_time_zero);
-    mech::enter_crank_omega(d.omega2);
-    mech::enter_crank_alpha(d.alpha2);
+    mech::enter_initial_crank_angle(d.motion.theta2_at_time_zero);
+    mech::enter_crank_omega(d.motion.omega2);
+    mech::enter_crank_alpha(d.motion.alpha2);
     pc::cls();
     d.step_count = 0;
     const bool done = run_steps([&](int) {
-        return CrankStep{d.theta2_at_time_zero, d.omega2, d.alpha2};
+        return CrankStep{d.motion.theta2_at_time_zero, d.motion.omega2, d.motion.alpha2};
     });
-    d.range_start_text = round2_degree_text(d.theta2_at_time_zero);
-    d.range_shown_text = d.range_start_text;
-    d.range_final_text = d.range_start_text;
-    d.range_step_text = std::string(1, '0');
+    d.motion.range_start_text = round2_degree_text(d.motion.theta2_at_time_zero);
+    d.range_shown_text = d.motion.range_start_text;
+    d.motion.range_final_text = d.motion.range_start_text;
+    d.motion.range_step_text = std::string(1, '0');
     if (done) finish_run();
 }
 
 void run_time_steps() {
     DynamicsDesign& d = tv().design;
     begin_run();
-    mech::enter_time_range(mech::shared_point_limit, d.time_start, d.time_final, d.time_step,
-                           d.range_start_text, d.range_final_text, d.range_step_text,
-                           d.step_count);
-    mech::enter_initial_crank_angle(d.theta2_at_time_zero);
-    d.range_shown_text = round2_degree_text(d.theta2_at_time_zero);
-    mech::enter_crank_omega(d.omega2);
-    mech::enter_crank_alpha(d.alpha2);
+    mech::enter_time_range(mech::shared_point_limit, d.motion.time_start, d.motion.time_final,
+                           d.motion.time_step, d.motion.range_start_text, d.motion.range_final_text,
+                           d.motion.range_step_text, d.step_count);
+    mech::enter_initial_crank_angle(d.motion.theta2_at_time_zero);
+    d.range_shown_text = round2_degree_text(d.motion.theta2_at_time_zero);
+    mech::enter_crank_omega(d.motion.omega2);
+    mech::enter_crank_alpha(d.motion.alpha2);
     pc::cls();
-    float t = d.time_start;
+    float t = d.motion.time_start;
     const bool done = run_steps([&](int i) {
-        if (i > 0) t = static_cast<float>(static_cast<double>(t) + d.time_step);
-        return CrankStep{mech::line_integral(t, d.alpha2, d.omega2, d.theta2_at_time_zero),
-                         mech::line_value(t, d.alpha2, d.omega2), d.alpha2};
+        if (i > 0) t = static_cast<float>(static_cast<double>(t) + d.motion.time_step);
+        return CrankStep{
+            mech::line_integral(t, d.motion.alpha2, d.motion.omega2, d.motion.theta2_at_time_zero),
+            mech::line_value(t, d.motion.alpha2, d.motion.omega2), d.motion.alpha2};
     });
     if (done) finish_run();
 }
@@ -121,14 +122,15 @@ void run_time_steps() {
 void run_crank_angles() {
     DynamicsDesign& d = tv().design;
     begin_run();
-    mech::enter_design_crank_angle_range(d, tv().crank_angle_step_text, d.step_count);
-    d.range_shown_text = d.range_start_text;
-    mech::enter_crank_omega(d.omega2);
-    d.alpha2 = 0;
+    mech::enter_design_crank_angle_range(d.motion, tv().crank_angle_step_text, d.step_count);
+    d.range_shown_text = d.motion.range_start_text;
+    mech::enter_crank_omega(d.motion.omega2);
+    d.motion.alpha2 = 0;
     pc::cls();
     const bool done = run_steps([&](int i) {
-        return CrankStep{mech::crank_angle_of_step(d.range_start_text, d.range_step_text, i),
-                         d.omega2, 0};
+        return CrankStep{
+            mech::crank_angle_of_step(d.motion.range_start_text, d.motion.range_step_text, i),
+            d.motion.omega2, 0};
     });
     if (done) finish_run();
 }

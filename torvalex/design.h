@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/shared.h"
+#include "linkage/record_blocks.h"
 #include "linkage/geometry.h"
 #include "platform/table.h"
 
@@ -41,12 +42,10 @@ struct DynamicsDesign {
     ExternalLoad load3, load4;  // on the coupler and on the rocker
     platform::Table1<float> load_force_by_link{0, 4}, load_angle_by_link{0, 4};
     float coupler_friction_force = 0;
-    float theta2_at_time_zero = 0;  // radians
-    float omega2 = 10, alpha2 = 5;
-    float time_start = 0, time_final = 1, time_step = 0.1f;
-    std::string range_start_text = "0", range_final_text = "360", range_step_text = "10";
+    mech::CrankMotion motion{.time_final = 1, .time_step = 0.1f, .omega2 = 10, .alpha2 = 5,
+                             .range_start_text = "0", .range_final_text = "360",
+                             .range_step_text = "10"};
     std::string range_shown_text = "0";
-    float range_start = 0, range_final = 0, range_step = 0;  // radians
     float step_count = 0;                                    // last step index N
     float calculation_mode = 3;  // 1 one position, 2 time steps, 3 crank angles
     std::string description;
@@ -117,9 +116,7 @@ struct DynamicsModule {
     OutputChoice output;
     FlywheelResults flywheel;
 
-    std::string user_name;
-    float design_number = 0;
-    std::string current_date, current_time;
+    mech::DesignIdentity identity;
     float output_destination = 0;
     std::string file_name = "Torvalex";
     std::string file_path = "SCRN:";  // the path of the design or report file in use

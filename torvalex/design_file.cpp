@@ -95,8 +95,8 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock* own) {
     }
     // The listing's start angle as it was before the save: in time mode line 42
     // holds the start time, and the start angle is the crank angle at time zero.
-    d.range_shown_text =
-        d.calculation_mode == 2 ? round2_degree_text(d.theta2_at_time_zero) : f.range_start_text;
+    d.range_shown_text = d.calculation_mode == 2 ? round2_degree_text(d.motion.theta2_at_time_zero)
+                                                 : f.motion.range_start_text;
     m.trace_option = f.options[0];
     m.pause_option = f.options[1];
     m.suppress_links_option = f.options[2];

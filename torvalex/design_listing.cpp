@@ -137,18 +137,18 @@ void motion_line(const std::string& text, const std::string& unit, const float* 
 void list_motion() {
     const DynamicsDesign& d = tv().design;
     empty_line();
-    const float alpha2 = mech::round2(d.alpha2), omega2 = mech::round2(d.omega2);
+    const float alpha2 = mech::round2(d.motion.alpha2), omega2 = mech::round2(d.motion.omega2);
     motion_line("Start Alpha2 = ", label(3), &alpha2);
     motion_line("Start Omega2 = ", label(2), &omega2);
     motion_line("Start Theta2 =  " + d.range_shown_text, label(1));
     if (d.calculation_mode == 2) {
         // the range texts of a time run hold the times that the range dialog kept
-        motion_line("Start Time   =  " + d.range_start_text, "Seconds");
-        motion_line("Final Time   =  " + d.range_final_text, "Seconds");
-        motion_line("Delta Time   =  " + d.range_step_text, "Seconds");
+        motion_line("Start Time   =  " + d.motion.range_start_text, "Seconds");
+        motion_line("Final Time   =  " + d.motion.range_final_text, "Seconds");
+        motion_line("Delta Time   =  " + d.motion.range_step_text, "Seconds");
     } else {
-        motion_line("Final Theta2 =  " + d.range_final_text, label(1));
-        motion_line("Delta Theta2 =  " + d.range_step_text, label(1));
+        motion_line("Final Theta2 =  " + d.motion.range_final_text, label(1));
+        motion_line("Delta Theta2 =  " + d.motion.range_step_text, label(1));
     }
 }
 
@@ -176,7 +176,8 @@ void dynamics_show_design_data() {
     const mech::ColourScheme& colours = mech::colours();
     const std::string& mode = m.config.screen_mode;
     if (m.output_destination != 2) pc::cls();
-    mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version, mode);
+    mech::print_heading_in_table_colours(m.identity.user_name, m.identity.design_number, m.version,
+                                         mode);
     list_links();
     list_force_point(d.load3, "3");
     list_force_point(d.load4, "4");

@@ -21,10 +21,13 @@ namespace {
 // crank angle turned per row.
 float integration_step() {
     const DynamicsDesign& d = tv().design;
-    if (d.calculation_mode != 2 || d.step_count <= 0) return d.range_step;
-    const float last_time = static_cast<float>(d.time_start + double(d.step_count) * d.time_step);
-    const double first = mech::line_integral(d.time_start, d.alpha2, d.omega2, d.theta2_at_time_zero);
-    const double last = mech::line_integral(last_time, d.alpha2, d.omega2, d.theta2_at_time_zero);
+    if (d.calculation_mode != 2 || d.step_count <= 0) return d.motion.range_step;
+    const float last_time =
+        static_cast<float>(d.motion.time_start + double(d.step_count) * d.motion.time_step);
+    const double first = mech::line_integral(d.motion.time_start, d.motion.alpha2, d.motion.omega2,
+                                             d.motion.theta2_at_time_zero);
+    const double last = mech::line_integral(last_time, d.motion.alpha2, d.motion.omega2,
+                                            d.motion.theta2_at_time_zero);
     return static_cast<float>((last - first) / d.step_count);
 }
 

@@ -278,7 +278,9 @@ void dynamics_input_menu() {
     }
     mech::classify_grashof(d.l2, d.l3, d.l4, d.l1, d.coupler_distance, d.dynamics_link_lengths,
                            d.grashof_flag);
-    if (item != 2) m.design_number = static_cast<float>(static_cast<double>(m.design_number) + 1);
+    if (item != 2)
+        m.identity.design_number =
+            static_cast<float>(static_cast<double>(m.identity.design_number) + 1);
     m.flywheel_done_flag = 0;
     dynamics_show_design_data();
 }

@@ -84,11 +84,11 @@ float draw_polar_frame(int k) {
 bool draw_step_frame(int k) {
     DynamicsModule& m = tv();
     const DynamicsDesign& d = m.design;
-    const std::string& mode = m.config.screen_mode;
     m.plot_style = 2;
     float maximum = 0;
-    mech::column_max_abs(scalar_table(k), scalar_column(k), d.step_count, maximum);
-    return mech::draw_step_plot_frame(d.step_count, maximum, d.range_start_text, d.range_final_text, mode);
+    return mech::draw_step_plot_frame(scalar_table(k), scalar_column(k), d.step_count,
+                                      d.motion.range_start_text, d.motion.range_final_text,
+                                      m.config.screen_mode, maximum);
 }
 
 void plotted_point(int k, float i, float& x, float& y) {
@@ -100,46 +100,19 @@ void plotted_point(int k, float i, float& x, float& y) {
     y = scalar_table(k)(i, scalar_column(k));
 }
 
-// The start mark, the marks of every fifth point and the pause of a polar plot.
-void mark_vector_point(float i, float x, float y, int& counter, bool& marked) {
-    DynamicsModule& m = tv();
-    const mech::ColourScheme& c = mech::colours();
-    if (++counter == 5) {
-        if (!marked) gfx().filled_circle(x, y, 0.025, colour(c.tic_colour));
-        else gfx().circle(x, y, 0.025, colour(c.tic_colour));
-        marked = true;
-        counter = 0;
-    }
-    if (i == 0) {
-        gfx().filled_circle(x, y, 0.04, colour(c.tic_colour));
-        gfx().filled_circle(x, y, 0.012, colour(c.text_colour));
-    }
-    if (mech::upper_case(m.pause_option) == "Y") {
-        pc::locate(6, 63);
-        pc::print("Theta2 = ");
-        pc::print_number(mech::round0(m.results.dynamics_link_angles(i, 0.0)));
-        mech::wait_for_key();
-    }
-}
-
 void draw_curve(int k) {
     DynamicsModule& m = tv();
-    const int style = platform::index_of(m.plot_style);
     const int ink = colour(mech::colours().text_colour);
-    int counter = -1;
-    bool marked = false;
-    float last_x = 0, last_y = 0;
-    for (float i = 0; i <= m.design.step_count; ++i) {
-        float x = 0, y = 0;
-        plotted_point(k, i, x, y);
-        if (style == 1) gfx().line(0, 0, x, y, ink);
-        else if (style == 2 && i == 0) gfx().pset(x, y, ink);
-        else if (style == 2) gfx().line(last_x, last_y, x, y, ink);
-        else if (style == 3) gfx().pset(x, y, ink);
-        last_x = x;
-        last_y = y;
-        if (is_vector(k)) mark_vector_point(i, x, y, counter, marked);
-    }
+    mech::ResultCurve curve;
+    curve.style = m.plot_style;
+    curve.vector_colour = ink;
+    curve.curve_colour = ink;
+    curve.vector_marks = is_vector(k);
+    curve.start_dot = 0.012;
+    curve.pause = mech::upper_case(m.pause_option) == "Y";
+    curve.link_angles = &m.results.dynamics_link_angles;
+    mech::draw_result_curve(m.design.step_count, curve,
+                            [&](float i, float& x, float& y) { plotted_point(k, i, x, y); });
 }
 
 // The average and RMS of a torque plot as two dashed lines across it.

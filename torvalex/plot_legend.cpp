@@ -30,8 +30,8 @@ void panel_lines(const PanelRows& rows, bool rounded_lengths) {
     auto at = [](int row, const std::string& text) {
         if (row) mech::print_at(2, static_cast<float>(row), text);
     };
-    at(5, m.user_name);
-    at(6, "Design # " + text_of(m.design_number));
+    at(5, m.identity.user_name);
+    at(6, "Design # " + text_of(m.identity.design_number));
     at(7, platform::clock_date());
     at(8, platform::clock_time());
     static const char* const names[] = {"L1 = ", "L2 = ", "L3 = ", "L4 = "};
@@ -45,11 +45,12 @@ void panel_lines(const PanelRows& rows, bool rounded_lengths) {
     at(rows.assembly, d.assembly_text);
     at(rows.coupler, "Cplrpt = " + d.coupler_distance_text);
     at(rows.angle, "@ " + d.coupler_angle_text + " deg");
-    if (d.calculation_mode != 2) at(rows.omega, "w2 = " + text_of(mech::round2(d.omega2)) + " Rad/Sec");
+    if (d.calculation_mode != 2)
+        at(rows.omega, "w2 = " + text_of(mech::round2(d.motion.omega2)) + " Rad/Sec");
     std::string unit;
     main_trap().run([&] { unit = m.range_unit_labels(d.calculation_mode); });
-    at(rows.range, d.range_start_text + " to " + d.range_final_text + " " + unit);
-    at(rows.step, "by " + d.range_step_text + " " + unit);
+    at(rows.range, d.motion.range_start_text + " to " + d.motion.range_final_text + " " + unit);
+    at(rows.step, "by " + d.motion.range_step_text + " " + unit);
     at(rows.torque3, "Torque3 = " + text_of(mech::round1(d.load3.torque)));
     at(rows.torque4, "Torque4 = " + text_of(mech::round1(d.load4.torque)));
     at(rows.friction, "Friction = " + text_of(mech::round1(d.coupler_friction_force)));

@@ -39,7 +39,8 @@ void start_heading() {
     DynamicsModule& m = tv();
     const std::string& mode = m.config.screen_mode;
     pc::cls();
-    mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version, mode);
+    mech::print_heading_in_table_colours(m.identity.user_name, m.identity.design_number, m.version,
+                                         mode);
 }
 
 // One table row is done: the page control, and the heading again on a new page.

@@ -91,28 +91,28 @@ void dynamics_ask_user() {
     DynamicsModule& m = tv();
     // an empty answer is asked again at the same place
     const int row = platform::machine().text.row();
-    while (m.user_name.empty()) {
+    while (m.identity.user_name.empty()) {
         pc::locate(row, 20);
-        m.user_name = pc::input_text("Please enter YOUR NAME   ", false);
+        m.identity.user_name = pc::input_text("Please enter YOUR NAME   ", false);
     }
     pc::println();
     pc::println();
     pc::tab(15);
     const double answer = pc::input_number("Enter a DESIGN NUMBER for this design  <Ret = 1> ");
-    main_trap().assign(m.design_number, [&] { return answer == 0 ? 1.0 : answer; });
+    main_trap().assign(m.identity.design_number, [&] { return answer == 0 ? 1.0 : answer; });
 }
 
 void dynamics_set_start_values() {
     DynamicsModule& m = tv();
     DynamicsDesign& d = m.design;
-    d.time_start = 0;
-    d.time_final = 1;
-    d.time_step = 0.1f;
-    d.alpha2 = 5;
-    d.theta2_at_time_zero = 0;
+    d.motion.time_start = 0;
+    d.motion.time_final = 1;
+    d.motion.time_step = 0.1f;
+    d.motion.alpha2 = 5;
+    d.motion.theta2_at_time_zero = 0;
     fill_titles(m.range_unit_labels, {"Deg", "Sec", "Deg"});
     d.calculation_mode = 3;
-    d.omega2 = 10;
+    d.motion.omega2 = 10;
     m.output_destination = 0;
     d.assembly_code = 1;
     mech::set_assembly_from_code(d.assembly_code, d.assembly_sign, d.assembly_text);
@@ -130,7 +130,8 @@ void dynamics_load_start_design() {
     dynamics_load_example_testlink();
     m.file_name = "Torvalex";
     mech::session().drive_name = "C:";
-    m.design_number = static_cast<float>(static_cast<double>(m.design_number) - 1);
+    m.identity.design_number =
+        static_cast<float>(static_cast<double>(m.identity.design_number) - 1);
     fill_titles(m.point_label_suffixes, {"   ", " CG", " Pt"});
     fill_titles(m.dynamics_result_titles,
                 {"Angle", "Omega", "Alpha", "Velocity of ", "Acceleration of ", "Position of ",
@@ -222,8 +223,8 @@ void run_choice(float choice) {
 void dynamics_menu_pass() {
     DynamicsModule& m = tv();
     const mech::ColourScheme& c = mech::colours();
-    m.current_date = platform::clock_date();
-    m.current_time = platform::clock_time();
+    m.identity.date = platform::clock_date();
+    m.identity.time = platform::clock_time();
     mech::print_to_screen(m.output_destination);
     if (m.config.screen_mode != "C") mech::set_console_colours(c.menu_colour, c.background_colour);
     show_main_menu();

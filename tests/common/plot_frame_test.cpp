@@ -206,28 +206,6 @@ TEST_F(PlotFrameTest, OnePointRunShowsBothMessagesWaitsAndSetsNoWindow) {
     EXPECT_EQ(cells(15, 6), "You can plot the velocity and acceleration vectors for the one position.");
 }
 
-// The step frame draws its labels only when there is a curve to draw.
-TEST_F(PlotFrameTest, StepFrameStopsAfterTheOnePointMessages) {
-    auto shows = [&](const std::string& text) {
-        for (int r = 1; r <= 30; ++r)
-            if (pc.row(r).find(text) != std::string::npos) return true;
-        return false;
-    };
-    mech::set_graphics_screen("V", 0);
-    float maximum = 2.5f;
-    pc.type("x");
-    EXPECT_FALSE(mech::draw_step_plot_frame(0, maximum, "17", "333", "V"));
-    EXPECT_FALSE(pc.keys_left());
-    EXPECT_FALSE(shows("333"));
-
-    mech::set_graphics_screen("V", 0);
-    EXPECT_TRUE(mech::draw_step_plot_frame(10, maximum, "17", "333", "V"));
-    EXPECT_FLOAT_EQ(maximum, 2.5f);
-    EXPECT_TRUE(shows("17"));
-    EXPECT_TRUE(shows("333"));
-    EXPECT_TRUE(shows("2.5"));
-}
-
 TEST_F(PlotFrameTest, ZeroEverywhereWidensTheScaleAndSaysSo) {
     mech::set_graphics_screen("V", 0);
     mech::set_plot_viewport("V", 0);

@@ -45,25 +45,27 @@ Snapshot snapshot() {
     const hexrik::SixBarModule& m = hx();
     const hexrik::TwoStageDesign& d = m.design;
     Snapshot r;
-    r.texts = {{"file", m.file_name},        {"user", m.user_name},
-               {"date", m.current_date},     {"time", m.current_time},
+    const mech::CrankMotion& c = d.motion;
+    r.texts = {{"file", m.file_name},        {"user", m.identity.user_name},
+               {"date", m.identity.date},    {"time", m.identity.time},
                {"title", d.title},           {"type", d.six_bar_type},
-               {"start", read_back(d.range_start_text)},
-               {"final", read_back(d.range_final_text)}, {"step", read_back(d.range_step_text)},  {"stage 1", d.stage_one.text},
+               {"start", read_back(c.range_start_text)},
+               {"final", read_back(c.range_final_text)}, {"step", read_back(c.range_step_text)},
+               {"stage 1", d.stage_one.text},
                {"stage 2", d.stage_two.text}, {"trace", d.trace_option},
                {"pause", d.pause_option},    {"suppress", d.suppress_links_option},
                {"carried 1", d.carried_option1}, {"carried 2", d.carried_option2},
                {"angle range", m.config.angle_range}};
     for (int i = 1; i <= 15; ++i) r.texts.push_back({"label " + std::to_string(i), m.config.unit_labels(i)});
-    r.numbers = {{"design number", m.design_number}, {"l1", d.l1}, {"l2", d.l2}, {"l3", d.l3},
-                 {"l4", d.l4}, {"l4'", d.l4_prime}, {"delta4", d.delta4}, {"l5", d.l5},
-                 {"l6", d.l6}, {"x6", d.x6}, {"y6", d.y6}, {"p3", d.p3}, {"delta3", d.delta3},
-                 {"p5", d.p5}, {"delta5", d.delta5}, {"sign 1", d.stage_one.sign},
-                 {"sign 2", d.stage_two.sign}, {"time start", d.time_start},
-                 {"time final", d.time_final}, {"time step", d.time_step},
-                 {"theta2 at 0", d.theta2_at_time_zero}, {"omega2", d.omega2},
-                 {"alpha2", d.alpha2}, {"range start", d.range_start},
-                 {"range final", d.range_final}, {"range step", d.range_step},
+    r.numbers = {{"design number", m.identity.design_number}, {"l1", d.l1}, {"l2", d.l2},
+                 {"l3", d.l3}, {"l4", d.l4}, {"l4'", d.l4_prime}, {"delta4", d.delta4},
+                 {"l5", d.l5}, {"l6", d.l6}, {"x6", d.x6}, {"y6", d.y6}, {"p3", d.p3},
+                 {"delta3", d.delta3}, {"p5", d.p5}, {"delta5", d.delta5},
+                 {"sign 1", d.stage_one.sign}, {"sign 2", d.stage_two.sign},
+                 {"time start", c.time_start}, {"time final", c.time_final},
+                 {"time step", c.time_step}, {"theta2 at 0", c.theta2_at_time_zero},
+                 {"omega2", c.omega2}, {"alpha2", c.alpha2}, {"range start", c.range_start},
+                 {"range final", c.range_final}, {"range step", c.range_step},
                  {"mode", d.calculation_mode}, {"link or point", d.link_or_point_choice},
                  {"plot style", d.plot_style}, {"print step", d.print_step},
                  {"ground 2-6", hx().derived.ground26_length}};
@@ -78,10 +80,10 @@ protected:
                             hexrik::install_six_bar_error_trap, [] { mech::shared_point_limit = 120; });
         hexrik::SixBarModule& m = hx();
         for (int i = 1; i <= 15; ++i) m.config.unit_labels(i) = "unit " + std::to_string(i);
-        m.user_name = "Bob";
-        m.design_number = 7;
-        m.current_date = "01-02-2027";
-        m.current_time = "10:20:30";
+        m.identity.user_name = "Bob";
+        m.identity.design_number = 7;
+        m.identity.date = "01-02-2027";
+        m.identity.time = "10:20:30";
         pc.type(std::string(50, '\n'));
     }
     std::string save(const std::string& name) {
@@ -101,8 +103,8 @@ protected:
     }
     void load_other_design() {
         hexrik::six_bar_load_example_watt_watts_stage();
-        hx().user_name = "Someone else";
-        hx().design.alpha2 = 3;
+        hx().identity.user_name = "Someone else";
+        hx().design.motion.alpha2 = 3;
         hx().config.angle_range = "abs";
     }
     bool screen_shows(const std::string& text) const {
@@ -121,13 +123,13 @@ TEST_F(SixBarFile, ADesignReadsBackAsItWasWritten) {
         c.load();
         hexrik::TwoStageDesign& d = hx().design;
         hx().file_name = "DEMO";
-        d.alpha2 = -2.5f;
+        d.motion.alpha2 = -2.5f;
         d.title = "Two, with a comma";
         d.stage_one = {2, 1, "CROSSED"};
         d.stage_two = {1, -1, "OPEN"};
-        d.range_step_text = c.step_text;
-        d.range_step = static_cast<float>(std::stod(c.step_text) / degrees_per_radian);
-        d.time_start = 0.5f, d.time_final = 2.25f, d.time_step = 0.125f;
+        d.motion.range_step_text = c.step_text;
+        d.motion.range_step = static_cast<float>(std::stod(c.step_text) / degrees_per_radian);
+        d.motion.time_start = 0.5f, d.motion.time_final = 2.25f, d.motion.time_step = 0.125f;
         d.trace_option = "Y";
         hx().config.angle_range = "180";
         hx().six_bar_results_flag = 1;
@@ -148,15 +150,15 @@ TEST_F(SixBarFile, ADesignReadsBackAsItWasWritten) {
     // The quarter-degree step reads back as 19 steps to 5 degrees, not as 0 (whole
     // degrees) or as 0.229 degrees (radians rounded to 3 decimals).
     hexrik::six_bar_load_example_single_dwell();
-    hx().design.range_step_text = "0.25";
-    hx().design.range_final_text = "5";
+    hx().design.motion.range_step_text = "0.25";
+    hx().design.motion.range_final_text = "5";
     save("QUARTER");
     load_other_design();
     ASSERT_EQ(load("QUARTER"), 0);
     pc.type("\n\n\n\n");
     hexrik::six_bar_calculate_crank_angles();
     EXPECT_EQ(hx().six_bar_step_count, 20);
-    EXPECT_EQ(hx().design.range_step_text, "0.25");
+    EXPECT_EQ(hx().design.motion.range_step_text, "0.25");
     EXPECT_NEAR(hx().results.link_angles(20, 0), 5, 1e-4);
 }
 
@@ -227,14 +229,14 @@ TEST_F(SixBarFile, AFourBarFileGivesStageOneAndTheSettings) {
     EXPECT_EQ(d.l1, 4.5f);
     EXPECT_EQ(d.p3, 2);
     EXPECT_EQ(d.delta3, 0.5f);
-    EXPECT_EQ(d.omega2, 7);
-    EXPECT_EQ(d.alpha2, -1);
-    EXPECT_EQ(d.range_start_text, "10");
-    EXPECT_NEAR(d.range_step, 5 / degrees_per_radian, 1e-7);
+    EXPECT_EQ(d.motion.omega2, 7);
+    EXPECT_EQ(d.motion.alpha2, -1);
+    EXPECT_EQ(d.motion.range_start_text, "10");
+    EXPECT_NEAR(d.motion.range_step, 5 / degrees_per_radian, 1e-7);
     EXPECT_EQ(hx().config.angle_range, "abs");
     EXPECT_EQ(hx().config.unit_labels(6), "label 6");
     EXPECT_EQ(d.print_step, 5);
-    EXPECT_EQ(hx().user_name, "Ann");
+    EXPECT_EQ(hx().identity.user_name, "Ann");
     // the six-bar part stays
     EXPECT_EQ(d.six_bar_type, before.six_bar_type);
     EXPECT_EQ(d.title, before.title);
@@ -248,20 +250,20 @@ TEST_F(SixBarFile, AFourBarFileGivesStageOneAndTheSettings) {
 
 TEST_F(SixBarFile, DerivedDataLeaveTheRangeTextsAlone) {
     hexrik::six_bar_load_example_single_dwell();
-    EXPECT_EQ(hx().design.range_step_text, " 5");  // an example makes them from radians
+    EXPECT_EQ(hx().design.motion.range_step_text, " 5");  // an example makes them from radians
     hexrik::TwoStageDesign& d = hx().design;
-    d.range_step_text = "0.25";
-    d.range_final_text = "2.5";
+    d.motion.range_step_text = "0.25";
+    d.motion.range_final_text = "2.5";
     hexrik::six_bar_derive_design_data();
-    EXPECT_EQ(d.range_step_text, "0.25");
-    EXPECT_EQ(d.range_final_text, "2.5");
+    EXPECT_EQ(d.motion.range_step_text, "0.25");
+    EXPECT_EQ(d.motion.range_final_text, "2.5");
     // after a time run the texts hold the times, also after the Grashof report
     pc.type("\n\n\n\n\n\n");  // time range, theta2, omega2, alpha2
     hexrik::six_bar_calculate_time_steps();
-    const std::string start = d.range_start_text, final_time = d.range_final_text;
+    const std::string start = d.motion.range_start_text, final_time = d.motion.range_final_text;
     hexrik::six_bar_report_stage_one_grashof();
-    EXPECT_EQ(d.range_start_text, start);
-    EXPECT_EQ(d.range_final_text, final_time);
+    EXPECT_EQ(d.motion.range_start_text, start);
+    EXPECT_EQ(d.motion.range_final_text, final_time);
     EXPECT_EQ(final_time, " 1");
 }
 
@@ -288,7 +290,7 @@ TEST_F(SixBarFile, RunSettingsThatNoRunCanUseRefuseTheWholeFile) {
     hexrik::six_bar_load_example_watt_two_coupler_curves();
     hx().design.calculation_mode = 3;
     const std::vector<std::string> good = test::lines_of(save("GOOD"));
-    ASSERT_EQ(good[43], hx().design.range_step_text);
+    ASSERT_EQ(good[43], hx().design.motion.range_step_text);
     for (const test::RunSettingCase& c : test::run_setting_cases({{46, 71}, {26, 27}, 38, 44, 5})) {
         SCOPED_TRACE(c.what);
         write_file("EDITED.IP6", join(test::edited(good, c)));
@@ -339,13 +341,13 @@ TEST_F(SixBarFile, AfterReadingAOnePositionFourBarFileTheCrankAngleDialogOffersT
     auto read_one_position_file = [&] {
         pc.type("\n\n");  // the keys of "About to read" and of "successfully read"
         ASSERT_EQ(load("ONE"), 0) << pc.screen();
-        ASSERT_EQ(d.range_step_text, "0");
+        ASSERT_EQ(d.motion.range_step_text, "0");
         ASSERT_EQ(d.calculation_mode, 1);
     };
     for (const test::OfferedStepCase& c : test::offered_step_cases) {
         SCOPED_TRACE(c.what);
         start();
-        const std::string example_step = d.range_step_text;
+        const std::string example_step = d.motion.range_step_text;
         ASSERT_EQ(example_step, " 5");
         if (c.range_step) {
             pc.type(test::crank_range_answers(c.range_step));
@@ -363,7 +365,7 @@ TEST_F(SixBarFile, AfterReadingAOnePositionFourBarFileTheCrankAngleDialogOffersT
         const std::string offered = test::step_to_offer(c, example_step);
         EXPECT_EQ(all.find("Division by Zero"), std::string::npos) << all;
         EXPECT_EQ(test::step_offered(all), offered);
-        EXPECT_EQ(d.range_step_text, offered);
+        EXPECT_EQ(d.motion.range_step_text, offered);
         EXPECT_EQ(hx().six_bar_step_count, 0);  // from 30 to 30: one row
         EXPECT_EQ(hx().six_bar_results_flag, 1);
         EXPECT_NEAR(hx().results.link_angles(0, 0), 30, 1e-3);
@@ -377,7 +379,7 @@ TEST_F(SixBarFile, AfterReadingAOnePositionFourBarFileTheCrankAngleDialogOffersT
     const std::string all = pc.transcript();
     EXPECT_NE(all.find("Division by Zero"), std::string::npos);
     EXPECT_NE(all.find("Trapped in module LINKSUBS"), std::string::npos);
-    EXPECT_EQ(d.range_step_text, "0");
+    EXPECT_EQ(d.motion.range_step_text, "0");
 }
 
 }  // namespace

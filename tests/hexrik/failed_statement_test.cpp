@@ -27,9 +27,9 @@ protected:
         ScratchFolder::SetUp();
         test::fresh_program(hx(), "HEXRIK", mech::install_error_trap, mech::install_linkage_error_trap,
                             hexrik::install_six_bar_error_trap, [] { mech::shared_point_limit = 120; });
-        hx().user_name = "Bob";
-        hx().current_date = "01-02-2027";
-        hx().current_time = "10:20:30";
+        hx().identity.user_name = "Bob";
+        hx().identity.date = "01-02-2027";
+        hx().identity.time = "10:20:30";
         hexrik::six_bar_load_example_single_dwell();
     }
     std::string save(const std::string& name) {
@@ -53,7 +53,7 @@ TEST_F(FailedStatement, AStepWhoseSecondStageFailsKeepsItsRowAndTheDesignFile) {
     hexrik::TwoStageDesign& d = hx().design;
     d.theta2_current = 0.5f;
     d.omega2_current = 10;
-    d.alpha2 = 0;
+    d.motion.alpha2 = 0;
     hx().six_bar_step_index = 4;
     pc.type("3\n");  // the recovery menu: go on
     hexrik::six_bar_solve_step();

@@ -72,7 +72,7 @@ protected:
         auto& d = hx().design;
         d.theta2_current = static_cast<float>(theta2);
         d.omega2_current = omega2;
-        d.alpha2 = alpha2;
+        d.motion.alpha2 = alpha2;
         hx().six_bar_step_index = static_cast<float>(row);
         hx().six_bar_results_flag = 0;
         pc.type("\n\n");
@@ -164,9 +164,10 @@ TEST_F(SixBarSolver, EveryExampleRowMatchesTheCircleIntersectionSolution) {
             std::map<std::string, Quantity> q;
             int solved_rows = 0;
             for (int i = 0; i <= ex.steps; ++i) {
-                const double theta2 = static_cast<float>(i * static_cast<double>(d.range_step));
-                const auto want = ref::motion(k, theta2, d.omega2, alpha2);
-                const bool solved = solve(i, theta2, d.omega2, alpha2);
+                const double theta2 =
+                    static_cast<float>(i * static_cast<double>(d.motion.range_step));
+                const auto want = ref::motion(k, theta2, d.motion.omega2, alpha2);
+                const bool solved = solve(i, theta2, d.motion.omega2, alpha2);
                 if (ref::pose(k, theta2).has_value() != solved) {
                     ADD_FAILURE() << "row " << i << ": program " << (solved ? "solved" : "failed");
                     continue;
@@ -175,7 +176,7 @@ TEST_F(SixBarSolver, EveryExampleRowMatchesTheCircleIntersectionSolution) {
                     continue;
                 }
                 ++solved_rows;
-                compare_row(q, i, *want, k.watt, k.delta4, d.omega2);
+                compare_row(q, i, *want, k.watt, k.delta4, d.motion.omega2);
             }
             // The examples' own assembly connects at every step.
             if (own_assembly) {

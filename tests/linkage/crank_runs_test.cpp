@@ -13,17 +13,20 @@
 
 namespace {
 
-struct Motion {
-    float time_start = 0, time_step = 0.5f;
-    float theta2_at_time_zero = 1, omega2 = 2, alpha2 = 4;
-};
+// A crank that starts at 1 rad with 2 rad/s and speeds up by 4 rad/s^2, in steps of 0.5 s.
+mech::CrankMotion accelerating_crank() {
+    mech::CrankMotion d;
+    d.time_step = 0.5f;
+    d.theta2_at_time_zero = 1, d.omega2 = 2, d.alpha2 = 4;
+    return d;
+}
 
 struct Step {
     int index;
     float theta2, omega2;
 };
 
-std::vector<Step> time_run(const Motion& d, float last, int stop_at = -1) {
+std::vector<Step> time_run(const mech::CrankMotion& d, float last, int stop_at = -1) {
     std::vector<Step> steps;
     mech::run_time_steps(d, last, [&](int i, float theta2, float omega2) {
         steps.push_back({i, theta2, omega2});
@@ -33,7 +36,7 @@ std::vector<Step> time_run(const Motion& d, float last, int stop_at = -1) {
 }
 
 TEST(TimeSteps, EachStepHasTheMotionOfConstantAcceleration) {
-    const std::vector<Step> steps = time_run(Motion{}, 2);
+    const std::vector<Step> steps = time_run(accelerating_crank(), 2);
     ASSERT_EQ(steps.size(), 3u);
     // t = 0, 0.5, 1: theta2 = 1 + 2 t + 2 t^2, omega2 = 2 + 4 t
     const float theta2[] = {1, 2.5f, 5}, omega2[] = {2, 4, 6};
@@ -45,7 +48,7 @@ TEST(TimeSteps, EachStepHasTheMotionOfConstantAcceleration) {
 }
 
 TEST(TimeSteps, StartsAtTheStartTime) {
-    Motion d;
+    mech::CrankMotion d = accelerating_crank();
     d.time_start = 1;
     const std::vector<Step> steps = time_run(d, 0);
     ASSERT_EQ(steps.size(), 1u);
@@ -54,19 +57,21 @@ TEST(TimeSteps, StartsAtTheStartTime) {
 }
 
 TEST(TimeSteps, StopWhenTheSolverSaysSo) {
-    EXPECT_EQ(time_run(Motion{}, 5, 1).size(), 2u);
+    EXPECT_EQ(time_run(accelerating_crank(), 5, 1).size(), 2u);
 }
 
 TEST(TimeSteps, NoStepsBelowZero) {
-    EXPECT_TRUE(time_run(Motion{}, -1).empty());
+    EXPECT_TRUE(time_run(accelerating_crank(), -1).empty());
 }
 
-// A crank-angle range as the dialog leaves it: the texts and their radians.
-struct Range {
-    std::string range_start_text, range_step_text;
-};
+// A crank-angle range from its start and step texts.
+mech::CrankMotion range(const std::string& start, const std::string& step) {
+    mech::CrankMotion d;
+    d.range_start_text = start, d.range_step_text = step;
+    return d;
+}
 
-std::vector<float> crank_angle_run(const Range& d, float last, int stop_at = -1) {
+std::vector<float> crank_angle_run(const mech::CrankMotion& d, float last, int stop_at = -1) {
     float theta2 = 99;
     std::vector<float> seen;
     mech::run_crank_angle_steps(d, last, theta2, [&](int i) {
@@ -95,7 +100,7 @@ TEST(CrankAngleSteps, EachStepIsTheStartPlusItsStepsAndAStepAtZeroIsZero) {
     constexpr double degrees_per_radian = 57.29577951;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " by " << c.step);
-        const std::vector<float> seen = crank_angle_run({c.start, c.step}, float(c.last));
+        const std::vector<float> seen = crank_angle_run(range(c.start, c.step), float(c.last));
         ASSERT_EQ(seen.size(), size_t(c.last + 1));
         EXPECT_EQ(seen[0], static_cast<float>(std::atof(c.start) / degrees_per_radian));
         for (int i = 0; i <= c.last; ++i) {
@@ -109,7 +114,7 @@ TEST(CrankAngleSteps, EachStepIsTheStartPlusItsStepsAndAStepAtZeroIsZero) {
 }
 
 TEST(CrankAngleSteps, AStoppedRunKeepsTheAngleOfItsLastStep) {
-    const std::vector<float> seen = crank_angle_run({"0", "57.29577951"}, 10, 2);
+    const std::vector<float> seen = crank_angle_run(range("0", "57.29577951"), 10, 2);
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_FLOAT_EQ(seen[2], 2);
 }
@@ -117,7 +122,7 @@ TEST(CrankAngleSteps, AStoppedRunKeepsTheAngleOfItsLastStep) {
 TEST(CrankAngleSteps, NoStepsBelowZero) {
     float theta2 = 7;
     int solved = 0;
-    mech::run_crank_angle_steps(Range{"0", "1"}, -1, theta2, [&](int) { return ++solved > 0; });
+    mech::run_crank_angle_steps(range("0", "1"), -1, theta2, [&](int) { return ++solved > 0; });
     EXPECT_EQ(solved, 0);
     EXPECT_FLOAT_EQ(theta2, 7);
 }

@@ -36,16 +36,18 @@ mech::FiveBarDesignFile geared_design() {
     mech::FiveBarDesignFile f;
     f.version = "5.1";
     f.file_name = "GEARED";
-    f.user_name = "Ann, who designs";
-    f.design_number = 4;
-    f.date = "01-02-2027";
-    f.time = "10:20:30";
+    f.identity.user_name = "Ann, who designs";
+    f.identity.design_number = 4;
+    f.identity.date = "01-02-2027";
+    f.identity.time = "10:20:30";
     f.l1 = 6.4f, f.l2 = 1, f.l3 = 5, f.l4 = 5, f.l5 = 1;
     f.coupler_distance = 6, f.coupler_angle = 0.7853982f;
     f.gear_ratio = -3, f.phase = 1.047198f;
-    f.time_start = 0, f.time_final = 1, f.time_step = 0.1f;
-    f.theta2_at_time_zero = 0.5f, f.omega2 = 10, f.alpha2 = -5;
-    f.range_start_text = "0", f.range_final_text = "360", f.range_step_text = "5";
+    f.motion.time_start = 0, f.motion.time_final = 1, f.motion.time_step = 0.1f;
+    f.motion.theta2_at_time_zero = 0.5f, f.motion.omega2 = 10, f.motion.alpha2 = -5;
+    f.motion.range_start_text = "0";
+    f.motion.range_final_text = "360";
+    f.motion.range_step_text = "5";
     f.assembly_code = 2, f.calculation_mode = 3;
     for (int i = 1; i <= 15; ++i) f.unit_labels.push_back("label " + std::to_string(i));
     f.description = "Example Linkage #4 from Main Menu - Complex Coupler Curve";
@@ -65,15 +67,19 @@ bool read_five_bar(const std::string& path, mech::FiveBarDesignFile& f) {
 
 bool same(const mech::FiveBarDesignFile& a, const mech::FiveBarDesignFile& b) {
     return a.program_name == b.program_name && a.version == b.version &&
-           a.file_name == b.file_name && a.user_name == b.user_name &&
-           a.design_number == b.design_number && a.date == b.date && a.time == b.time &&
+           a.file_name == b.file_name && a.identity.user_name == b.identity.user_name &&
+           a.identity.design_number == b.identity.design_number &&
+           a.identity.date == b.identity.date && a.identity.time == b.identity.time &&
            a.l1 == b.l1 && a.l2 == b.l2 && a.l3 == b.l3 && a.l4 == b.l4 && a.l5 == b.l5 &&
            a.coupler_distance == b.coupler_distance && a.coupler_angle == b.coupler_angle &&
-           a.gear_ratio == b.gear_ratio && a.phase == b.phase && a.time_start == b.time_start &&
-           a.time_final == b.time_final && a.time_step == b.time_step &&
-           a.theta2_at_time_zero == b.theta2_at_time_zero && a.omega2 == b.omega2 &&
-           a.alpha2 == b.alpha2 && a.range_start_text == b.range_start_text &&
-           a.range_final_text == b.range_final_text && a.range_step_text == b.range_step_text &&
+           a.gear_ratio == b.gear_ratio && a.phase == b.phase &&
+           a.motion.time_start == b.motion.time_start &&
+           a.motion.time_final == b.motion.time_final && a.motion.time_step == b.motion.time_step &&
+           a.motion.theta2_at_time_zero == b.motion.theta2_at_time_zero &&
+           a.motion.omega2 == b.motion.omega2 && a.motion.alpha2 == b.motion.alpha2 &&
+           a.motion.range_start_text == b.motion.range_start_text &&
+           a.motion.range_final_text == b.motion.range_final_text &&
+           a.motion.range_step_text == b.motion.range_step_text &&
            a.assembly_code == b.assembly_code && a.calculation_mode == b.calculation_mode &&
            a.unit_labels == b.unit_labels && a.description == b.description;
 }
@@ -116,8 +122,8 @@ TEST_F(LinkageDesignFiles, SixBarTailEndsAtLine72) {
     mech::LinkageDesignFile f;
     f.program_name = "HEXRIK", f.version = "5.1", f.file_name = "SIX";
     f.l2 = 25, f.l1 = 50;
-    f.time_step = 0.05f;
-    f.range_step_text = "5";
+    f.motion.time_step = 0.05f;
+    f.motion.range_step_text = "5";
     f.assembly_code = 7;  // the six-bar's reserved number of line 45
     for (size_t i = 0; i < f.unit_labels.size(); ++i) f.unit_labels[i] = "u" + std::to_string(i + 1);
     f.options = {"N", "N", "N", "N", "Y"};

@@ -1,8 +1,12 @@
 // The linkage output routines: table values in their pictures, angle folding,
 // plot maxima, the vector frame and stage choices, the animation options and the
-// animation screen.
+// animation screen, the step-plot frame of a result column and the result curve.
 #include <gtest/gtest.h>
 
+#include "common/error_trap.h"
+#include "common/plot_frame.h"
+#include "common/shared.h"
+#include "support/scripted_pc.h"
 #include "linkage/animation_dialogs.h"
 #include "linkage/linkage_trap.h"
 #include "linkage/result_output.h"
@@ -160,6 +164,122 @@ TEST_F(ResultOutputTest, AnimationScreenByMode) {
     mech::open_animation_screen("C", 3);
     g.pset(0, 0, 5);
     EXPECT_EQ(g.pixel(150, 20), 1);
+}
+
+// --- plots ----------------------------------------------------------------------
+
+class ResultPlotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mech::session() = mech::SharedSession{};
+        mech::colours() = mech::ColourScheme{};
+        mech::colours().tic_colour = 3;
+        mech::colours().text_colour = 11;
+        mech::install_graph_error_trap();
+        mech::install_error_trap();
+    }
+    platform::Graphics& gfx() { return pc.machine().gfx; }
+    int at(int x, int y) { return gfx().pixel(x, y); }
+    // Mode "V" with world coordinates that are the screen's pixels (y upward).
+    void open_pixel_world() {
+        gfx().screen('V');
+        gfx().window(0, 0, 639, 479);
+    }
+    ScriptedPc pc;
+};
+
+// The step frame draws its labels only when there is a curve to draw.
+TEST_F(ResultPlotTest, StepFrameStopsAfterTheOnePointMessages) {
+    auto shows = [&](const std::string& text) {
+        for (int r = 1; r <= 30; ++r)
+            if (pc.row(r).find(text) != std::string::npos) return true;
+        return false;
+    };
+    // column 1 of rows 0..10 has its largest magnitude, 2.5, in row 0
+    platform::Table2<float> table(10, 1);
+    table(0, 1) = -2.5f;
+    table(4, 1) = 1;
+    mech::set_graphics_screen("V", 0);
+    float maximum = 0;
+    pc.type("x");
+    EXPECT_FALSE(mech::draw_step_plot_frame(table, 1, 0, "17", "333", "V", maximum));
+    EXPECT_FALSE(pc.keys_left());
+    EXPECT_FALSE(shows("333"));
+
+    mech::set_graphics_screen("V", 0);
+    EXPECT_TRUE(mech::draw_step_plot_frame(table, 1, 10, "17", "333", "V", maximum));
+    EXPECT_FLOAT_EQ(maximum, 2.5f);
+    EXPECT_TRUE(shows("17"));
+    EXPECT_TRUE(shows("333"));
+    EXPECT_TRUE(shows("2.5"));
+}
+
+// Step i at (100 + 40 i, 240), steps 0 to 10.
+void row_of_points(float i, float& x, float& y) {
+    x = 100 + 40 * i;
+    y = 240;
+}
+
+// Each style in its colours, and the point set at the origin first.
+TEST_F(ResultPlotTest, CurveStylesDrawVectorsEnvelopeOrTips) {
+    const struct {
+        float style;
+        int origin_colour;
+        int on_vector, between_tips, at_tip, at_origin;  // (150, 360) lies on vector 1
+    } cases[] = {
+        {1, -1, 9, 0, 9, 9},
+        {2, -1, 0, 2, 2, 0},
+        {3, 7, 0, 0, 2, 7},
+        {4, 7, 0, 0, 0, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        open_pixel_world();
+        mech::ResultCurve curve;
+        curve.style = c.style;
+        curve.vector_colour = 9;
+        curve.curve_colour = 2;
+        curve.origin_colour = c.origin_colour;
+        mech::draw_result_curve(10, curve, row_of_points);
+        EXPECT_EQ(at(70, 359), c.on_vector);  // (70, 120) on the vector to (140, 240)
+        EXPECT_EQ(at(120, 239), c.between_tips);
+        EXPECT_EQ(at(500, 239), c.at_tip);
+        EXPECT_EQ(at(0, 479), c.at_origin);
+    }
+}
+
+// The start disc with its dot, a filled mark at step 5 and a ring at step 10, the
+// radii in units of mark_scale; the pause shows each step's crank angle.
+TEST_F(ResultPlotTest, VectorMarksAndThePauseAtEveryPoint) {
+    platform::Table2<float> angles(10, 3);
+    for (int i = 0; i <= 10; ++i) angles(i, 0) = 10.4f * static_cast<float>(i);
+    open_pixel_world();
+    mech::ResultCurve curve;
+    curve.style = 3;
+    curve.curve_colour = 2;
+    curve.vector_marks = true;
+    curve.mark_scale = 400;  // marks of radius 10, the start disc 16 with a dot of 6
+    curve.pause = true;
+    curve.link_angles = &angles;
+    pc.type("abcdefghijk");
+    mech::draw_result_curve(10, curve, row_of_points);
+    EXPECT_FALSE(pc.keys_left());
+    EXPECT_EQ(pc.row(6).substr(62), "Theta2 =  104");  // a number prints with its sign place
+    EXPECT_EQ(at(100, 239), 11);  // the dot in the text colour
+    EXPECT_EQ(at(112, 239), 3);   // inside the disc, outside the dot
+    EXPECT_EQ(at(300, 239), 3);   // step 5: filled
+    EXPECT_EQ(at(305, 239), 3);
+    EXPECT_EQ(at(500, 239), 2);   // step 10: a ring round the tip
+    EXPECT_EQ(at(505, 239), 0);
+    EXPECT_EQ(at(420, 239), 2);   // steps between are plain tips
+    EXPECT_EQ(at(425, 239), 0);
+
+    // without the marks nothing waits
+    open_pixel_world();
+    curve.vector_marks = false;
+    pc.type("a");
+    mech::draw_result_curve(10, curve, row_of_points);
+    EXPECT_TRUE(pc.keys_left());
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ protected:
         ScratchFolder::SetUp();
         test::fresh_five_bar_program();
         for (int i = 1; i <= 15; ++i) gm().config.unit_labels(i) = "U" + std::to_string(i);
-        gm().user_name = "Ann";
+        gm().identity.user_name = "Ann";
     }
     // Reads a file of the scratch folder through the program's reader.
     float read(const std::string& name) {
@@ -113,10 +113,12 @@ TEST_F(FiveBarFile, ASavedDesignIsReadBackWhole) {
     pentrik::five_bar_load_example_simple_coupler_curve();
     d.assembly_code = 2;
     d.calculation_mode = 2;
-    d.time_final = 3;
-    d.range_start_text = "0", d.range_final_text = "3", d.range_step_text = ".5";
+    d.motion.time_final = 3;
+    d.motion.range_start_text = "0";
+    d.motion.range_final_text = "3";
+    d.motion.range_step_text = ".5";
     gm().file_name = "SAVED";
-    gm().design_number = 12;
+    gm().identity.design_number = 12;
     save("SAVED.IP5");
     const std::vector<std::string> lines = test::lines_of(read_file("SAVED.IP5"));
     ASSERT_EQ(lines.size(), 43u);
@@ -132,15 +134,15 @@ TEST_F(FiveBarFile, ASavedDesignIsReadBackWhole) {
     EXPECT_EQ(d.phase, saved.phase);
     EXPECT_FLOAT_EQ(d.coupler_angle, saved.coupler_angle);
     EXPECT_EQ(d.coupler_angle_text, " 40");
-    EXPECT_EQ(d.time_final, 3);
-    EXPECT_EQ(d.range_step_text, ".5");
+    EXPECT_EQ(d.motion.time_final, 3);
+    EXPECT_EQ(d.motion.range_step_text, ".5");
     EXPECT_EQ(d.calculation_mode, 2);
     EXPECT_EQ(d.description, saved.description);
     EXPECT_EQ(d.assembly_code, 2);
     EXPECT_EQ(d.assembly_text, "CROSSED");
     EXPECT_EQ(d.assembly_sign, 1);
     EXPECT_EQ(gm().file_name, "SAVED");
-    EXPECT_EQ(gm().design_number, 12);
+    EXPECT_EQ(gm().identity.design_number, 12);
     EXPECT_EQ(gm().config.unit_labels(15), "U15");
     EXPECT_EQ(gm().five_bar_link_lengths(1), 2.5f);
 }
@@ -243,9 +245,9 @@ TEST_F(FiveBarFile, RunSettingsThatNoRunCanUseRefuseTheWholeFile) {
         EXPECT_EQ(d.l1, 9);
         EXPECT_EQ(d.calculation_mode, before.calculation_mode);
         EXPECT_EQ(d.assembly_code, before.assembly_code);
-        EXPECT_EQ(d.range_step_text, before.range_step_text);
-        EXPECT_EQ(d.time_step, before.time_step);
-        EXPECT_EQ(gm().design_number, 0);
+        EXPECT_EQ(d.motion.range_step_text, before.motion.range_step_text);
+        EXPECT_EQ(d.motion.time_step, before.motion.time_step);
+        EXPECT_EQ(gm().identity.design_number, 0);
         EXPECT_EQ(gm().results_valid_flag, 1);
     }
 }
@@ -266,12 +268,12 @@ TEST_F(FiveBarFile, AfterReadingAOnePositionDesignTheCrankAngleDialogOffersTheLa
     EXPECT_EQ(lines[26], " 1 ");
     pc.type("\n");
     ASSERT_EQ(read("ONE.IP5"), 0);
-    EXPECT_EQ(d.range_step_text, "0");
+    EXPECT_EQ(d.motion.range_step_text, "0");
     pc.type("3\n\n\n\n\n\n");  // CALCULATE in mode 3, Enter throughout
     pentrik::five_bar_calculate();
     EXPECT_FALSE(pc.keys_left());
     EXPECT_EQ(pc.transcript().find("Division by Zero"), std::string::npos);
-    EXPECT_EQ(d.range_step_text, "10");
+    EXPECT_EQ(d.motion.range_step_text, "10");
     EXPECT_EQ(gm().results_valid_flag, 1);
 }
 

@@ -20,9 +20,9 @@ protected:
     void SetUp() override {
         ScratchFolder::SetUp();
         test::fresh_five_bar_program();
-        gm().user_name = "Ann";
-        gm().current_date = "01-02-2027";
-        gm().current_time = "10:20:30";
+        gm().identity.user_name = "Ann";
+        gm().identity.date = "01-02-2027";
+        gm().identity.time = "10:20:30";
     }
     std::string save(const std::string& name) {
         gm().file_path = "C:" + name + ".IP5";

@@ -47,8 +47,8 @@ TEST_F(FiveBarStartUp, AShortConfigurationFileAndReturnToMainMenuStillGiveACompl
     for (platform::Trap* t : {&pentrik::main_trap(), &mech::linkage_trap(), &mech::comsub1_trap(),
                               &mech::graphsub_trap()})
         EXPECT_TRUE(t->installed());
-    EXPECT_EQ(gm().user_name, "Bob");
-    EXPECT_EQ(gm().design_number, 1);  // 0 becomes 1
+    EXPECT_EQ(gm().identity.user_name, "Bob");
+    EXPECT_EQ(gm().identity.design_number, 1);  // 0 becomes 1
     EXPECT_EQ(gm().design.l1, 6.4f);
     EXPECT_EQ(gm().design.gear_ratio, 3);
     EXPECT_EQ(gm().design.calculation_mode, 3);
@@ -68,8 +68,8 @@ TEST_F(FiveBarStartUp, TheBannerAndTheDesignNumberAsTyped) {
     const std::string all = pc.transcript();
     EXPECT_NE(all.find("Calculates up to  360  points per interval"), std::string::npos);
     EXPECT_NE(all.find("Version 5.1"), std::string::npos);
-    EXPECT_EQ(gm().user_name, "Bob");  // the empty name was asked again
-    EXPECT_EQ(gm().design_number, 5);
+    EXPECT_EQ(gm().identity.user_name, "Bob");  // the empty name was asked again
+    EXPECT_EQ(gm().identity.design_number, 5);
 }
 
 }  // namespace

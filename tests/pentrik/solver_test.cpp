@@ -126,7 +126,8 @@ TEST_F(FiveBarSolver, CrankAngleRunsMatchTheIndependentSolution) {
             ASSERT_EQ(gm().last_step_index, ex.rows - 1);
             ASSERT_EQ(gm().results_valid_flag, 1);
             EXPECT_EQ(gm().must_reinput_flag, 0);
-            const double step = platform::text_to_number(gm().design.range_step_text) * ref::deg;
+            const double step =
+                platform::text_to_number(gm().design.motion.range_step_text) * ref::deg;
             RowCheck check;
             for (int i = 0; i < ex.rows; ++i) {
                 const double theta2 = i * step;
@@ -146,8 +147,8 @@ TEST_F(FiveBarSolver, TimeRunsMatchTheIndependentSolution) {
         SetUp();
         ex.load();
         auto& d = gm().design;
-        d.time_start = 0, d.time_final = 2, d.time_step = 0.02f;
-        d.theta2_at_time_zero = 0.3f, d.omega2 = 4, d.alpha2 = 3;
+        d.motion.time_start = 0, d.motion.time_final = 2, d.motion.time_step = 0.02f;
+        d.motion.theta2_at_time_zero = 0.3f, d.motion.omega2 = 4, d.motion.alpha2 = 3;
         pc.type("\n\n\n\n\n\n");  // time range, theta2 at time zero, omega2, alpha2
         pentrik::five_bar_calculate_time_steps();
         ASSERT_FALSE(pc.keys_left());
@@ -156,7 +157,8 @@ TEST_F(FiveBarSolver, TimeRunsMatchTheIndependentSolution) {
         RowCheck check;
         // The crank's given motion at each time of the run (a running sum of steps).
         float t = 0;
-        for (int i = 0; i <= 100; ++i, t = static_cast<float>(static_cast<double>(t) + d.time_step)) {
+        for (int i = 0; i <= 100;
+             ++i, t = static_cast<float>(static_cast<double>(t) + d.motion.time_step)) {
             const double theta2 = mech::line_integral(t, 3, 4, 0.3f);
             auto w = ref::motion(design(), theta2, mech::line_value(t, 3, 4), 3);
             ASSERT_TRUE(w) << i;
@@ -207,7 +209,7 @@ TEST_F(FiveBarSolver, AHorizontalSecondCouplerIsARegularPosition) {
     d.phase = static_cast<float>(90 / 57.29578);
     d.coupler_distance = 3, d.coupler_angle = 0.5f;
     set_code(2);
-    d.theta2_at_time_zero = 0, d.omega2 = 10, d.alpha2 = -5;
+    d.motion.theta2_at_time_zero = 0, d.motion.omega2 = 10, d.motion.alpha2 = -5;
     pc.type("\n\n\n");
     pentrik::five_bar_calculate_one_position();
     ASSERT_EQ(gm().results_valid_flag, 1);
@@ -236,16 +238,17 @@ TEST_F(FiveBarSolver, OnePositionRunGivesOneRowAndItsRangeTexts) {
     pentrik::five_bar_calculate_one_position();
     EXPECT_EQ(gm().last_step_index, 0);
     EXPECT_EQ(gm().results_valid_flag, 1);
-    EXPECT_EQ(d.range_start_text, platform::format_free_number(static_cast<float>(
-                                      static_cast<double>(d.theta2_at_time_zero) * 57.29578f)));
-    EXPECT_EQ(d.range_final_text, d.range_start_text);
-    EXPECT_EQ(d.range_step_text, "0");
+    EXPECT_EQ(d.motion.range_start_text,
+              platform::format_free_number(static_cast<float>(
+                  static_cast<double>(d.motion.theta2_at_time_zero) * 57.29578f)));
+    EXPECT_EQ(d.motion.range_final_text, d.motion.range_start_text);
+    EXPECT_EQ(d.motion.range_step_text, "0");
     EXPECT_NEAR(gm().results.link_angles(0, 0), 100, 1e-3);
     EXPECT_EQ(gm().results.link_angles(1, 0), 0);
 }
 
 TEST_F(FiveBarSolver, ZeroCrankSpeedLeavesTheVelocityRatioCell) {
-    gm().design.omega2 = 0;
+    gm().design.motion.omega2 = 0;
     gm().results.velocity_ratio(0, 0) = 7;
     pc.type("\n\n\n");
     pentrik::five_bar_calculate_one_position();
@@ -317,7 +320,9 @@ TEST_F(FiveBarSolver, CouplersNearlyInLineHaveASmallTransmissionAngle) {
     d.coupler_distance = 1, d.coupler_angle = static_cast<float>(30 * ref::deg);
     d.gear_ratio = 2, d.phase = static_cast<float>(112 * ref::deg);
     set_code(1);
-    d.range_start_text = "0", d.range_final_text = "360", d.range_step_text = "5";
+    d.motion.range_start_text = "0";
+    d.motion.range_final_text = "360";
+    d.motion.range_step_text = "5";
     pc.type("\n\n\n\n");
     pentrik::five_bar_calculate_crank_angles();
     ASSERT_FALSE(pc.keys_left());
@@ -408,9 +413,9 @@ TEST_F(FiveBarSolverTrapped, AStepThatOverflowsIsReportedAndNotStored) {
         SCOPED_TRACE(c.what);
         SetUp();
         auto& d = gm().design;
-        d.omega2 = c.omega2;
-        d.alpha2 = c.alpha2;
-        d.theta2_at_time_zero = 0.5f;
+        d.motion.omega2 = c.omega2;
+        d.motion.alpha2 = c.alpha2;
+        d.motion.theta2_at_time_zero = 0.5f;
         // theta2, omega2, alpha2; then "go on with the next statement" to the trap
         pc.type("\n\n\n3\n");
         pentrik::five_bar_calculate_one_position();
@@ -451,7 +456,7 @@ TEST_F(FiveBarSolverTrapped, TheCrankAngleDialogNeverOffersAStepOfZero) {
         SCOPED_TRACE(c.what);
         SetUp();  // the start-up design, example #4
         auto& d = gm().design;
-        const std::string example_step = d.range_step_text;
+        const std::string example_step = d.motion.range_step_text;
         ASSERT_EQ(example_step, "5");
         if (c.range_step) {
             pc.type(test::crank_range_answers(c.range_step));
@@ -463,8 +468,8 @@ TEST_F(FiveBarSolverTrapped, TheCrankAngleDialogNeverOffersAStepOfZero) {
         }
         pc.type("30\n\n\n");
         pentrik::five_bar_calculate_one_position();
-        ASSERT_EQ(d.range_step_text, "0");
-        ASSERT_EQ(d.range_start_text, " 30");
+        ASSERT_EQ(d.motion.range_step_text, "0");
+        ASSERT_EQ(d.motion.range_start_text, " 30");
         pc.type("\n\n\n\n");  // Enter throughout
         EXPECT_NO_THROW(pentrik::five_bar_calculate_crank_angles());
         EXPECT_FALSE(pc.keys_left());
@@ -472,7 +477,7 @@ TEST_F(FiveBarSolverTrapped, TheCrankAngleDialogNeverOffersAStepOfZero) {
         const std::string offered = test::step_to_offer(c, example_step);
         EXPECT_EQ(all.find("Division by Zero"), std::string::npos) << all;
         EXPECT_EQ(test::step_offered(all), offered);
-        EXPECT_EQ(d.range_step_text, offered);
+        EXPECT_EQ(d.motion.range_step_text, offered);
         EXPECT_EQ(gm().last_step_index, 0);  // from 30 to 30: one row
         EXPECT_EQ(gm().results_valid_flag, 1);
         EXPECT_NEAR(gm().results.link_angles(0, 0), 30, 1e-3);
@@ -486,5 +491,5 @@ TEST_F(FiveBarSolverTrapped, TheCrankAngleDialogNeverOffersAStepOfZero) {
     const std::string all = pc.transcript();
     EXPECT_NE(all.find("Division by Zero"), std::string::npos);
     EXPECT_NE(all.find("Trapped in module LINKSUBS"), std::string::npos);
-    EXPECT_EQ(gm().design.range_step_text, "0");
+    EXPECT_EQ(gm().design.motion.range_step_text, "0");
 }

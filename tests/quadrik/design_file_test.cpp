@@ -39,14 +39,14 @@ Snapshot snapshot() {
     const mech::SharedSession& ss = mech::session();
     Snapshot r;
     r.texts = {{"file_name", m.file_name},
-               {"user_name", m.user_name},
-               {"date", m.current_date},
-               {"time", m.current_time},
+               {"user_name", m.identity.user_name},
+               {"date", m.identity.date},
+               {"time", m.identity.time},
                {"drive", ss.drive_name},
                {"subdirectory", ss.subdirectory_name},
-               {"range_start", d.range_start_text},
-               {"range_final", d.range_final_text},
-               {"range_step", d.range_step_text},
+               {"range_start", d.motion.range_start_text},
+               {"range_final", d.motion.range_final_text},
+               {"range_step", d.motion.range_step_text},
                {"assembly_text", d.assembly_text},
                {"trace", d.trace_option},
                {"pause", d.pause_option},
@@ -57,17 +57,19 @@ Snapshot snapshot() {
                {"description", d.description},
                {"grashof", d.grashof_flag}};
     for (int i = 1; i <= 15; ++i) r.texts.push_back({"label " + std::to_string(i), m.config.unit_labels(i)});
-    r.numbers = {{"design_number", m.design_number}, {"l1", d.l1}, {"l2", d.l2}, {"l3", d.l3},
-                 {"l4", d.l4}, {"distance", d.coupler_distance}, {"angle", d.coupler_angle},
+    const mech::CrankMotion& c = d.motion;
+    r.numbers = {{"design_number", m.identity.design_number}, {"l1", d.l1}, {"l2", d.l2},
+                 {"l3", d.l3}, {"l4", d.l4}, {"distance", d.coupler_distance},
+                 {"angle", d.coupler_angle},
                  {"p21x", s.p21x}, {"p21y", s.p21y}, {"p31x", s.p31x}, {"p31y", s.p31y},
                  {"alpha2", s.alpha2}, {"alpha3", s.alpha3}, {"beta2", s.beta2},
                  {"beta3", s.beta3}, {"gamma2", s.gamma2}, {"gamma3", s.gamma3},
                  {"o2x", s.o2x}, {"o2y", s.o2y}, {"o4x", s.o4x}, {"o4y", s.o4y},
                  {"theta2_first", s.theta2_first}, {"theta2_last", s.theta2_last},
-                 {"synthesis_angle", s.coupler_angle_deg}, {"time_start", d.time_start},
-                 {"time_final", d.time_final}, {"time_step", d.time_step},
-                 {"theta2_at_time_zero", d.theta2_at_time_zero}, {"omega2", d.omega2},
-                 {"crank_alpha2", d.alpha2}, {"assembly_code", d.assembly_code},
+                 {"synthesis_angle", s.coupler_angle_deg}, {"time_start", c.time_start},
+                 {"time_final", c.time_final}, {"time_step", c.time_step},
+                 {"theta2_at_time_zero", c.theta2_at_time_zero}, {"omega2", c.omega2},
+                 {"crank_alpha2", c.alpha2}, {"assembly_code", d.assembly_code},
                  {"assembly_sign", d.assembly_sign}, {"mode", d.calculation_mode},
                  {"link_or_point", d.link_or_point_choice}, {"plot_style", d.plot_style},
                  {"print_step", d.print_step}};
@@ -87,10 +89,10 @@ protected:
         const char* labels[] = {"Deg", "Rad/Sec", "Rad/Sec^2", "Sec", "Deg", "in", "in/sec",
                                 "in/sec^2", "blob", "lb", "in-lb", "blob-in^2", "lb/in", "HP", "in^3"};
         for (int i = 1; i <= 15; ++i) m.config.unit_labels(i) = labels[i - 1];
-        m.user_name = "Bob";
-        m.design_number = 7;
-        m.current_date = "01-02-2027";
-        m.current_time = "10:20:30";
+        m.identity.user_name = "Bob";
+        m.identity.design_number = 7;
+        m.identity.date = "01-02-2027";
+        m.identity.time = "10:20:30";
         pc.type(std::string(200, '\n'));
     }
 
@@ -115,9 +117,9 @@ protected:
     void load_other_design() {
         quadrik::four_bar_load_example_chebyshev();
         quadrik::LinkageDesign& d = fb().design;
-        d.l1 = 11, d.coupler_angle = 2, d.time_final = 9, d.description = "other";
+        d.l1 = 11, d.coupler_angle = 2, d.motion.time_final = 9, d.description = "other";
         d.synthesis.o2x = 42;
-        fb().user_name = "Someone else";
+        fb().identity.user_name = "Someone else";
         fb().config.angle_range = "abs";
         fb().config.unit_labels(6) = "mm";
         mech::store_link_lengths(d.l2, d.l3, d.l4, d.l1, d.coupler_distance,
@@ -154,10 +156,11 @@ TEST_F(DesignFile, EveryExampleReadsBackAsItWasWritten) {
         quadrik::FourBarModule& m = fb();
         e.load();
         m.file_name = e.name;
-        m.user_name = e.user;
+        m.identity.user_name = e.user;
         if (*e.description) m.design.description = e.description;
-        m.design.time_start = 0.5f, m.design.time_final = 2.25f, m.design.time_step = 0.125f;
-        m.design.theta2_at_time_zero = -0.7f;
+        mech::CrankMotion& c = m.design.motion;
+        c.time_start = 0.5f, c.time_final = 2.25f, c.time_step = 0.125f;
+        c.theta2_at_time_zero = -0.7f;
         m.design.trace_option = "Y";
         m.config.angle_range = "180";
         mech::session().drive_name = "A:";
@@ -200,7 +203,7 @@ TEST_F(DesignFile, RunSettingsThatNoRunCanUseRefuseTheWholeFile) {
     quadrik::four_bar_load_example_testlink();
     fb().design.calculation_mode = 3;
     const std::vector<std::string> good = lines_of(save("GOOD"));
-    ASSERT_EQ(good[43], fb().design.range_step_text);
+    ASSERT_EQ(good[43], fb().design.motion.range_step_text);
     for (const test::RunSettingCase& c : test::run_setting_cases({{46, 71}, {45}, 38, 44, 5})) {
         SCOPED_TRACE(c.what);
         write_file("EDITED.IP4", join(test::edited(good, c)));

@@ -23,9 +23,9 @@ protected:
         ScratchFolder::SetUp();
         test::fresh_four_bar_program();
         quadrik::install_synthesis_error_trap();
-        fb().user_name = "Bob";
-        fb().current_date = "01-02-2027";
-        fb().current_time = "10:20:30";
+        fb().identity.user_name = "Bob";
+        fb().identity.date = "01-02-2027";
+        fb().identity.time = "10:20:30";
         quadrik::four_bar_load_example_testlink();
     }
     // The design file NAME.IP4 as the listing writes it.

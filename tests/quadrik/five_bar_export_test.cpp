@@ -87,7 +87,7 @@ protected:
         ScratchFolder::SetUp();
         test::fresh_four_bar_program();
         for (int i = 1; i <= 15; ++i) fb().config.unit_labels(i) = "U" + std::to_string(i);
-        fb().user_name = "Bob";
+        fb().identity.user_name = "Bob";
         pc.type(std::string(200, '\n'));
     }
     std::vector<std::string> export_file(const std::string& name) {
@@ -169,7 +169,7 @@ TEST_F(FiveBarExport, TheExportedFiveBarTracesTheCouplerCurve) {
 TEST_F(FiveBarExport, ItemsAreWrittenOnePerLineWithSignAndTrailingBlank) {
     quadrik::four_bar_load_example_roberts();
     fb().file_name = "Roberts";
-    fb().design_number = 3;
+    fb().identity.design_number = 3;
     fb().design.description = "Roberts, exported";
     const std::vector<std::string> lines = export_file("ROBERTS");
     ASSERT_EQ(lines.size(), 43u);

@@ -83,17 +83,18 @@ TEST_F(Input, TypedDesignIsStoredWithItsLengthArray) {
 
 TEST_F(Input, ExamplesSetTheirGeometryAndKeepTheRest) {
     auto& d = fb().design;
-    d.time_final = 9;
-    d.alpha2 = 3;
+    d.motion.time_final = 9;
+    d.motion.alpha2 = 3;
     quadrik::four_bar_load_example_chebyshev();
     EXPECT_EQ(fb().file_name, "Chebychv");
     EXPECT_EQ(design(), (std::vector<float>{2, 2.5f, 1, 2.5f, 0.5f, 0}));
     EXPECT_EQ(d.assembly_sign, 1);
     EXPECT_EQ(d.assembly_text, "CROSSED");
-    EXPECT_EQ(d.range_start_text + d.range_final_text + d.range_step_text, "37902");
+    EXPECT_EQ(d.motion.range_start_text + d.motion.range_final_text + d.motion.range_step_text,
+              "37902");
     EXPECT_EQ(d.synthesis.theta2_first, 38);
-    EXPECT_EQ(d.time_final, 9);
-    EXPECT_EQ(d.alpha2, 3);
+    EXPECT_EQ(d.motion.time_final, 9);
+    EXPECT_EQ(d.motion.alpha2, 3);
     EXPECT_EQ(fb().four_bar_link_lengths(1), 2);
 }
 
@@ -122,12 +123,12 @@ TEST_F(Input, SynthesisDataOfTheStartUpDesignAreTakenOver) {
     const auto& d = fb().design;
     EXPECT_FLOAT_EQ(d.coupler_angle, 1.45f);
     EXPECT_EQ(d.coupler_angle_text, " 83");
-    EXPECT_EQ(d.range_start_text, " 30");
-    EXPECT_EQ(d.range_final_text, " 120");
-    EXPECT_EQ(d.range_step_text, " 45");
+    EXPECT_EQ(d.motion.range_start_text, " 30");
+    EXPECT_EQ(d.motion.range_final_text, " 120");
+    EXPECT_EQ(d.motion.range_step_text, " 45");
     EXPECT_EQ(fb().results_valid_flag, 0);
     EXPECT_EQ(fb().circles_available_flag, 0);
     fb().synthesis_type = 1;  // two positions: one step over the whole range
     quadrik::four_bar_take_synthesis_result();
-    EXPECT_EQ(d.range_step_text, " 90");
+    EXPECT_EQ(d.motion.range_step_text, " 90");
 }

@@ -50,7 +50,7 @@ protected:
         auto& d = fb().design;
         d.theta2_current = static_cast<float>(theta2);
         d.omega2_current = omega2;
-        d.alpha2 = alpha2;
+        d.motion.alpha2 = alpha2;
         fb().four_bar_step_index = static_cast<float>(row);
         quadrik::four_bar_solve_step();
     }
@@ -212,8 +212,8 @@ TEST_F(Solver, AFailedOnePositionRunLeavesNoResults) {
     EXPECT_EQ(fb().results_valid_flag, 0);
     EXPECT_EQ(fb().results.link_angles(0, 0), 180);
     EXPECT_EQ(fb().results.link_angles(0, 1), 0);
-    EXPECT_EQ(fb().design.range_start_text, " 180");
-    EXPECT_EQ(fb().design.range_step_text, "0");
+    EXPECT_EQ(fb().design.motion.range_start_text, " 180");
+    EXPECT_EQ(fb().design.motion.range_step_text, "0");
 }
 
 TEST_F(Solver, CellsAStepLeavesUnwrittenShowNoEarlierValues) {
@@ -223,9 +223,9 @@ TEST_F(Solver, CellsAStepLeavesUnwrittenShowNoEarlierValues) {
     ASSERT_NE(fb().results.velocity_ratio(3, 0), 0);
     ASSERT_NE(fb().results.point_positions(30, 0), 0);
     // A time run with the crank at rest writes neither ratio and only 11 rows.
-    fb().design.time_start = 0;
-    fb().design.time_final = 1;
-    fb().design.time_step = 0.1f;
+    fb().design.motion.time_start = 0;
+    fb().design.motion.time_final = 1;
+    fb().design.motion.time_step = 0.1f;
     pc.type("\n\n\n30\n0\n0\n");
     quadrik::four_bar_calculate_time_steps();
     ASSERT_FALSE(pc.keys_left());
@@ -247,9 +247,9 @@ TEST_F(Solver, MovingCentrodeStartsFromTheFirstSolvedPose) {
     quadrik::four_bar_calculate_crank_angles();
     // The Roberts linkage toggles near -75.5 degrees: the first three steps fail.
     quadrik::four_bar_load_example_roberts();
-    fb().design.range_start_text = "-80";
-    fb().design.range_final_text = "-60";
-    fb().design.range_step_text = "2";
+    fb().design.motion.range_start_text = "-80";
+    fb().design.motion.range_final_text = "-60";
+    fb().design.motion.range_step_text = "2";
     pc.type("\n\n\n\n\n\n\n");  // range, speed, then continue three times
     quadrik::four_bar_calculate_crank_angles();
     ASSERT_FALSE(pc.keys_left());
@@ -264,9 +264,9 @@ TEST_F(Solver, MovingCentrodeStartsFromTheFirstSolvedPose) {
 
 TEST_F(Solver, CannotConnectContinueThenAbort) {
     quadrik::four_bar_load_example_roberts();
-    fb().design.range_start_text = "60";
-    fb().design.range_final_text = "100";
-    fb().design.range_step_text = "10";
+    fb().design.motion.range_start_text = "60";
+    fb().design.motion.range_final_text = "100";
+    fb().design.motion.range_step_text = "10";
     pc.type("\n\n\n\n\n1\n");  // range, speed; continue at 80, abort at 90
     quadrik::four_bar_calculate_crank_angles();
     EXPECT_FALSE(pc.keys_left());
@@ -317,10 +317,10 @@ TEST_F(Solver, CalculateAbortedAtTheModeMenuKeepsTheMode) {
 
 TEST_F(Solver, CrankAngleRunSetsAlpha2ToZero) {
     quadrik::four_bar_load_example_testlink();
-    EXPECT_EQ(fb().design.alpha2, -5);
+    EXPECT_EQ(fb().design.motion.alpha2, -5);
     pc.type("\n\n\n\n");
     quadrik::four_bar_calculate_crank_angles();
-    EXPECT_EQ(fb().design.alpha2, 0);
+    EXPECT_EQ(fb().design.motion.alpha2, 0);
 }
 
 // Each row's crank angle is the start plus the row's steps: the Watts example's
@@ -374,15 +374,15 @@ TEST(FourBarCalculation, TheCrankAngleDialogNeverOffersAStepOfZero) {
         auto& d = fb().design;
         pc.type("30\n\n\n");  // one position at 30 degrees
         quadrik::four_bar_calculate_one_position();
-        ASSERT_EQ(d.range_step_text, "0");
-        ASSERT_EQ(d.range_start_text, " 30");
+        ASSERT_EQ(d.motion.range_step_text, "0");
+        ASSERT_EQ(d.motion.range_start_text, " 30");
         pc.type("\n\n\n\n");  // Enter throughout
         EXPECT_NO_THROW(quadrik::four_bar_calculate_crank_angles());
         EXPECT_FALSE(pc.keys_left());
         const std::string all = pc.transcript();
         EXPECT_EQ(all.find("Division by Zero"), std::string::npos) << all;
         EXPECT_EQ(test::step_offered(all), offered);
-        EXPECT_EQ(d.range_step_text, offered);
+        EXPECT_EQ(d.motion.range_step_text, offered);
         EXPECT_EQ(fb().four_bar_step_count, 0);  // from 30 to 30: one row
         EXPECT_EQ(fb().results_valid_flag, 1);
         EXPECT_NEAR(fb().results.link_angles(0, 0), 30, 1e-3);
@@ -390,7 +390,7 @@ TEST(FourBarCalculation, TheCrankAngleDialogNeverOffersAStepOfZero) {
     for (const test::OfferedStepCase& c : test::offered_step_cases) {
         SCOPED_TRACE(c.what);
         start();
-        const std::string example_step = fb().design.range_step_text;
+        const std::string example_step = fb().design.motion.range_step_text;
         ASSERT_EQ(example_step, "2");
         if (c.range_step) {
             pc.type(test::crank_range_answers(c.range_step));
@@ -417,5 +417,5 @@ TEST(FourBarCalculation, TheCrankAngleDialogNeverOffersAStepOfZero) {
     const std::string all = pc.transcript();
     EXPECT_NE(all.find("Division by Zero"), std::string::npos);
     EXPECT_NE(all.find("Trapped in module LINKSUBS"), std::string::npos);
-    EXPECT_EQ(fb().design.range_step_text, "0");
+    EXPECT_EQ(fb().design.motion.range_step_text, "0");
 }

@@ -264,7 +264,8 @@ TEST_F(Balance, PulseAreasFollowTheSignOfEachIntervalsRightEnd) {
     torvalex::dynamics_flywheel();
     const auto& t = tv().results;
     const double mean = tv().flywheel.input_torque_average;
-    const Pulses want = reference_pulses(t.dynamics_link_torques, 36, tv().design.range_step, mean);
+    const Pulses want =
+        reference_pulses(t.dynamics_link_torques, 36, tv().design.motion.range_step, mean);
     ASSERT_GE(want.positive.size() + want.negative.size(), 2u);
     for (size_t r = 0; r < want.positive.size(); ++r)
         EXPECT_NEAR(t.positive_pulse_areas(int(r) + 1), want.positive[r], 1e-4 * std::fabs(want.positive[r]) + 1e-5);

@@ -67,9 +67,9 @@ TEST_F(Calculation, OnePositionStatisticsAreTheRowItself) {
         EXPECT_EQ(results().torque_average(1, k), results().dynamics_link_torques(0, k));
         EXPECT_EQ(results().torque_rms(1, k), results().dynamics_link_torques(0, k));
     }
-    EXPECT_EQ(design().range_start_text, " 30");
-    EXPECT_EQ(design().range_final_text, " 30");
-    EXPECT_EQ(design().range_step_text, "0");
+    EXPECT_EQ(design().motion.range_start_text, " 30");
+    EXPECT_EQ(design().motion.range_final_text, " 30");
+    EXPECT_EQ(design().motion.range_step_text, "0");
     EXPECT_NEAR(results().dynamics_link_angles(0, 0), 30, 1e-4);
 }
 
@@ -264,7 +264,7 @@ TEST_F(Calculation, TheCrankAngleDialogNeverOffersAStepOfZero) {
         SCOPED_TRACE(c.what);
         SetUp();
         torvalex::dynamics_load_example_roberts();  // by 2, from 29: it reaches 30
-        const std::string example_step = design().range_step_text;
+        const std::string example_step = design().motion.range_step_text;
         ASSERT_EQ(example_step, "2");
         if (c.range_step) {
             pc.type("3\n\n" + test::crank_range_answers(c.range_step));
@@ -276,8 +276,8 @@ TEST_F(Calculation, TheCrankAngleDialogNeverOffersAStepOfZero) {
         }
         pc.type("1\n\n30\n\n\n");  // one position at 30 degrees
         torvalex::dynamics_calculate();
-        ASSERT_EQ(design().range_step_text, "0");
-        ASSERT_EQ(design().range_start_text, " 30");
+        ASSERT_EQ(design().motion.range_step_text, "0");
+        ASSERT_EQ(design().motion.range_start_text, " 30");
         pc.type("3\n\n\n\n\n\n");  // crank angles, Enter throughout
         EXPECT_NO_THROW(torvalex::dynamics_calculate());
         EXPECT_FALSE(pc.keys_left());
@@ -285,7 +285,7 @@ TEST_F(Calculation, TheCrankAngleDialogNeverOffersAStepOfZero) {
         const std::string offered = test::step_to_offer(c, example_step);
         EXPECT_EQ(all.find("Division by Zero"), std::string::npos) << all;
         EXPECT_EQ(test::step_offered(all), offered);
-        EXPECT_EQ(design().range_step_text, offered);
+        EXPECT_EQ(design().motion.range_step_text, offered);
         EXPECT_EQ(design().step_count, 0);  // from 30 to 30: one row
         EXPECT_EQ(tv().results_valid_flag, 1);
         EXPECT_NEAR(results().dynamics_link_angles(0, 0), 30, 1e-3);
@@ -298,7 +298,7 @@ TEST_F(Calculation, TheCrankAngleDialogNeverOffersAStepOfZero) {
     const std::string all = pc.transcript();
     EXPECT_NE(all.find("Division by Zero"), std::string::npos);
     EXPECT_NE(all.find("Trapped in module LINKSUBS"), std::string::npos);
-    EXPECT_EQ(design().range_step_text, "0");
+    EXPECT_EQ(design().motion.range_step_text, "0");
 }
 
 }  // namespace

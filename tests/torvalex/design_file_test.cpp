@@ -36,20 +36,21 @@ Snapshot snapshot() {
     const auto& m = tv();
     const auto& d = m.design;
     Snapshot r;
-    r.texts = {{"file", m.file_name}, {"user", m.user_name}, {"date", m.current_date},
-               {"time", m.current_time}, {"start", d.range_start_text},
-               {"final", d.range_final_text}, {"step", d.range_step_text},
+    r.texts = {{"file", m.file_name}, {"user", m.identity.user_name}, {"date", m.identity.date},
+               {"time", m.identity.time}, {"start", d.motion.range_start_text},
+               {"final", d.motion.range_final_text}, {"step", d.motion.range_step_text},
                {"shown", d.range_shown_text}, {"assembly", d.assembly_text},
                {"trace", m.trace_option}, {"pause", m.pause_option},
                {"suppress", m.suppress_links_option}, {"spare1", m.spare_answer_1},
                {"spare2", m.spare_answer_2}, {"angle_range", m.config.angle_range},
                {"description", d.description}, {"grashof", d.grashof_flag}};
     for (int i = 1; i <= 15; ++i) r.texts.push_back({"label", m.config.unit_labels(i)});
-    r.numbers = {{"number", m.design_number}, {"l1", d.l1}, {"l2", d.l2}, {"l3", d.l3},
+    const mech::CrankMotion& c = d.motion;
+    r.numbers = {{"number", m.identity.design_number}, {"l1", d.l1}, {"l2", d.l2}, {"l3", d.l3},
                  {"l4", d.l4}, {"distance", d.coupler_distance}, {"angle", d.coupler_angle},
-                 {"friction", d.coupler_friction_force}, {"t0", d.time_start},
-                 {"t1", d.time_final}, {"dt", d.time_step}, {"theta0", d.theta2_at_time_zero},
-                 {"omega2", d.omega2}, {"alpha2", d.alpha2}, {"code", d.assembly_code},
+                 {"friction", d.coupler_friction_force}, {"t0", c.time_start},
+                 {"t1", c.time_final}, {"dt", c.time_step}, {"theta0", c.theta2_at_time_zero},
+                 {"omega2", c.omega2}, {"alpha2", c.alpha2}, {"code", d.assembly_code},
                  {"sign", d.assembly_sign}, {"mode", d.calculation_mode},
                  {"choice", m.link_or_point_choice}, {"style", m.plot_style},
                  {"print_step", m.print_step}};
@@ -83,10 +84,10 @@ protected:
         ScratchFolder::SetUp();
         test::fresh_dynamics_program();
         auto& m = tv();
-        m.user_name = "Bob";
-        m.design_number = 7;
-        m.current_date = "01-02-2027";
-        m.current_time = "10:20:30";
+        m.identity.user_name = "Bob";
+        m.identity.design_number = 7;
+        m.identity.date = "01-02-2027";
+        m.identity.time = "10:20:30";
         pc.type(std::string(200, '\n'));
     }
     std::string save(const std::string& name) {
@@ -108,11 +109,11 @@ protected:
     void load_other_design() {
         torvalex::dynamics_load_example_watts();
         auto& d = tv().design;
-        d.l1 = 11, d.coupler_angle = 2, d.time_final = 9, d.description = "other";
+        d.l1 = 11, d.coupler_angle = 2, d.motion.time_final = 9, d.description = "other";
         d.link_masses(3) = 42;
         set_load(d.load3, 1, 2, 3, 4, 5);
         d.coupler_friction_force = 0;
-        tv().user_name = "Someone else";
+        tv().identity.user_name = "Someone else";
         tv().config.angle_range = "abs";
         tv().spare_answer_1 = "Q";
     }
@@ -147,10 +148,10 @@ TEST_F(DesignFile, EveryExampleWithLoadsReadsBackAsItWasWritten) {
         d.load_force_by_link(4) = 3, d.load_angle_by_link(4) = -60;
         d.coupler_friction_force = 2.5f;
         d.link_cg_vectors(2, 1) = 0.25f;
-        d.time_start = 0.5f, d.time_final = 2.25f, d.time_step = 0.125f;
-        d.theta2_at_time_zero = -0.7f;
-        d.range_shown_text = d.range_start_text;
-        m.user_name = "Smith, J.";
+        d.motion.time_start = 0.5f, d.motion.time_final = 2.25f, d.motion.time_step = 0.125f;
+        d.motion.theta2_at_time_zero = -0.7f;
+        d.range_shown_text = d.motion.range_start_text;
+        m.identity.user_name = "Smith, J.";
         m.spare_answer_1 = "A";
         m.spare_answer_2 = "B";
         m.trace_option = "Y";
@@ -168,10 +169,10 @@ TEST_F(DesignFile, EveryExampleWithLoadsReadsBackAsItWasWritten) {
         EXPECT_EQ(lines[67], " 2.5 ");     // line 68: the friction force
 
         load_other_design();
-        const float range_start = tv().design.range_start;
+        const float range_start = tv().design.motion.range_start;
         EXPECT_EQ(load(e.name), 0);
         expect_same(written, snapshot());
-        EXPECT_EQ(tv().design.range_start, range_start) << "the radians are not stored";
+        EXPECT_EQ(tv().design.motion.range_start, range_start) << "the radians are not stored";
         EXPECT_EQ(tv().results_valid_flag, 0);
         EXPECT_TRUE(screen_shows("File C:" + std::string(e.name) + ".IP4 successfully read"));
     }
@@ -190,7 +191,7 @@ TEST_F(DesignFile, AFourBarFileGivesItsCommonLinesAndKeepsMassesLoadsAndFriction
     EXPECT_EQ(d.l3, 8.625f);
     EXPECT_EQ(d.l1, 9.375f);
     EXPECT_EQ(d.description, "A Grashof Crank Rocker Linkage");
-    EXPECT_EQ(tv().design_number, 6);
+    EXPECT_EQ(tv().identity.design_number, 6);
     EXPECT_EQ(d.coupler_friction_force, 7) << "line 68 of a four-bar file is its results flag";
     EXPECT_EQ(d.link_masses(3), 0.5f);
     EXPECT_EQ(d.link_cg_vectors(3, 0), cg);
@@ -229,7 +230,7 @@ TEST_F(DesignFile, RunSettingsThatNoRunCanUseRefuseTheWholeFile) {
     torvalex::dynamics_load_example_hoeckens();
     tv().design.calculation_mode = 3;
     const std::vector<std::string> good = test::lines_of(save("GOOD"));
-    ASSERT_EQ(good[43], tv().design.range_step_text);
+    ASSERT_EQ(good[43], tv().design.motion.range_step_text);
     for (const test::RunSettingCase& c : test::run_setting_cases({{46, 71}, {45}, 38, 44, 5})) {
         SCOPED_TRACE(c.what);
         write_file("EDITED.IP4", join(test::edited(good, c)));

@@ -21,9 +21,9 @@ protected:
     void SetUp() override {
         ScratchFolder::SetUp();
         test::fresh_dynamics_program();
-        tv().user_name = "Bob";
-        tv().current_date = "01-02-2027";
-        tv().current_time = "10:20:30";
+        tv().identity.user_name = "Bob";
+        tv().identity.date = "01-02-2027";
+        tv().identity.time = "10:20:30";
         torvalex::dynamics_load_example_testlink();
     }
     void berkof() {

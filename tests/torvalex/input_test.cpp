@@ -75,19 +75,19 @@ TEST_F(Input, TypedValuesAreStoredInRadiansAndTheirUnits) {
 }
 
 TEST_F(Input, AnExampleCarriesTheFrictionOnAndRaisesTheDesignNumber) {
-    tv().design_number = 6;
+    tv().identity.design_number = 6;
     mech::print_to_screen(tv().output_destination);
     // item 4 (Hoeckens) and its run with every default, the Grashof report, the listing
     pc.type("4\n" + std::string(7, '\n'));
     torvalex::dynamics_input_menu();
     EXPECT_EQ(tv().design.coupler_friction_force, 12);
-    EXPECT_EQ(tv().design_number, 7);
+    EXPECT_EQ(tv().identity.design_number, 7);
     EXPECT_EQ(tv().results_valid_flag, 1);
     pc.type("3\n" + std::string(7, '\n'));
     torvalex::dynamics_input_menu();
     EXPECT_EQ(tv().file_name, "Testlink");
     EXPECT_EQ(tv().design.coupler_friction_force, 12);
-    EXPECT_EQ(tv().design_number, 8);
+    EXPECT_EQ(tv().identity.design_number, 8);
     EXPECT_FALSE(pc.keys_left());
 }
 

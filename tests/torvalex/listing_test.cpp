@@ -44,9 +44,9 @@ TEST_F(Listing, ForceAndFrictionLinesOnlyForForcesThatAreThere) {
 TEST_F(Listing, ATimeRunShowsTheStartOfItsTimeRange) {
     auto& d = tv().design;
     d.calculation_mode = 2;
-    d.range_start_text = " .5";
-    d.range_final_text = " 2";
-    d.range_step_text = " .1";
+    d.motion.range_start_text = " .5";
+    d.motion.range_final_text = " 2";
+    d.motion.range_step_text = " .1";
     const std::string text = listing();
     EXPECT_NE(text.find("Start Time   =   .5"), std::string::npos);
     EXPECT_NE(text.find("Final Time   =   2"), std::string::npos);

@@ -165,16 +165,17 @@ struct Crank {
 std::vector<Crank> crank_rows() {
     const auto& d = tv().design;
     std::vector<Crank> rows;
-    float theta = d.range_start, t = d.time_start;
+    float theta = d.motion.range_start, t = d.motion.time_start;
     for (int i = 0; i <= d.step_count; ++i) {
         if (d.calculation_mode == 3) {
-            if (i > 0) theta = static_cast<float>(double(theta) + d.range_step);
-            rows.push_back({theta, d.omega2, 0});
+            if (i > 0) theta = static_cast<float>(double(theta) + d.motion.range_step);
+            rows.push_back({theta, d.motion.omega2, 0});
         } else {
-            if (i > 0) t = static_cast<float>(double(t) + d.time_step);
-            const double a = d.alpha2, w = d.omega2;
-            rows.push_back({static_cast<float>(a * t * t / 2 + w * t + d.theta2_at_time_zero),
-                            static_cast<float>(a * t + w), a});
+            if (i > 0) t = static_cast<float>(double(t) + d.motion.time_step);
+            const double a = d.motion.alpha2, w = d.motion.omega2;
+            rows.push_back(
+                {static_cast<float>(a * t * t / 2 + w * t + d.motion.theta2_at_time_zero),
+                 static_cast<float>(a * t + w), a});
         }
     }
     return rows;
@@ -287,7 +288,7 @@ TEST_F(ExampleRun, PointVelocitiesAndAccelerationsAreTheRatesOfTheStoredMotion) 
         ASSERT_EQ(tv().results_valid_flag, 1);
         ASSERT_EQ(d.step_count, 2);
         const auto& t = tv().results;
-        const double dt = 0.5 * deg / d.omega2;  // the time between two rows
+        const double dt = 0.5 * deg / d.motion.omega2;  // the time between two rows
         struct Point {
             int position, motion;  // its index in the position table and in the motion tables
         };
