@@ -165,7 +165,8 @@ void compute_force_and_torque() {
     CamDesign& d = m.design;
     do {
         show_friction_text();
-        mech::ask_value(" Enter your assumed coefficient of friction for camshaft bearings", d.mu_b);
+        mech::ask_value(" Enter your assumed coefficient of friction for camshaft bearings",
+                        d.mu_b);
         mech::ask_value(" Enter your assumed coefficient of friction for the cam-follower joint",
                         d.mu_f);
         mech::ask_value(" Enter the radius of the bearing journal for camshaft ", d.journal_radius);

@@ -73,6 +73,8 @@ void show_input_heading(const std::string& unit) {
     pc::println("See the synthesis figure of the manual for the vectors and angles");
 }
 
+// The link angles and vector lengths of two-position synthesis: the value prompts
+// without a unit, the prompt at column 1.
 void ask_two_position_links(int method) {
     SynthesisModule& m = synth();
     pc::cls();
