@@ -29,8 +29,8 @@ bool ask_selection(const char* question, int offered, float high, float& choice)
     accepts_text(std::to_string(offered));
     pc::println();
     std::string answer = pc::input_text(question);
-    choice = answer.empty() ? static_cast<float>(offered)
-                            : static_cast<float>(platform::text_to_number(answer));
+    choice = static_cast<float>(offered);
+    take_number_answer(answer, choice);
     float flag = 0;
     check_range(choice, 1, high, flag);
     return flag == 0;

@@ -538,7 +538,7 @@ void choose_table_step(float& step) {
     pc::println();
     pc::spaces(20);
     std::string answer = pc::input_text(" Choice ");
-    if (!answer.empty()) step = static_cast<float>(platform::text_to_number(answer));
+    take_number_answer(answer, step);
     // A kept step (read from a design file) obeys the same lower bound, so that a
     // table loop always moves on.
     if (!(step >= 1)) step = 1;

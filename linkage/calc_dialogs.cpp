@@ -18,8 +18,7 @@ namespace {
 
 // Reads an answer as text; an empty one keeps the value.
 void read_number(const std::string& prompt, float& value, bool question = true) {
-    const std::string answer = pc::input_text(prompt, question);
-    if (!answer.empty()) value = static_cast<float>(platform::text_to_number(answer));
+    take_number_answer(pc::input_text(prompt, question), value);
 }
 
 float to_radians(const std::string& degrees) {

@@ -11,25 +11,12 @@
 namespace lobriks {
 
 bool ask_value(const std::string& prompt, float& value) {
-    std::string answer = pc::input_text(prompt);
-    if (answer.empty()) return false;
-    value = static_cast<float>(platform::text_to_number(answer));
-    return true;
+    return mech::take_number_answer(pc::input_text(prompt), value);
 }
 
-bool ask_accepting(const std::string& prompt, float& value) {
-    mech::accepts_number(value);
-    pc::println();
-    return ask_value(prompt, value);
-}
-
-ChoiceAnswer read_choice(float low, float high, float& value, bool exit_line) {
+ChoiceAnswer read_choice(float low, float high, float& value) {
     std::string answer;
-    if (exit_line) {
-        mech::input_choice_or_exit(value, answer);
-    } else {
-        mech::input_choice(value, answer);
-    }
+    mech::input_choice(value, answer);
     if (answer.empty()) return ChoiceAnswer::Empty;
     float flag = 0;
     mech::check_range(value, low, high, flag);

@@ -1,6 +1,7 @@
 // Small pieces of the cam designer's dialogs and listings: a value question whose
-// empty answer keeps the value, the output channel, and the colour switches of the
-// segment tables and listings. Used by every module of the program.
+// empty answer keeps the value, the choice under an accepted value, the output
+// channel, and the colour switches of the segment tables and listings. Used by
+// every module of the program.
 #pragma once
 #include <string>
 
@@ -8,17 +9,15 @@
 
 namespace lobriks {
 
-// Asks with the prompt ("? " added); a non-empty answer becomes the value
-// (text_to_number). Returns false when the answer was empty.
+// Asks with the prompt ("? " added), then mech::take_number_answer. Returns false
+// when the answer was empty.
 bool ask_value(const std::string& prompt, float& value);
-// prompt_return_accepts with the value, then ask_value.
-bool ask_accepting(const std::string& prompt, float& value);
 
-// The answer to a numbered menu: empty, a number in low..high (stored in value),
-// or one outside (value then holds check_range's reset).
+// The answer to a choice under an accepted value: empty, a number in low..high
+// (stored in value), or one outside (value then holds check_range's reset).
 enum class ChoiceAnswer { Empty, Accepted, Refused };
-// input_choice (or input_choice_or_exit with exit_line) checked against low..high.
-ChoiceAnswer read_choice(float low, float high, float& value, bool exit_line = false);
+// input_choice checked against low..high.
+ChoiceAnswer read_choice(float low, float high, float& value);
 
 // The destination menu, then channel 1 on the screen, the printer or the file
 // design_file_name + "." + extension; false when the file dialog failed.

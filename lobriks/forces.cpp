@@ -28,9 +28,9 @@ constexpr double pi = 3.141592654;
 void ask_follower_train() {
     CamDesign& d = cam().design;
     for (;;) {
-        ask_accepting("   Enter Mass of follower train  ", d.mass);
-        ask_accepting("   Enter Effective Spring Constant 'K'  ", d.spring_k);
-        ask_accepting("   Enter Spring preload at minimum follower position ", d.preload);
+        mech::ask_value("   Enter Mass of follower train  ", d.mass);
+        mech::ask_value("   Enter Effective Spring Constant 'K'  ", d.spring_k);
+        mech::ask_value("   Enter Spring preload at minimum follower position ", d.preload);
         if (d.spring_k == 0 || (d.mass > 0 && d.spring_k > 0)) return;
         pc::println();
         pc::println("   With a spring, the Mass and the Spring Constant must be above zero");
@@ -43,10 +43,10 @@ void ask_damping() {
     CamModule& m = cam();
     CamDesign& d = m.design;
     if (d.spring_k == 0) {
-        ask_accepting("   Enter Damping Coefficient for this system ", d.damping_c);
+        mech::ask_value("   Enter Damping Coefficient for this system ", d.damping_c);
         return;
     }
-    ask_accepting("   Enter Damping Ratio (Zeta) for this system ", d.zeta);
+    mech::ask_value("   Enter Damping Ratio (Zeta) for this system ", d.zeta);
     main_trap().run([&] {
         const double k_over_m = double(d.spring_k) / d.mass;
         const float wn = static_cast<float>(std::sqrt(k_over_m));
@@ -165,10 +165,11 @@ void compute_force_and_torque() {
     CamDesign& d = m.design;
     do {
         show_friction_text();
-        ask_accepting(" Enter your assumed coefficient of friction for camshaft bearings", d.mu_b);
-        ask_accepting(" Enter your assumed coefficient of friction for the cam-follower joint",
-                       d.mu_f);
-        ask_accepting(" Enter the radius of the bearing journal for camshaft ", d.journal_radius);
+        mech::ask_value(" Enter your assumed coefficient of friction for camshaft bearings",
+                        d.mu_b);
+        mech::ask_value(" Enter your assumed coefficient of friction for the cam-follower joint",
+                        d.mu_f);
+        mech::ask_value(" Enter the radius of the bearing journal for camshaft ", d.journal_radius);
     } while (!ask_torque_mode());
     for (float i = m.range_start; i <= m.range_end; ++i) {
         main_trap().run([&] {
@@ -238,8 +239,8 @@ void cam_flywheel() {
     pc::cls();
     pc::locate(8, 10);
     for (;;) {
-        ask_accepting("Choose Coefficient of Fluctuation for Flywheel <.01 - 1.0> ",
-                       d.fluctuation_k);
+        mech::ask_value("Choose Coefficient of Fluctuation for Flywheel <.01 - 1.0> ",
+                        d.fluctuation_k);
         if (d.fluctuation_k > 0 && d.fluctuation_k <= 1) break;
         pc::println();
         pc::println(" Coefficient must be between Zero and One - Try .05 ");

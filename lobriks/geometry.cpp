@@ -152,7 +152,7 @@ void enter_eccentricity(float& eccentricity) {
     pc::cls();
     pc::locate(12);
     pc::println("POSITIVE Eccentricity REDUCES Pressure Angle on RISE - INCREASES on FALL");
-    ask_accepting("Enter Follower Eccentricity desired ", eccentricity);
+    mech::ask_value("Enter Follower Eccentricity desired ", eccentricity);
 }
 
 void compute_pressure_angles() {

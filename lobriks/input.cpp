@@ -41,11 +41,9 @@ float choose_input_method() {
         pc::println();
         pc::println();
         pc::tab(20);
-        float value = 0;
-        const ChoiceAnswer answer = read_choice(1, 6, value, true);
-        if (answer == ChoiceAnswer::Empty) return 0;
-        if (answer == ChoiceAnswer::Accepted) return value;
-        mech::show_improper_response();
+        const float method = mech::choose_numbered_value(6);
+        if (method < 0) return 0;
+        if (method > 0) return method;
     }
 }
 

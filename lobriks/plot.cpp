@@ -235,16 +235,12 @@ void cam_plot_menu() {
     }
     for (;;) {
         show_plot_menu();
-        float choice = 0;
-        const ChoiceAnswer answer = read_choice(1, 10, choice, true);
-        if (answer == ChoiceAnswer::Empty) {
+        const float choice = mech::choose_numbered_value(10);
+        if (choice < 0) {
             text_colours();
             return;
         }
-        if (answer == ChoiceAnswer::Refused) {
-            mech::show_improper_response();
-            continue;
-        }
+        if (choice == 0) continue;
         if (!results_there(choice)) return;
         select_cam_range();
         if (choice == 8 && smoothed_torque_offered()) choose_torque_kind(m.design.torque_kind);

@@ -251,8 +251,7 @@ void parse_condition_entry(float& value, std::string& kept, const std::string& a
     if (starts_with_n(answer)) {
         kept = answer;
         state = 1;
-    } else if (!answer.empty()) {
-        value = static_cast<float>(platform::text_to_number(answer));
+    } else if (mech::take_number_answer(answer, value)) {
         kept = platform::format_free_number(value);
     } else if (starts_with_n(kept)) {
         state = 1;

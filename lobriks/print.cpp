@@ -379,17 +379,13 @@ void cam_print_menu() {
         pc::locate(1, 20);
         pc::print("Print Select Menu");
         cam_show_result_menu_items();
-        float choice = 0;
-        const ChoiceAnswer answer = read_choice(1, 10, choice, true);
-        if (answer == ChoiceAnswer::Empty) {
+        const float choice = mech::choose_numbered_value(10);
+        if (choice < 0) {
             main_trap().run([] { pc::m().channels.close_all(); });
             mech::print_to_screen(m.output_destination);
             return;
         }
-        if (answer == ChoiceAnswer::Refused) {
-            mech::show_improper_response();
-            continue;
-        }
+        if (choice == 0) continue;
         run_print_choice(choice);
         mech::compact_memory();
         mech::restore_text_colours(m.config.screen_mode, mech::colours().text_colour,

@@ -41,7 +41,7 @@ void follower_sizes(ProfileSizes& z) {
     CamModule& m = cam();
     CamDesign& d = m.design;
     if (d.follower_type == 1) {
-        ask_accepting("Enter Radius of Roller Follower  ", d.roller_radius);
+        mech::ask_value("Enter Radius of Roller Follower  ", d.roller_radius);
         z.rf = d.roller_radius;
         z.w1 = z.w2 = z.rf / 2;
         return;

@@ -62,25 +62,15 @@ bool read_design_from_file() {
     return true;
 }
 
-// The current value, an empty line, 20 blanks and the prompt; the answer as typed.
-std::string ask_value_answer(const std::string& prompt, float shown) {
-    mech::accepts_number(shown);
-    pc::println();
-    pc::spaces(20);
-    return pc::input_text(prompt);
-}
-
-void ask_value(const std::string& prompt, float& value) {
-    const std::string answer = ask_value_answer(prompt, value);
-    if (!answer.empty()) value = static_cast<float>(platform::text_to_number(answer));
-}
+// The value prompt of the keyboard dialog: the prompt after 20 blanks.
+const mech::ValuePrompt keyboard_form{.indent = 20};
 
 // An angle asked in degrees and kept in radians; the answer as typed.
 std::string ask_angle(const std::string& prompt, float& radians) {
     const double deg = gm().degrees_per_radian;
-    const std::string answer =
-        ask_value_answer(prompt, static_cast<float>(static_cast<double>(radians) * deg));
-    if (!answer.empty()) radians = static_cast<float>(platform::text_to_number(answer) / deg);
+    const std::string answer = mech::ask_value_answer(
+        prompt, static_cast<float>(static_cast<double>(radians) * deg), keyboard_form);
+    mech::take_number_answer(answer, radians, deg);
     return answer;
 }
 
@@ -89,11 +79,11 @@ void enter_links() {
     pc::cls();
     pc::spaces(20);
     pc::println("LINK LENGTHS");
-    ask_value("DRIVER CRANK ", d.l2);
-    ask_value("FIRST COUPLER ", d.l3);
-    ask_value("SECOND COUPLER ", d.l4);
-    ask_value("DRIVEN CRANK ", d.l5);
-    ask_value("GROUND   ", d.l1);
+    mech::ask_value("DRIVER CRANK ", d.l2, keyboard_form);
+    mech::ask_value("FIRST COUPLER ", d.l3, keyboard_form);
+    mech::ask_value("SECOND COUPLER ", d.l4, keyboard_form);
+    mech::ask_value("DRIVEN CRANK ", d.l5, keyboard_form);
+    mech::ask_value("GROUND   ", d.l1, keyboard_form);
     five_bar_fill_link_lengths();
 }
 
@@ -105,11 +95,9 @@ void enter_coupler_point() {
     pc::spaces(20);
     pc::println("DISTANCE FROM I2,3 TO CPLR POINT");
     d.coupler_distance_text = platform::format_free_number(d.coupler_distance);
-    std::string answer = ask_value_answer("COUPLER POINT DISTANCE  ", d.coupler_distance);
-    if (!answer.empty()) {
-        d.coupler_distance = static_cast<float>(platform::text_to_number(answer));
-        d.coupler_distance_text = answer;
-    }
+    std::string answer =
+        mech::ask_value_answer("COUPLER POINT DISTANCE  ", d.coupler_distance, keyboard_form);
+    if (mech::take_number_answer(answer, d.coupler_distance)) d.coupler_distance_text = answer;
     answer = ask_angle("ANGLE COUPLER POINT MAKES WITH LINK 3 -  (IN DEG) ", d.coupler_angle);
     if (!answer.empty()) d.coupler_angle_text = answer;
     five_bar_fill_link_lengths();
@@ -124,7 +112,7 @@ void enter_gears() {
     pc::println();
     pc::spaces(20);
     pc::println("Is Negative Unless you use an IDLER GEAR");
-    ask_value("Gear Ratio with Algebraic Sign ", d.gear_ratio);
+    mech::ask_value("Gear Ratio with Algebraic Sign ", d.gear_ratio, keyboard_form);
     ask_angle("PHASE ANGLE OF DRIVEN GEAR  (IN DEG) ", d.phase);
 }
 

@@ -23,7 +23,6 @@
 #include "quadrik/examples.h"
 #include "quadrik/menu_items.h"
 #include "quadrik/synthesis.h"
-#include "quadrik/value_prompt.h"
 
 namespace quadrik {
 
@@ -89,29 +88,27 @@ void four_bar_enter_design_data() {
     pc::cls();
     pc::spaces(20);
     pc::println("Enter Link Lengths in " + length_unit);
-    ask_value("Crank ", d.l2, length_unit);
-    ask_value("Coupler ", d.l3, length_unit);
-    ask_value("Rocker ", d.l4, length_unit);
-    ask_value("Ground Link ", d.l1, length_unit);
+    const mech::ValuePrompt length_form{.indent = 20, .unit = length_unit};
+    mech::ask_value("Crank ", d.l2, length_form);
+    mech::ask_value("Coupler ", d.l3, length_form);
+    mech::ask_value("Rocker ", d.l4, length_form);
+    mech::ask_value("Ground Link ", d.l1, length_form);
 
     pc::cls();
     pc::locate(8);
     pc::println();
     pc::spaces(20);
     pc::println("Distance From I2,3 to Coupler Point");
-    std::string answer = ask_value_answer("Coupler Point Distance  ", d.coupler_distance, length_unit);
-    if (!answer.empty()) {
-        d.coupler_distance_text = answer;
-        d.coupler_distance = static_cast<float>(platform::text_to_number(answer));
-    }
+    std::string answer =
+        mech::ask_value_answer("Coupler Point Distance  ", d.coupler_distance, length_form);
+    if (mech::take_number_answer(answer, d.coupler_distance)) d.coupler_distance_text = answer;
 
     const float degrees = mech::round1(static_cast<float>(d.coupler_angle * mech::degrees_per_radian));
     d.coupler_angle_text = platform::format_free_number(degrees);
-    answer = ask_value_answer("Angle Coupler Point makes with Link 3  ", degrees, angle_unit);
-    if (!answer.empty()) {
+    answer = mech::ask_value_answer("Angle Coupler Point makes with Link 3  ", degrees,
+                                    {.indent = 20, .unit = angle_unit});
+    if (mech::take_number_answer(answer, d.coupler_angle, mech::degrees_per_radian))
         d.coupler_angle_text = answer;
-        d.coupler_angle = static_cast<float>(platform::text_to_number(answer) / mech::degrees_per_radian);
-    }
     mech::store_link_lengths(d.l2, d.l3, d.l4, d.l1, d.coupler_distance, m.four_bar_link_lengths);
 }
 

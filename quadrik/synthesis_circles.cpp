@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "common/numeric.h"
+#include "common/prompts.h"
 #include "platform/console.h"
 #include "quadrik/design.h"
 #include "quadrik/synthesis.h"
-#include "quadrik/value_prompt.h"
 
 namespace quadrik {
 
@@ -89,9 +89,10 @@ bool fit_circle(int c, Circle& out) {
 
 bool synthesis_circles() {
     SynthesisData& s = fb().design.synthesis;
-    ask_value("beta2 ", s.beta2, synthesis_degree_unit);
+    const mech::ValuePrompt form{.indent = 20, .unit = synthesis_degree_unit};
+    mech::ask_value("beta2 ", s.beta2, form);
     const bool left_regular = run_end(true);
-    ask_value("Gamma2 ", s.gamma2, synthesis_degree_unit);
+    mech::ask_value("Gamma2 ", s.gamma2, form);
     const bool right_regular = run_end(false);
     if (!left_regular || !right_regular) {
         report_no_circles("The equations of the three position synthesis are singular.");

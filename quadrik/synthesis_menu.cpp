@@ -8,15 +8,16 @@
 #include "quadrik/design.h"
 #include "quadrik/synthesis.h"
 #include "quadrik/synthesis_report.h"
-#include "quadrik/value_prompt.h"
 
 namespace quadrik {
 
 namespace {
 
-const char* const degrees = synthesis_degree_unit;
+// The synthesis inputs of an angle: its unit after the value, the prompt after 20 blanks.
+const mech::ValuePrompt angle_form{.indent = 20, .unit = synthesis_degree_unit};
 
-// The type menu; 0 for an empty answer.
+// The type menu, asked again without a message until the answer is a type; 0 for
+// an empty answer.
 int choose_synthesis_type() {
     static const char* const items[] = {
         "1 - Two Position Motion Synthesis", "2 - Three Position Motion Synthesis",
@@ -30,12 +31,10 @@ int choose_synthesis_type() {
             pc::locate(8 + 2 * i, 12);
             pc::println(items[i]);
         }
-        float value = 0;
-        std::string answer;
-        mech::input_choice_or_exit(value, answer);
-        if (answer.empty()) return 0;
-        for (int type = 1; type <= 4; ++type)
-            if (value == type) return type;
+        const int type = mech::choose_numbered_item(
+            4, {.refuse_fraction = true, .refusal = mech::MenuRefusal::silent});
+        if (type < 0) return 0;
+        if (type > 0) return type;
     }
 }
 
@@ -74,15 +73,8 @@ void show_input_heading(const std::string& unit) {
     pc::println("See the synthesis figure of the manual for the vectors and angles");
 }
 
-// The inputs of the link angles and vector lengths of two-position synthesis:
-// the value ends its line and the prompt stands at column 1.
-void ask_link_value(const std::string& prompt, float& value) {
-    mech::accepts_number(value);
-    pc::println();
-    const std::string answer = pc::input_text(prompt);
-    if (!answer.empty()) value = static_cast<float>(platform::text_to_number(answer));
-}
-
+// The link angles and vector lengths of two-position synthesis: the value prompts
+// without a unit, the prompt at column 1.
 void ask_two_position_links(int method) {
     SynthesisModule& m = synth();
     pc::cls();
@@ -90,19 +82,19 @@ void ask_two_position_links(int method) {
     pc::println("For Left hand end of linkage:");
     pc::println();
     if (method == 1)
-        ask_link_value("Enter initial angle Theta for Link 2 ", m.theta);
+        mech::ask_value("Enter initial angle Theta for Link 2 ", m.theta);
     else
-        ask_link_value("Enter length of vector Z for Link 3 ", m.z_length);
-    ask_link_value("Enter initial angle Phi for Link 3 ", m.phi);
+        mech::ask_value("Enter length of vector Z for Link 3 ", m.z_length);
+    mech::ask_value("Enter initial angle Phi for Link 3 ", m.phi);
     pc::cls();
     pc::locate(4, 10);
     pc::println("For Right hand end of linkage:");
     pc::println();
     if (method == 1)
-        ask_link_value("Enter initial angle Sigma for Link 4 ", m.sigma);
+        mech::ask_value("Enter initial angle Sigma for Link 4 ", m.sigma);
     else
-        ask_link_value("Enter length of vector S for Link 3 ", m.s_length);
-    ask_link_value("Enter initial angle Xi for Link 3 ", m.xi);
+        mech::ask_value("Enter length of vector S for Link 3 ", m.s_length);
+    mech::ask_value("Enter initial angle Xi for Link 3 ", m.xi);
 }
 
 void show_two_position_report(int method) {
@@ -142,11 +134,12 @@ bool two_position_synthesis(const std::string& unit) {
     SynthesisModule& m = synth();
     const int method = choose_two_position_method();
     show_input_heading(unit);
-    ask_value("P21x ", s.p21x, unit);
-    ask_value("P21y ", s.p21y, unit);
-    ask_value("alpha2 ", s.alpha2, degrees);
-    ask_value("beta2 ", s.beta2, degrees);
-    ask_value("Gamma2 ", s.gamma2, degrees);
+    const mech::ValuePrompt length_form{.indent = 20, .unit = unit};
+    mech::ask_value("P21x ", s.p21x, length_form);
+    mech::ask_value("P21y ", s.p21y, length_form);
+    mech::ask_value("alpha2 ", s.alpha2, angle_form);
+    mech::ask_value("beta2 ", s.beta2, angle_form);
+    mech::ask_value("Gamma2 ", s.gamma2, angle_form);
     ask_two_position_links(method);
     SynthesisDyads& v = m.dyads;
     const bool left = solve_two_position_dyad(method, m.theta, m.phi, s.beta2, m.z_length, v.wx,
@@ -166,14 +159,15 @@ void ask_precision_points(const std::string& unit) {
     show_input_heading(unit);
     pc::println();
     pc::println(" Define Coordinates of Precision Points 2 and 3, using Point 1 as the origin. ");
-    ask_value("P21x ", s.p21x, unit);
-    ask_value("P21y ", s.p21y, unit);
-    ask_value("P31x ", s.p31x, unit);
-    ask_value("P31y ", s.p31y, unit);
+    const mech::ValuePrompt length_form{.indent = 20, .unit = unit};
+    mech::ask_value("P21x ", s.p21x, length_form);
+    mech::ask_value("P21y ", s.p21y, length_form);
+    mech::ask_value("P31x ", s.p31x, length_form);
+    mech::ask_value("P31y ", s.p31y, length_form);
     pc::cls();
     pc::println(" Define Angles alpha2 and alpha3 of Coupler, using Position 1 as the reference");
-    ask_value("alpha2 ", s.alpha2, degrees);
-    ask_value("alpha3 ", s.alpha3, degrees);
+    mech::ask_value("alpha2 ", s.alpha2, angle_form);
+    mech::ask_value("alpha3 ", s.alpha3, angle_form);
 }
 
 bool three_position_to_four_bar(const std::string& unit, int type) {
@@ -190,13 +184,13 @@ bool three_position_synthesis(const std::string& unit) {
     pc::cls();
     pc::spaces(10);
     pc::println("Define angles beta2 and beta3 for left half of linkage");
-    ask_value("beta2 ", s.beta2, degrees);
-    ask_value("beta3 ", s.beta3, degrees);
+    mech::ask_value("beta2 ", s.beta2, angle_form);
+    mech::ask_value("beta3 ", s.beta3, angle_form);
     pc::cls();
     pc::spaces(10);
     pc::println("Define angles Gamma2 and Gamma3 for right half of linkage");
-    ask_value("Gamma2 ", s.gamma2, degrees);
-    ask_value("Gamma3 ", s.gamma3, degrees);
+    mech::ask_value("Gamma2 ", s.gamma2, angle_form);
+    mech::ask_value("Gamma3 ", s.gamma3, angle_form);
     return three_position_to_four_bar(unit, 2);
 }
 

@@ -8,7 +8,6 @@
 #include "platform/console.h"
 #include "quadrik/design.h"
 #include "quadrik/synthesis.h"
-#include "quadrik/value_prompt.h"
 
 namespace quadrik {
 
@@ -93,8 +92,9 @@ void enter_fixed_pivot(int pivot, const std::string& length_unit, float& x, floa
     pc::println("Define Coordinates of Fixed Pivot O" +
                 platform::format_free_number(static_cast<float>(pivot)) +
                 ".  Precision Point 1 is the origin. ");
-    ask_value("X coordinate versus Point P1 ", x, length_unit);
-    ask_value("Y coordinate versus Point P1 ", y, length_unit);
+    const mech::ValuePrompt form{.indent = 20, .unit = length_unit};
+    mech::ask_value("X coordinate versus Point P1 ", x, form);
+    mech::ask_value("Y coordinate versus Point P1 ", y, form);
 }
 
 bool pivot_input_angles(const std::string& length_unit, int pivot, float& x, float& y,

@@ -100,7 +100,7 @@ void ask_coefficient() {
         pc::println();
         const std::string answer =
             pc::input_text("Choose Coefficient of Fluctuation for Flywheel <.01 - 1.0> ");
-        if (!answer.empty()) k = static_cast<float>(platform::text_to_number(answer));
+        mech::take_number_answer(answer, k);
         if (k > 0 && k <= 1) return;
         pc::println("\a");
         pc::println(" Coefficient must be between Zero and One - Try .05 ");

@@ -29,19 +29,11 @@ using mech::degrees_per_radian;
 
 const std::string& label(int i) { return tv().config.unit_labels(i); }
 
-// A value prompt whose answer, when there is one, sets the value.
-void ask_number(const std::string& caption, float& value, const std::string& unit,
-                const std::string& question, int indent = 0) {
-    const std::string answer = ask_design_value(caption, value, unit, question, indent);
-    if (!answer.empty()) value = static_cast<float>(platform::text_to_number(answer));
-}
-
-// The same for an angle kept in radians and asked in degrees (one decimal shown).
-void ask_angle(const std::string& caption, float& radians, const std::string& question) {
+// The value prompt of an angle kept in radians and asked in degrees (one decimal shown).
+void ask_angle(float& radians, const std::string& question) {
     const float shown = mech::round1(static_cast<float>(radians * degrees_per_radian));
-    const std::string answer = ask_design_value(caption, shown, label(1), question);
-    if (!answer.empty())
-        radians = static_cast<float>(platform::text_to_number(answer) / degrees_per_radian);
+    mech::take_number_answer(mech::ask_value_answer(question, shown, {.unit = label(1)}), radians,
+                             degrees_per_radian);
 }
 
 // A yes/no question on a cleared screen; anything but "N" is yes.
@@ -56,29 +48,25 @@ void enter_lengths_and_coupler_point() {
     pc::cls();
     pc::spaces(20);
     pc::println("Enter Link Lengths in " + label(6));
-    ask_number("", d.l2, label(6), "Crank ", 20);
-    ask_number("", d.l3, label(6), "Coupler ", 20);
-    ask_number("", d.l4, label(6), "Rocker ", 20);
-    ask_number("", d.l1, label(6), "Ground Link ", 20);
+    mech::ask_value("Crank ", d.l2, {.indent = 20, .unit = label(6)});
+    mech::ask_value("Coupler ", d.l3, {.indent = 20, .unit = label(6)});
+    mech::ask_value("Rocker ", d.l4, {.indent = 20, .unit = label(6)});
+    mech::ask_value("Ground Link ", d.l1, {.indent = 20, .unit = label(6)});
 
     pc::cls();
     pc::locate(8);
     pc::println();
     pc::spaces(20);
     pc::println("Distance From I2,3 to Coupler Point");
-    std::string answer =
-        ask_design_value("", d.coupler_distance, label(6), "Coupler Point Distance  ", 20);
-    if (!answer.empty()) {
-        d.coupler_distance_text = answer;
-        d.coupler_distance = static_cast<float>(platform::text_to_number(answer));
-    }
+    std::string answer = mech::ask_value_answer("Coupler Point Distance  ", d.coupler_distance,
+                                                {.indent = 20, .unit = label(6)});
+    if (mech::take_number_answer(answer, d.coupler_distance)) d.coupler_distance_text = answer;
     const float degrees = mech::round1(static_cast<float>(d.coupler_angle * degrees_per_radian));
     d.coupler_angle_text = platform::format_free_number(degrees);
-    answer = ask_design_value("", degrees, label(1), "Angle Coupler Point makes with Link 3  ", 20);
-    if (!answer.empty()) {
+    answer = mech::ask_value_answer("Angle Coupler Point makes with Link 3  ", degrees,
+                                    {.indent = 20, .unit = label(1)});
+    if (mech::take_number_answer(answer, d.coupler_angle, degrees_per_radian))
         d.coupler_angle_text = answer;
-        d.coupler_angle = static_cast<float>(platform::text_to_number(answer) / degrees_per_radian);
-    }
     mech::store_link_lengths(d.l2, d.l3, d.l4, d.l1, d.coupler_distance, d.dynamics_link_lengths);
 }
 
@@ -91,17 +79,17 @@ void enter_centres_of_gravity() {
     pc::println("You must provide locations of centers of gravity of links");
     pc::println();
     pc::println("Distance from Instant Center I1,2 to CG of link 2 (crank)");
-    ask_number("", cg(2, 0), label(6), "CG Position Vector Length  ");
-    ask_angle("", cg(2, 1), "Angle CG position vector makes with Link 2  ");
+    mech::ask_value("CG Position Vector Length  ", cg(2, 0), {.unit = label(6)});
+    ask_angle(cg(2, 1), "Angle CG position vector makes with Link 2  ");
     pc::cls();
     pc::println();
     pc::println("Distance from Instant Center I2,3 to CG of Link 3 (coupler)");
-    ask_number("", cg(3, 0), label(6), "CG Position Vector Length ");
-    ask_angle("", cg(3, 1), "Angle CG position vector makes with Link 3  ");
+    mech::ask_value("CG Position Vector Length ", cg(3, 0), {.unit = label(6)});
+    ask_angle(cg(3, 1), "Angle CG position vector makes with Link 3  ");
     pc::cls();
     pc::println("Distance from Instant Center I4,1 to CG of Link 4 (rocker)");
-    ask_number("", cg(4, 0), label(6), "CG Position Vector Length ");
-    ask_angle("", cg(4, 1), "Angle CG position vector makes with Link 4  ");
+    mech::ask_value("CG Position Vector Length ", cg(4, 0), {.unit = label(6)});
+    ask_angle(cg(4, 1), "Angle CG position vector makes with Link 4  ");
     pc::cls();
 }
 
@@ -109,16 +97,16 @@ void enter_masses_and_inertias() {
     DynamicsDesign& d = tv().design;
     pc::println("Must provide Masses of links in PROPER MASS UNITS for LENGTH in " + label(6));
     pc::println();
-    ask_number("", d.link_masses(2), label(12), "Crank Mass ");
-    ask_number("", d.link_masses(3), label(12), "Coupler Mass ");
-    ask_number("", d.link_masses(4), label(12), "Rocker Mass ");
+    mech::ask_value("Crank Mass ", d.link_masses(2), {.unit = label(12)});
+    mech::ask_value("Coupler Mass ", d.link_masses(3), {.unit = label(12)});
+    mech::ask_value("Rocker Mass ", d.link_masses(4), {.unit = label(12)});
     pc::cls();
     pc::println();
     pc::println("Must provide Mass Moment of Inertia of links in proper units ");
     pc::println();
-    ask_number("", d.link_inertias(2), label(13), "Crank Mass Moment of Inertia ");
-    ask_number("", d.link_inertias(3), label(13), "Coupler Mass Moment of Inertia ");
-    ask_number("", d.link_inertias(4), label(13), "Rocker Mass Moment of Inertia ");
+    mech::ask_value("Crank Mass Moment of Inertia ", d.link_inertias(2), {.unit = label(13)});
+    mech::ask_value("Coupler Mass Moment of Inertia ", d.link_inertias(3), {.unit = label(13)});
+    mech::ask_value("Rocker Mass Moment of Inertia ", d.link_inertias(4), {.unit = label(13)});
 }
 
 void enter_friction() {
@@ -129,8 +117,9 @@ void enter_friction() {
     }
     pc::cls();
     pc::locate(10);
-    ask_number("Friction Force on Link 3 = ", d.coupler_friction_force, label(10),
-               " Enter magnitude of frictional force at coupler pt. on link 3 ");
+    mech::ask_value(" Enter magnitude of frictional force at coupler pt. on link 3 ",
+                    d.coupler_friction_force,
+                    {.unit = label(10), .caption = "Friction Force on Link 3 = "});
 }
 
 // The questions of one link's loads; link 3 and link 4 differ in a few words.
@@ -150,17 +139,24 @@ void enter_loads(ExternalLoad& load, const LoadQuestions& q) {
         show_external_force_help();
         pc::cls();
         pc::locate(10);
-        ask_number("External Force on Link " + n + " = ", load.force, label(10), q.force);
-        ask_number("Angle of Force on Link " + n + " = ", load.force_angle, label(1), q.angle);
+        mech::ask_value(q.force, load.force,
+                        {.unit = label(10), .caption = "External Force on Link " + n + " = "});
+        mech::ask_value(q.angle, load.force_angle,
+                        {.unit = label(1), .caption = "Angle of Force on Link " + n + " = "});
         pc::cls();
         pc::locate(8);
         pc::println();
-        ask_number("Position Vector Magnitude - CG to Force on Link " + n + " = ", load.arm,
-                   label(6), " Enter Location of Force on link " + n + " ");
-        ask_number("Position Vector Angle - CG to Force on Link " + n + " = ", load.arm_angle,
-                   label(1), " Enter Angle of Force Position Vector on link " + n + " ");
+        mech::ask_value(
+            " Enter Location of Force on link " + n + " ", load.arm,
+            {.unit = label(6),
+             .caption = "Position Vector Magnitude - CG to Force on Link " + n + " = "});
+        mech::ask_value(
+            " Enter Angle of Force Position Vector on link " + n + " ", load.arm_angle,
+            {.unit = label(1),
+             .caption = "Position Vector Angle - CG to Force on Link " + n + " = "});
         pc::println();
-        ask_number("External Torque on Link " + n + " = ", load.torque, label(9), q.torque);
+        mech::ask_value(q.torque, load.torque,
+                        {.unit = label(9), .caption = "External Torque on Link " + n + " = "});
     }
     store_load_components(d, load, q.link);
 }
@@ -215,17 +211,6 @@ void load_example(int item) {
 }
 
 }  // namespace
-
-std::string ask_design_value(const std::string& caption, float shown, const std::string& unit,
-                             const std::string& question, int indent) {
-    mech::prompt_return_accepts();
-    pc::print(caption);
-    pc::print_number(shown);
-    pc::println("  " + unit);
-    pc::println();
-    pc::spaces(indent);
-    return pc::input_text(question);
-}
 
 void show_external_force_help() {
     static const char* const lines[] = {

@@ -14,10 +14,4 @@ void dynamics_enter_design_data();
 // How to give a link's external force system, then a key.
 void show_external_force_help();
 
-// The value prompt of the dialog: the accepts-value line with the optional caption,
-// the value and its unit, an empty line, then `indent` blanks and the question.
-// Returns the answer as typed (empty: the value stays).
-std::string ask_design_value(const std::string& caption, float shown, const std::string& unit,
-                             const std::string& question, int indent = 0);
-
 }  // namespace torvalex

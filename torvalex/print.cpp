@@ -156,18 +156,9 @@ void dynamics_show_result_menu_items(float flywheel_done_flag) {
 }
 
 int choose_output_item() {
-    float value = 0, refused = 0;
-    std::string answer;
-    mech::input_choice_or_exit(value, answer);
-    if (answer.empty()) return -1;
-    mech::check_range(value, 1, 11, refused);
     // the smoothed torque exists only after FLYWHEEL of the present results
-    if (refused == 0 && platform::index_of(value) == 11 && tv().flywheel_done_flag != 1) refused = 1;
-    if (refused != 0) {
-        mech::show_improper_response();
-        return 0;
-    }
-    return platform::index_of(value);
+    return mech::choose_numbered_item(
+        11, {.valid = [](int item) { return item != 11 || tv().flywheel_done_flag == 1; }});
 }
 
 void run_result_menu(void (*show_select)(), bool (*run_item)(int)) {
