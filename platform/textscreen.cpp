@@ -38,6 +38,16 @@ std::string TextScreen::row_text(int row) const {
     return s;
 }
 
+void TextScreen::append_row_text(int row, std::string& out) const {
+    if (row < 1 || row > rows_) return;
+    const Cell* first = &at(row, 1);
+    size_t n = Columns;
+    while (n > 0 && first[n - 1].ch == ' ') --n;
+    const size_t start = out.size();
+    out.resize(start + n);
+    for (size_t c = 0; c < n; ++c) out[start + c] = static_cast<char>(first[c].ch);
+}
+
 void TextScreen::draw(int row, int col) {
     if (gfx_ && gfx_->shown()) gfx_->draw_text_cell(row, col, at(row, col).ch, at(row, col).fg);
 }

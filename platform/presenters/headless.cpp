@@ -28,8 +28,7 @@ public:
         std::string screen = "=== screen " + std::to_string(frames_) + " ===\n";
         screen.reserve(screen.size() + size_t(m.text.rows()) * (TextScreen::Columns + 1));
         for (int r = 1; r <= m.text.rows(); ++r) {
-            const std::string row = m.text.row_text(r);
-            screen.append(row, 0, row.find_last_not_of(' ') + 1);
+            m.text.append_row_text(r, screen);
             screen += '\n';
         }
         out_.write(screen.data(), std::streamsize(screen.size()));
