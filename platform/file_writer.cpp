@@ -53,7 +53,8 @@ int FileWriter::put(const std::string& text) {
     if (text.find('\n') == std::string::npos) return 0;
     lines_ = waiting_.size();
     const off_t end = offset_ + off_t(waiting_.size());
-    if (end <= room_end_ || reserve(end)) return waiting_.size() < BlockSize ? 0 : write_waiting(waiting_.size());
+    if (end <= room_end_ || reserve(end))  // known to fit: it waits until a block is full
+        return waiting_.size() < BlockSize ? 0 : write_waiting(waiting_.size());
     // Not known to fit: the whole lines of earlier statements go out first, then
     // this statement's text, as when every line went out by itself.
     const off_t earlier = mark_lines_ - offset_;
@@ -71,14 +72,14 @@ int FileWriter::finish() {
     }
     drop();
     // Room reserved past the disk block that holds the end goes back to the disk.
-    if (err == 0 && reserved_ && room_end_ > round_up(offset_, disk_block_)) (void)::ftruncate(fd_, offset_);
-    reserved_ = false;
+    if (err == 0 && reserved_to_ > round_up(offset_, disk_block_)) (void)::ftruncate(fd_, offset_);
+    reserved_to_ = 0;
     return err;
 }
 
 void FileWriter::write_whole_lines() {
     if (lines_ > 0 && write_fully(fd_, waiting_.data(), lines_) == 0) offset_ += off_t(lines_);
-    if (reserved_) (void)::ftruncate(fd_, offset_);
+    if (reserved_to_ > offset_) (void)::ftruncate(fd_, offset_);
     drop();
 }
 
@@ -105,17 +106,12 @@ bool FileWriter::reserve(off_t end) {
     if (limit >= 0 && end > limit) return false;
     off_t ahead = round_up(end, disk_block_);
     if (limit >= 0) ahead = std::min(ahead, limit);
-    reserved_ = true;
-    for (off_t to : {ahead, end}) {
-        if (::fallocate(fd_, FALLOC_FL_KEEP_SIZE, offset_, to - offset_) == 0) {
-            room_end_ = to;
-            return true;
-        }
-        if (!no_room(errno)) {
-            can_reserve_ = false;
-            return false;
-        }
+    reserved_to_ = std::max(reserved_to_, ahead);  // a failed reservation may keep some
+    if (::fallocate(fd_, FALLOC_FL_KEEP_SIZE, offset_, ahead - offset_) == 0) {
+        room_end_ = ahead;
+        return true;
     }
+    if (!no_room(errno)) can_reserve_ = false;
     return false;
 }
 

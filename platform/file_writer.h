@@ -47,7 +47,7 @@ private:
     std::string waiting_;         // text that has not gone out yet
     size_t lines_ = 0;            // how much of it ends with a line end
     off_t room_end_ = 0;          // writes up to here are known to fit
-    bool reserved_ = false;       // room was reserved past the end (given back at the end)
+    off_t reserved_to_ = 0;       // room was asked for up to here (what is past the end goes back)
     bool can_reserve_ = true;     // the file system reserves room
     off_t disk_block_ = 4096;     // the file system's block
     bool marked_ = false;
