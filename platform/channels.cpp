@@ -124,7 +124,7 @@ mode_t new_file_mode(const struct stat* old) {
 // opened at all; the open says so as a drive that is not ready (71).
 bool special_file(const struct stat& st) { return !S_ISREG(st.st_mode) && !S_ISSOCK(st.st_mode); }
 
-// What is there under the name (false: nothing).
+// Refuses such a name; true when something is there under it, described in `st`.
 bool refuse_special_file(const fs::path& target, struct stat& st) {
     if (::stat(target.c_str(), &st) != 0) return false;
     if (special_file(st)) raise_failure(75);
@@ -271,8 +271,8 @@ private:
     }
 
     // The temporary file sits beside the target (same file system, so the rename
-    // is atomic) and is hidden from the directory listing by its leading point.
-    // The temporary file takes the mode of the file it replaces (`old`, nullptr: none).
+    // is atomic) and is hidden from the directory listing by its leading point. It
+    // takes the mode of the file it replaces (`old`; nullptr: none).
     void open_temporary(const struct stat* old) {
         fs::path dir = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
         std::string name = (dir / ("." + target_.filename().string() + ".XXXXXX")).string();
