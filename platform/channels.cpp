@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "failure.h"
+#include "file_writer.h"
 #include "files.h"
 #include "machine.h"
 #include "numfmt.h"
@@ -110,9 +111,9 @@ private:
     raise_errno(err, folder_missing);
 }
 
-mode_t new_file_mode(const fs::path& target) {
-    struct stat st;
-    if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+// The mode of a new file that replaces the one described by `old` (nullptr: none).
+mode_t new_file_mode(const struct stat* old) {
+    if (old) return old->st_mode & 07777;
     mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -123,26 +124,36 @@ mode_t new_file_mode(const fs::path& target) {
 // opened at all; the open says so as a drive that is not ready (71).
 bool special_file(const struct stat& st) { return !S_ISREG(st.st_mode) && !S_ISSOCK(st.st_mode); }
 
-void refuse_special_file(const fs::path& target) {
-    struct stat st;
-    if (::stat(target.c_str(), &st) == 0 && special_file(st)) raise_failure(75);
+// Refuses such a name; true when something is there under it, described in `st`.
+bool refuse_special_file(const fs::path& target, struct stat& st) {
+    if (::stat(target.c_str(), &st) != 0) return false;
+    if (special_file(st)) raise_failure(75);
+    return true;
 }
 
-// Text written to a disk file goes out a line at a time (a piece without its line
-// end waits for it or for the close). When a write fails, everything that the
+void refuse_special_file(const fs::path& target) {
+    struct stat st;
+    refuse_special_file(target, st);
+}
+
+// Text written to a disk file goes out through a FileWriter: a block at a time,
+// and a line that does not fit on the disk fails its statement (a piece without its
+// line end waits for it or for the close). When a write fails, everything that the
 // guarded statement wrote is taken back, in the file and in what waits, so that a
 // retry of the statement writes it again whole and once.
 class FileChannel : public Channel {
 public:
     FileChannel(const fs::path& target, OpenMode mode, OpenOptions opt)
         : target_(target), mode_(mode), safe_(opt.replace_safely && mode == OpenMode::Output) {
-        refuse_special_file(target_);
+        struct stat old;
+        const bool exists = refuse_special_file(target_, old);
         if (mode_ == OpenMode::Input) open_input();
-        else if (safe_) open_temporary();
+        else if (safe_) open_temporary(exists ? &old : nullptr);
         else open_output();
     }
 
     ~FileChannel() override {
+        if (fd_ >= 0 && !safe_ && mode_ != OpenMode::Input) writer_.write_whole_lines();
         if (fd_ >= 0) ::close(fd_);
         if (!temp_.empty()) ::unlink(temp_.c_str());
     }
@@ -150,9 +161,10 @@ public:
     void put(const std::string& s) override {
         if (mode_ == OpenMode::Input) raise_failure(54);
         if (fd_ < 0) raise_failure(52);
-        mark_statement();
-        waiting_ += s;
-        if (s.find('\n') != std::string::npos) write_waiting();
+        if (const int err = writer_.put(s); err != 0) {
+            mark_failed_write();
+            raise_errno(err);
+        }
         advance_column(s);
     }
 
@@ -204,12 +216,8 @@ public:
             give_up();
             return;
         }
-        int err = 0;
-        if (!waiting_.empty()) {
-            err = write_fully(fd_, waiting_);
-            waiting_.clear();
-            if (err != 0) write_failed_ = true;
-        }
+        int err = writer_.finish();
+        if (err != 0) write_failed_ = true;
         if (safe_ && !write_failed_ && err == 0 && ::fsync(fd_) != 0) err = errno;
         if (::close(fd_) != 0 && err == 0) err = errno;
         fd_ = -1;
@@ -231,7 +239,7 @@ private:
     void give_up() {
         ::close(fd_);
         fd_ = -1;
-        waiting_.clear();
+        writer_.drop();
         ::unlink(temp_.c_str());
         temp_.clear();
     }
@@ -252,7 +260,8 @@ private:
             fd_ = -1;
             raise_failure(75);
         }
-        offset_ = mode_ == OpenMode::Append ? st.st_size : 0;
+        if (mode_ != OpenMode::Input)
+            writer_.start(fd_, mode_ == OpenMode::Append ? st.st_size : 0, st.st_blksize);
     }
 
     void open_input() { open_checked(O_RDONLY); }
@@ -261,41 +270,18 @@ private:
         open_checked(O_WRONLY | O_CREAT | (mode_ == OpenMode::Append ? O_APPEND : O_TRUNC));
     }
 
-    // The first write of a guarded statement notes where the file and the waiting
-    // text stood before it.
-    void mark_statement() {
-        if (marked_ && statement_ == guarded_statement()) return;
-        statement_ = guarded_statement();
-        marked_ = true;
-        mark_offset_ = offset_;
-        mark_waiting_ = waiting_;
-    }
-
-    void write_waiting() {
-        const int err = write_fully(fd_, waiting_);
-        if (err == 0) {
-            offset_ += off_t(waiting_.size());
-            waiting_.clear();
-            return;
-        }
-        // Take back what this statement wrote, so that a retry writes it whole.
-        if (::ftruncate(fd_, mark_offset_) == 0) ::lseek(fd_, mark_offset_, SEEK_SET);
-        offset_ = mark_offset_;
-        waiting_ = mark_waiting_;
-        mark_failed_write();
-        raise_errno(err);
-    }
-
     // The temporary file sits beside the target (same file system, so the rename
-    // is atomic) and is hidden from the directory listing by its leading point.
-    void open_temporary() {
+    // is atomic) and is hidden from the directory listing by its leading point. It
+    // takes the mode of the file it replaces (`old`; nullptr: none).
+    void open_temporary(const struct stat* old) {
         fs::path dir = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
         std::string name = (dir / ("." + target_.filename().string() + ".XXXXXX")).string();
         limit_file_size_as_full_disk();
         fd_ = ::mkostemp(name.data(), O_CLOEXEC);
         if (fd_ < 0) raise_open_failure(errno, target_);
         temp_ = name;
-        ::fchmod(fd_, new_file_mode(target_));
+        ::fchmod(fd_, new_file_mode(old));
+        writer_.start(fd_, 0, old ? old->st_blksize : 0);  // the same file system
     }
 
     // A target that is a link (kept inside its drive by the path rules) is
@@ -355,12 +341,7 @@ private:
     bool safe_;
     int fd_ = -1;
     std::string temp_;
-    off_t offset_ = 0;              // where the next write goes
-    std::string waiting_;           // written text that has not gone out yet
-    bool marked_ = false;
-    unsigned long statement_ = 0;   // the guarded statement of the mark
-    off_t mark_offset_ = 0;
-    std::string mark_waiting_;
+    FileWriter writer_;
     std::string buf_;
     size_t pos_ = 0;
     bool eof_ = false;

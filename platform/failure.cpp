@@ -64,10 +64,19 @@ unsigned long statement_number = 0;
 unsigned long guarded_statement() { return statement_number; }
 void begin_guarded_statement() { ++statement_number; }
 
-void clear_arithmetic_flags() { std::feclearexcept(FE_ALL_EXCEPT); }
+namespace {
+// The flags that are failures; inexact and underflow are none.
+constexpr int trapped_flags = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+}  // namespace
+
+// Clearing the flags costs many times what testing them does, and nearly always none
+// is set: they are cleared only when a trapped one is.
+void clear_arithmetic_flags() {
+    if (std::fetestexcept(trapped_flags) != 0) std::feclearexcept(FE_ALL_EXCEPT);
+}
 
 void check_arithmetic() {
-    int flags = std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
+    int flags = std::fetestexcept(trapped_flags);
     if (flags == 0) return;
     std::feclearexcept(FE_ALL_EXCEPT);
     if (flags & FE_DIVBYZERO) raise_failure(11);

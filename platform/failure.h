@@ -32,7 +32,9 @@ std::string failure_text(int code);
 [[noreturn]] void raise_failure(int code);
 
 // Floating-point exception checks: clear the flags, then test them after a statement.
-// check_arithmetic() raises 11 (division by zero), 5 (invalid) or 6 (overflow).
+// clear_arithmetic_flags() leaves none of the trapped flags (division by zero,
+// invalid, overflow) set; check_arithmetic() raises 11 (division by zero), 5
+// (invalid) or 6 (overflow) for one that is.
 void clear_arithmetic_flags();
 void check_arithmetic();
 

@@ -207,10 +207,12 @@ int failure_for_errno(int err, bool for_directory) {
 
 void limit_file_size_as_full_disk() { std::signal(SIGXFSZ, SIG_IGN); }
 
-int write_fully(int fd, const std::string& text) {
+int write_fully(int fd, const std::string& text) { return write_fully(fd, text.data(), text.size()); }
+
+int write_fully(int fd, const char* data, size_t size) {
     size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    while (done < size) {
+        ssize_t n = ::write(fd, data + done, size - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return n < 0 ? errno : ENOSPC;
         done += size_t(n);

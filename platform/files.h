@@ -43,6 +43,7 @@ void limit_file_size_as_full_disk();
 // Writes all of the text to the file descriptor; the error number of a write that
 // failed (0: all went out). Used by the file channels and the printer.
 int write_fully(int fd, const std::string& text);
+int write_fully(int fd, const char* data, size_t size);
 
 // True when two PC names are the same without regard to case ("lpt1:", "LPT1:").
 bool same_ignoring_case(const std::string& a, const std::string& b);

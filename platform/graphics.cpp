@@ -16,7 +16,6 @@ namespace platform {
 namespace {
 
 constexpr int ScreenWidth = 640;
-constexpr int TextScreenHeight = 400;  // the buffer before any mode was chosen
 
 // Line parts further off the viewport than this many pixels are cut before
 // drawing, so that a far-away point neither overflows nor costs time.
@@ -124,7 +123,7 @@ bool clip_segment(double x1, double y1, double x2, double y2, double lo_x, doubl
 
 }  // namespace
 
-Graphics::Graphics() : fb_(ScreenWidth * TextScreenHeight, 0) {
+Graphics::Graphics() {
     palette_reset();
     view_reset();
     last_x_ = ScreenWidth / 2;
@@ -142,7 +141,7 @@ void Graphics::screen(char mode) {
     }
     mode_ = mode;
     height_ = height;
-    fb_.assign(size_t(ScreenWidth) * height_, 0);
+    if (!fb_.empty()) fb_.assign(size_t(ScreenWidth) * height_, 0);
     palette_reset();
     view_reset();
     window_reset();
@@ -165,7 +164,7 @@ int Graphics::cell_height() const {
 void Graphics::clear() { std::fill(fb_.begin(), fb_.end(), uint8_t(0)); }
 
 uint8_t Graphics::pixel(int x, int y) const {
-    if (x < 0 || x >= ScreenWidth || y < 0 || y >= height_) return 0;
+    if (x < 0 || x >= ScreenWidth || y < 0 || y >= height_ || fb_.empty()) return 0;
     return fb_[size_t(y) * ScreenWidth + x];
 }
 
@@ -216,7 +215,7 @@ void Graphics::view(int x1, int y1, int x2, int y2, int fill, int border) {
     vy2_ = std::clamp(y2, 0, height_ - 1);
     auto put = [&](int x, int y, int c) {
         if (x >= 0 && x < ScreenWidth && y >= 0 && y < height_)
-            fb_[size_t(y) * ScreenWidth + x] = uint8_t(c);
+            frame()[size_t(y) * ScreenWidth + x] = uint8_t(c);
     };
     if (fill >= 0) {
         int c = map_colour(fill);
@@ -288,7 +287,7 @@ double Graphics::aspect() const {
 void Graphics::plot(int px, int py, int colour) {
     const long ax = long(vx1_) + px, ay = long(vy1_) + py;
     if (ax < vx1_ || ax > vx2_ || ay < vy1_ || ay > vy2_) return;
-    fb_[size_t(ay) * ScreenWidth + size_t(ax)] = uint8_t(colour);
+    frame()[size_t(ay) * ScreenWidth + size_t(ax)] = uint8_t(colour);
 }
 
 void Graphics::pset(double x, double y, int colour) {
@@ -429,8 +428,9 @@ void Graphics::paint(double x, double y, int fill, int border) {
     const int w = vx2_ - vx1_ + 1, h = vy2_ - vy1_ + 1;
     if (sx < 0 || sx >= w || sy < 0 || sy >= h) return;
     const uint8_t f = uint8_t(map_colour(fill)), b = uint8_t(map_colour(border));
+    std::vector<uint8_t>& fb = frame();
     auto at = [&](int px, int py) -> uint8_t& {
-        return fb_[size_t(vy1_ + py) * ScreenWidth + size_t(vx1_ + px)];
+        return fb[size_t(vy1_ + py) * ScreenWidth + size_t(vx1_ + px)];
     };
     if (at(sx, sy) == b) return;
     std::vector<bool> done(size_t(w) * h, false);
@@ -461,20 +461,22 @@ void Graphics::draw_text_cell(int row, int col, unsigned char ch, int fg) {
     const uint8_t* glyph = font_glyph(h, ch);
     const int x0 = (col - 1) * 8, y0 = (row - 1) * h;
     const uint8_t c = uint8_t(map_colour(fg));
+    std::vector<uint8_t>& fb = frame();
     for (int r = 0; r < h; ++r) {
         const int y = y0 + r;
         if (y < 0 || y >= height_) continue;
         for (int b = 0; b < 8; ++b) {
             const int x = x0 + b;
             if (x < 0 || x >= ScreenWidth) continue;
-            fb_[size_t(y) * ScreenWidth + x] = (glyph[r] & (0x80 >> b)) ? c : 0;
+            fb[size_t(y) * ScreenWidth + x] = (glyph[r] & (0x80 >> b)) ? c : 0;
         }
     }
 }
 
 bool Graphics::write_png(const std::string& path) const {
-    std::vector<uint32_t> rgb_pixels(fb_.size());
-    for (size_t i = 0; i < fb_.size(); ++i) rgb_pixels[i] = rgb(fb_[i]);
+    const std::vector<uint8_t>& fb = frame();
+    std::vector<uint32_t> rgb_pixels(fb.size());
+    for (size_t i = 0; i < fb.size(); ++i) rgb_pixels[i] = rgb(fb[i]);
     return write_rgb_png(path, ScreenWidth, height_, rgb_pixels);
 }
 

@@ -29,7 +29,7 @@ public:
     void clear();                         // whole screen to colour 0
 
     // Pixels of the whole screen, row by row, colour indices 0..15.
-    const std::vector<uint8_t>& pixels() const { return fb_; }
+    const std::vector<uint8_t>& pixels() const { return frame(); }
     uint8_t pixel(int x, int y) const;    // absolute screen pixel; 0 outside
 
     // Palette: value = blue*65536 + green*256 + red, levels 0..63.
@@ -80,11 +80,17 @@ private:
     bool world_to_pixel_exact(double x, double y, double& px, double& py) const;  // unrounded
     void plot(int px, int py, int colour);   // viewport-relative, clipped
     double aspect() const;
+    // The framebuffer, made (all colour 0) when it is first used: a program that
+    // never draws never pays for it.
+    std::vector<uint8_t>& frame() const {
+        if (fb_.empty()) fb_.assign(size_t(width()) * height_, 0);
+        return fb_;
+    }
 
     TextScreen* text_ = nullptr;
     char mode_ = 0;
     int height_ = 400;
-    std::vector<uint8_t> fb_;
+    mutable std::vector<uint8_t> fb_;  // empty until first used: all colour 0
     std::array<long, 16> palette_{};
     int vx1_ = 0, vy1_ = 0, vx2_ = 639, vy2_ = 399;
     bool window_on_ = false;

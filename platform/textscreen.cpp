@@ -38,6 +38,16 @@ std::string TextScreen::row_text(int row) const {
     return s;
 }
 
+void TextScreen::append_row_text(int row, std::string& out) const {
+    if (row < 1 || row > rows_) return;
+    const Cell* first = &at(row, 1);
+    size_t n = Columns;
+    while (n > 0 && first[n - 1].ch == ' ') --n;
+    const size_t start = out.size();
+    out.resize(start + n);
+    for (size_t c = 0; c < n; ++c) out[start + c] = static_cast<char>(first[c].ch);
+}
+
 void TextScreen::draw(int row, int col) {
     if (gfx_ && gfx_->shown()) gfx_->draw_text_cell(row, col, at(row, col).ch, at(row, col).fg);
 }
@@ -54,8 +64,10 @@ void TextScreen::clear_row(int row) {
 void TextScreen::cls() {
     const Cell blank{' ', static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
     if (gfx_ && gfx_->shown()) gfx_->clear();
-    for (int r = 1; r <= last_text_row(); ++r)
-        for (int c = 1; c <= Columns; ++c) at(r, c) = blank;
+    // The first row, then copies of it.
+    std::fill_n(cells_.begin(), Columns, blank);
+    for (int r = 2; r <= last_text_row(); ++r)
+        std::copy_n(cells_.begin(), Columns, cells_.begin() + size_t(r - 1) * Columns);
     row_ = col_ = 1;
     wrap_pending_ = false;
     draw_key_row();
@@ -69,6 +81,11 @@ void TextScreen::locate(int row, int col) {
 
 void TextScreen::scroll_up() {
     const int last = last_text_row();
+    if (!gfx_ || !gfx_->shown()) {  // nothing to draw: the rows move up whole
+        std::copy(cells_.begin() + Columns, cells_.begin() + size_t(last) * Columns, cells_.begin());
+        clear_row(last);
+        return;
+    }
     for (int r = 1; r < last; ++r) {
         for (int c = 1; c <= Columns; ++c) {
             if (at(r, c) == at(r + 1, c)) continue;

@@ -42,6 +42,8 @@ public:
     bool wrap_pending() const { return wrap_pending_; }
     const Cell& cell(int row, int col) const; // from 1
     std::string row_text(int row) const;      // the characters of one row, trailing blanks kept
+    // The characters of one row without its trailing blanks, appended to `out`.
+    void append_row_text(int row, std::string& out) const;
 
     // Clears the screen in the current background colour; cursor to 1,1. A shown
     // graphics screen is cleared too.

@@ -22,14 +22,16 @@ class HeadlessPresenter : public Presenter {
 public:
     HeadlessPresenter(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
 
+    // The screen goes out in one piece.
     void frame(const Machine& m) override {
         ++frames_;
-        out_ << "=== screen " << frames_ << " ===\n";
+        std::string screen = "=== screen " + std::to_string(frames_) + " ===\n";
+        screen.reserve(screen.size() + size_t(m.text.rows()) * (TextScreen::Columns + 1));
         for (int r = 1; r <= m.text.rows(); ++r) {
-            std::string row = m.text.row_text(r);
-            row.erase(row.find_last_not_of(' ') + 1);
-            out_ << row << '\n';
+            m.text.append_row_text(r, screen);
+            screen += '\n';
         }
+        out_.write(screen.data(), std::streamsize(screen.size()));
         out_.flush();
         write_snapshot(m);
     }

@@ -341,6 +341,75 @@ TEST_F(ChannelFiles, AFailedStatementTakesBackAllOfItsPieces) {
     }
 }
 
+// Written lines wait and go out in blocks, yet a full disk still fails the statement
+// whose line does not fit, whatever waits before it or went out in earlier blocks,
+// and even when the statement's own lines filled a block that went out: when the
+// trap's handler runs, the file holds exactly the lines of the statements before;
+// a retry writes the statement's lines once, going on leaves them out.
+TEST_F(ChannelFiles, AFullDiskFailsTheStatementWhoseLineDoesNotFit) {
+    constexpr int lines = 4000, width = 42;  // 168,000 bytes, over two blocks of 64 KB
+    auto line = [](int i) {
+        std::string text = "line " + std::to_string(i);
+        return text + std::string(size_t(width - 2) - text.size(), '.');
+    };
+    auto lines_from_to = [&](int first, int end) {
+        std::string text;
+        for (int i = first; i < end; ++i) text += line(i) + "\r\n";
+        return text;
+    };
+    struct Case {
+        const char* what;
+        rlim_t limit;
+        int per_statement;  // lines written by one guarded statement
+        TrapAction answer;
+        bool safe;
+    } cases[] = {
+        {"mid-line, early", 1000, 1, TrapAction::Retry, false},
+        {"mid-line, early", 1000, 1, TrapAction::Next, false},
+        {"exactly at a line end", 30 * width, 1, TrapAction::Next, false},
+        {"after two blocks went out", 150000, 1, TrapAction::Retry, false},
+        {"after two blocks went out", 150000, 1, TrapAction::Next, false},
+        {"a statement of a thousand lines", 150000, 1000, TrapAction::Retry, false},
+        {"a statement of a thousand lines", 150000, 1000, TrapAction::Next, false},
+        {"safely replaced", 150000, 1, TrapAction::Retry, true},
+        {"safely replaced", 150000, 1, TrapAction::Next, true},
+    };
+    Channels& ch = channels();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + (c.answer == TrapAction::Retry ? ", retried" : ", gone on"));
+        write_file("TABLE.OUT", "old table\r\n");
+        // The first statement with a line past the limit, and where its lines start.
+        const int failing_line = int(c.limit / width) / c.per_statement * c.per_statement;
+        const int failing_end = std::min(failing_line + c.per_statement, lines);
+        auto limit = std::make_unique<FileSizeLimit>(c.limit);
+        int failures = 0, statement = 0, failed_at = -1;
+        Trap trap([&](int code) {
+            EXPECT_EQ(code, 61);
+            ++failures;
+            failed_at = statement;
+            if (!c.safe) {
+                EXPECT_EQ(read_file("TABLE.OUT"), lines_from_to(0, failing_line));
+            }
+            limit.reset();  // room on the disk again
+            return c.answer;
+        });
+        ch.open(1, "TABLE.OUT", OpenMode::Output, OpenOptions{c.safe});
+        for (statement = 0; statement < lines; statement += c.per_statement)
+            trap.run([&] {
+                for (int i = statement; i < statement + c.per_statement; ++i) ch[1].write_line(line(i));
+            });
+        ch.close(1);
+        EXPECT_EQ(failures, 1);
+        EXPECT_EQ(failed_at, failing_line);
+        const bool retried = c.answer == TrapAction::Retry;
+        std::string expected = lines_from_to(0, lines);
+        if (!retried) expected = lines_from_to(0, failing_line) + lines_from_to(failing_end, lines);
+        if (c.safe && !retried) expected = "old table\r\n";
+        EXPECT_EQ(read_file("TABLE.OUT"), expected);
+        EXPECT_EQ(ch.last_close_ok(1), retried);  // gone on: the file is not whole
+    }
+}
+
 // Text without its line end waits for it; the close writes what waits.
 TEST_F(ChannelFiles, APieceWithoutItsLineEndGoesOutAtTheClose) {
     Channels& ch = channels();

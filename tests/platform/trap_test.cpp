@@ -180,16 +180,37 @@ TEST(Trap, InexactAndUnderflowAreNoFailures) {
     EXPECT_GT(r, 0.33);
 }
 
+// A flag left set before a guarded statement is not the statement's failure; the
+// same flag raised again inside it is.
 TEST(Trap, FlagsLeftBeforeTheStatementDoNotCount) {
-    int handled = 0;
-    Trap trap([&](int) {
-        ++handled;
-        return TrapAction::Next;
-    });
-    volatile double junk = 1.0 / zero;  // outside any guard
-    (void)junk;
-    trap.run([] {});
-    EXPECT_EQ(handled, 0);
+    struct Case {
+        const char* what;
+        double (*before)();
+        double (*inside)();
+        int code;  // 0: no failure
+    } cases[] = {
+        {"division by zero before", [] { return 1.0 / zero; }, [] { return 2.0; }, 0},
+        {"invalid before", [] { return std::sqrt(minus_one); }, [] { return 2.0; }, 0},
+        {"overflow before", [] { return huge * 10.0; }, [] { return 2.0; }, 0},
+        {"inexact and underflow before", [] { return tiny / 1e10 + 1.0 / 3.0; }, [] { return 2.0; }, 0},
+        {"division by zero before and inside", [] { return 1.0 / zero; }, [] { return 1.0 / zero; }, 11},
+        {"invalid before and inside", [] { return std::acos(two); }, [] { return std::sqrt(minus_one); }, 5},
+        {"overflow before and inside", [] { return huge * 10.0; }, [] { return huge * 10.0; }, 6},
+        {"invalid before, division inside", [] { return std::sqrt(minus_one); }, [] { return 1.0 / zero; }, 11},
+        {"nothing before, overflow inside", [] { return 2.0; }, [] { return huge * 10.0; }, 6},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> codes;
+        Trap trap([&](int code) {
+            codes.push_back(code);
+            return TrapAction::Next;
+        });
+        volatile double junk = c.before();  // outside any guard
+        (void)junk;
+        trap.run([&] { junk = c.inside(); });
+        trap.run([] {});  // what the statement raised is no part of the next one
+        EXPECT_EQ(codes, c.code ? std::vector<int>{c.code} : std::vector<int>{}) << c.what;
+    }
 }
 
 TEST(Trap, WithoutAHandlerTheFailurePropagates) {
