@@ -86,7 +86,7 @@ bad_answers=("abc" "1e39" "-1e40" "-1" "99" "2.5" "$long" "\x01\x02" "\x1b" "\x1
              "\"a,b\"" "a,b" "," "..\\\\UP" "A/B" "a:b" "BINARY" "EMPTY" "HALF"
              "WRONG" "HUGE" "FIRING" "ONELINE" "DIRINP" "\\\\NOSUCH\\\\"
              "none" "1e-30" "0.0001" "0" "1e38")
-random_may_change='ENGINE\.CON|DEMO\..*|NEW\..*'
+random_may_change='ENGINE\.CON|(DEMO|NEW|BINARY|EMPTY|HALF|WRONG|HUGE|FIRING|ONELINE)\..*'  # a run may save over any of them
 random_limits=(1 4)
 
 # A full disk under DISPLAY/SAVE and PRINT: after Abort the listing or table is given
