@@ -96,7 +96,7 @@ struct SixBarModule {
     float six_bar_step_count = 0;
     float six_bar_step_index = 0;  // the row the solver fills
     float stage_one_theta4 = 0;    // rad, of the step being solved (stage-two report)
-    float six_bar_results_flag = 0;
+    float results_valid_flag = 0;
     float calculation_abort_flag = 0;
 };
 
