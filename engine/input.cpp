@@ -14,9 +14,9 @@
 #include "engine/design.h"
 #include "engine/design_file.h"
 #include "engine/design_limits.h"
+#include "engine/design_listing.h"
 #include "engine/error_trap.h"
 #include "engine/examples.h"
-#include "engine/listing.h"
 #include "platform/console.h"
 
 namespace engine {
