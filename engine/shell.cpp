@@ -12,6 +12,7 @@
 #include "common/shared.h"
 #include "common/start_up.h"
 #include "engine/assemble.h"
+#include "engine/balance.h"
 #include "engine/calculate.h"
 #include "engine/design.h"
 #include "engine/design_listing.h"

@@ -11,6 +11,7 @@
 
 #include "common/scripted_pc.h"
 #include "engine/assemble.h"
+#include "engine/balance.h"
 #include "engine/calculate.h"
 #include "engine/engine_forces.h"
 #include "engine/examples.h"

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/scripted_pc.h"
+#include "engine/balance.h"
 #include "engine/calculate.h"
 #include "fresh_engine.h"
 

@@ -13,6 +13,7 @@
 
 #include "common/scripted_pc.h"
 #include "engine/assemble.h"
+#include "engine/balance.h"
 #include "engine/calculate.h"
 #include "engine/flywheel.h"
 #include "engine/input.h"
