@@ -9,6 +9,7 @@
 #include "common/prompts.h"
 #include "engine/design.h"
 #include "engine/print.h"
+#include "engine/result_choice.h"
 #include "platform/console.h"
 
 namespace engine {

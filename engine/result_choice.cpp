@@ -2,6 +2,8 @@
 // result into the work curves with its label, caption and axis letter, the
 // shaking and joint sub-menus, and the copies between result arrays and the work
 // curves. Called by the print and plot menus, ASSEMBLE and FLYWHEEL.
+#include "engine/result_choice.h"
+
 #include <cmath>
 #include <vector>
 
@@ -10,7 +12,6 @@
 #include "engine/assemble.h"
 #include "engine/design.h"
 #include "engine/plot.h"
-#include "engine/print.h"
 #include "platform/console.h"
 
 namespace engine {

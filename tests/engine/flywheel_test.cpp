@@ -15,7 +15,7 @@
 #include "engine/calculate.h"
 #include "engine/examples.h"
 #include "engine/flywheel.h"
-#include "engine/print.h"
+#include "engine/result_choice.h"
 #include "fresh_engine.h"
 #include "platform/numfmt.h"
 

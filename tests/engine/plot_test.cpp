@@ -8,7 +8,7 @@
 #include "engine/calculate.h"
 #include "engine/examples.h"
 #include "engine/plot.h"
-#include "engine/print.h"
+#include "engine/result_choice.h"
 #include "fresh_engine.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/scripted_pc.h"
-#include "engine/print.h"
+#include "engine/result_choice.h"
 #include "fresh_engine.h"
 
 namespace {
