@@ -11,7 +11,7 @@
 #include "common/prompts.h"
 #include "engine/assemble.h"
 #include "engine/design.h"
-#include "engine/plot.h"
+#include "engine/power_charts.h"
 #include "platform/console.h"
 
 namespace engine {

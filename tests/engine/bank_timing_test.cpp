@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "common/scripted_pc.h"
+#include "engine/animate.h"
 #include "engine/assemble.h"
 #include "engine/calculate.h"
 #include "engine/examples.h"
 #include "engine/input.h"
-#include "engine/plot.h"
 #include "fresh_engine.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/calculate.h"
 #include "engine/examples.h"
 #include "engine/plot.h"
+#include "engine/power_charts.h"
 #include "engine/result_choice.h"
 #include "fresh_engine.h"
 
