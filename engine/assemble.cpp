@@ -9,6 +9,7 @@
 #include "common/numeric.h"
 #include "common/output.h"
 #include "common/prompts.h"
+#include "engine/balance_report.h"
 #include "engine/engine_forces.h"
 #include "engine/error_trap.h"
 #include "engine/result_choice.h"

@@ -9,7 +9,7 @@
 
 #include "common/numeric.h"
 #include "common/prompts.h"
-#include "engine/assemble.h"
+#include "engine/balance_report.h"
 #include "engine/design.h"
 #include "engine/power_charts.h"
 #include "platform/console.h"
