@@ -12,7 +12,7 @@
 #include "engine/design.h"
 #include "engine/design_limits.h"
 #include "engine/error_trap.h"
-#include "engine/input.h"
+#include "engine/keyboard_dialog.h"
 #include "platform/console.h"
 
 namespace engine {

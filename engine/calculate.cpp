@@ -7,8 +7,8 @@
 
 #include "common/numeric.h"
 #include "common/prompts.h"
+#include "engine/derived_data.h"
 #include "engine/error_trap.h"
-#include "engine/input.h"
 #include "platform/console.h"
 
 namespace engine {

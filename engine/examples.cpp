@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "engine/derived_data.h"
 #include "engine/design.h"
-#include "engine/input.h"
 
 namespace engine {
 

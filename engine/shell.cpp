@@ -14,6 +14,7 @@
 #include "engine/assemble.h"
 #include "engine/balance.h"
 #include "engine/calculate.h"
+#include "engine/derived_data.h"
 #include "engine/design.h"
 #include "engine/design_listing.h"
 #include "engine/error_trap.h"

@@ -15,8 +15,9 @@
 #include "engine/assemble.h"
 #include "engine/balance.h"
 #include "engine/calculate.h"
+#include "engine/derived_data.h"
 #include "engine/flywheel.h"
-#include "engine/input.h"
+#include "engine/keyboard_dialog.h"
 #include "fresh_engine.h"
 
 namespace {
