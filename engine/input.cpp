@@ -70,6 +70,22 @@ void reset_bank_numbers() {
 
 }  // namespace
 
+void engine_load_example(int item) {
+    switch (item) {
+        case 3: engine_load_example_inline4_flat_crank(); break;
+        case 4: engine_load_example_inline4_alternate(); break;
+        case 5: engine_load_example_inline4_cross_a(); break;
+        case 6: engine_load_example_inline4_cross_b(); break;
+        case 7: engine_load_example_inline6(); break;
+        case 8: engine_load_example_v8(); break;
+        case 9: engine_load_example_w12(); break;
+        case 10: engine_load_example_inline2_two_stroke(); break;
+        case 11: engine_load_example_inline5(); break;
+        case 12: engine_load_example_v6(); break;
+        case 13: engine_load_example_opposed2(); break;
+    }
+}
+
 void engine_input_menu() {
     EngineModule& m = em();
     const int choice = choose_input_method();

@@ -5,5 +5,7 @@
 namespace engine {
 
 void engine_input_menu();
+// Loads the example of input item 3..13 through its routine.
+void engine_load_example(int item);
 
 }  // namespace engine

@@ -14,7 +14,7 @@
 #include "engine/balance.h"
 #include "engine/calculate.h"
 #include "engine/engine_forces.h"
-#include "engine/examples.h"
+#include "engine/input.h"
 #include "fresh_engine.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "engine/assemble.h"
 #include "engine/calculate.h"
 #include "engine/derived_data.h"
-#include "engine/examples.h"
+#include "engine/input.h"
 #include "fresh_engine.h"
 
 namespace {

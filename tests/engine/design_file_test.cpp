@@ -12,7 +12,7 @@
 #include "common/scripted_pc.h"
 #include "engine/calculate.h"
 #include "engine/design_file.h"
-#include "engine/examples.h"
+#include "engine/input.h"
 #include "fresh_engine.h"
 #include "platform/scratch_folder.h"
 #include "support/crlf_lines.h"

@@ -6,7 +6,7 @@
 #include "common/scripted_pc.h"
 #include "engine/assemble.h"
 #include "engine/calculate.h"
-#include "engine/examples.h"
+#include "engine/input.h"
 #include "engine/plot.h"
 #include "engine/power_charts.h"
 #include "engine/result_choice.h"

@@ -5,7 +5,7 @@
 #include <stdlib.h>
 
 #include "common/scripted_pc.h"
-#include "engine/examples.h"
+#include "engine/input.h"
 #include "fresh_engine.h"
 
 namespace {
