@@ -159,8 +159,6 @@ std::string hidden_mode_code() {
     return "9172";
 }
 
-bool hidden_mode() { return em().user_name == hidden_mode_name(); }
-
 bool engine_hidden_mode_password() {
     const std::string code = hidden_mode_code();
     pc::println();
