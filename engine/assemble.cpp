@@ -9,9 +9,10 @@
 #include "common/numeric.h"
 #include "common/output.h"
 #include "common/prompts.h"
+#include "engine/balance_report.h"
 #include "engine/engine_forces.h"
 #include "engine/error_trap.h"
-#include "engine/print.h"
+#include "engine/result_choice.h"
 #include "platform/console.h"
 
 namespace engine {

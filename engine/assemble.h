@@ -1,8 +1,9 @@
-// ASSEMBLE of the engine analyser: the assembly dialogs (phase-angle rules, phase
-// angles, firing order, power-stroke angles, arrangement, spacing), the
-// superposition of the cylinders' gas force and torque, the harmonic sums of the
-// phase angles and the three-screen balance report. Called by the main menu; the
-// balance report also by the result selection (result 12).
+// ASSEMBLE of the engine analyser (main-menu item 7): the assembly dialogs
+// (phase-angle rules, phase angles, firing order, power-stroke angles,
+// arrangement, spacing), the superposition of the cylinders' gas force and torque
+// and the harmonic sums of the phase angles. Called by the main menu; the bank of
+// a cylinder also by the animation, the firing arrangement also by the power
+// charts.
 #pragma once
 #include "engine/design.h"
 
@@ -21,11 +22,6 @@ int harmonic_bank_of(int cylinder);
 // (firing position 1).
 void superpose_cylinders();
 
-void show_balance_condition();
-void show_balance_header();
-void show_harmonic_balance(const std::string& first_name, const std::string& second_name,
-                           const HarmonicSums& sums, int first_order, int second_order);
-void show_inertia_torque_balance(const HarmonicSums& sums);
 void show_phase_angle_rules(float stroke_cycle);
 void show_firing_arrangement();
 void ask_cylinder_spacing(float& cylinder_spacing);

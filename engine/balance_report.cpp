@@ -1,10 +1,11 @@
 // The balance report of ASSEMBLE (and result 12): three screens of the harmonic
 // sums of the phase angles, orders 1, 2, 4 and 6 for the forces and moments and 1
 // to 3 for the inertia torque. Called by ASSEMBLE and the result selection.
+#include "engine/balance_report.h"
+
 #include "common/numeric.h"
 #include "common/output.h"
 #include "common/prompts.h"
-#include "engine/assemble.h"
 #include "platform/console.h"
 
 namespace engine {

@@ -1,16 +1,14 @@
-// CALCULATE (main-menu item 3) and BALANCE (item 6): the speed and rod-count
-// dialogs, the single cylinder at 241 crank angles, the built-in pressure pulse
-// and the crank counterweight (its size and angle asked again while they are
-// impossible or too large to compute with). Called by the main menu.
+// CALCULATE (main-menu item 3): the speed and rod-count dialogs, the single
+// cylinder at 241 crank angles and the built-in pressure pulse. Called by the
+// main menu; the parts of a step also by the balance.
 #include "engine/calculate.h"
 
 #include <cmath>
 
 #include "common/numeric.h"
 #include "common/prompts.h"
-#include "engine/design_limits.h"
+#include "engine/derived_data.h"
 #include "engine/error_trap.h"
-#include "engine/input.h"
 #include "platform/console.h"
 
 namespace engine {
@@ -18,39 +16,6 @@ namespace engine {
 namespace {
 
 constexpr double pi = 3.141592654;
-
-// The sines and cosines of one step, computed once and reused.
-struct StepAngles {
-    double theta = 0;  // radians
-    double c1 = 1, s1 = 0, c2 = 1, s2 = 0, s3 = 0;
-};
-
-StepAngles step_angles(double degrees) {
-    StepAngles a;
-    a.theta = degrees / mech::degrees_per_radian;
-    a.c1 = std::cos(a.theta);
-    a.s1 = std::sin(a.theta);
-    a.c2 = std::cos(2 * a.theta);
-    a.s2 = std::sin(2 * a.theta);
-    a.s3 = std::sin(3 * a.theta);
-    return a;
-}
-
-// Crank radius, rod length and their ratios of the run.
-struct RunGeometry {
-    float r = 0, l = 0, q = 0, q2 = 0, q_squared = 0;
-};
-
-RunGeometry run_geometry() {
-    const EngineDesign& d = em().design;
-    RunGeometry g;
-    g.r = d.crank_radius;
-    g.l = d.rod_length;
-    g.q2 = static_cast<float>(g.r / (static_cast<double>(g.l) * 2));
-    g.q = static_cast<float>(static_cast<double>(g.r) / g.l);
-    g.q_squared = g.q * g.q;
-    return g;
-}
 
 void store_motion(int i, const RunGeometry& g, const StepAngles& a) {
     EngineModule& m = em();
@@ -108,19 +73,6 @@ void store_pin_forces(int i, const RunGeometry& g, const StepAngles& a) {
     p.y(i, 4) = static_cast<float>(p.y(i, 1) + lm.crank_mass_at_crankpin * rw2 * a.s1);
 }
 
-// The friction torque of step i from the pin forces stored for it.
-void store_friction_torque(int i, const RunGeometry& g, const StepAngles& a) {
-    EngineModule& m = em();
-    const EngineDesign& d = m.design;
-    const PinForces& p = m.engine_pin_forces;
-    const double main_bearing = std::hypot(double(p.x(i, 4)), double(p.y(i, 4)));
-    const double crankpin = std::hypot(double(p.x(i, 1)), double(p.y(i, 1)));
-    m.curves.friction_torque(i) = static_cast<float>(
-        -d.friction_coefficient * (main_bearing * d.main_journal_diameter / 2 +
-                                   crankpin * d.crankpin_journal_diameter / 2 +
-                                   p.y(i, 3) * static_cast<double>(g.r) * (g.q * a.c1 + 1) * a.s1));
-}
-
 void cylinder_step(int i, const RunGeometry& g) {
     EngineCurves& c = em().curves;
     const float degrees = static_cast<float>(3 * i);
@@ -135,37 +87,43 @@ void cylinder_step(int i, const RunGeometry& g) {
     store_friction_torque(i, g, a);
 }
 
-void counterweight_step(int i, const RunGeometry& g) {
-    EngineModule& m = em();
-    const EngineDesign& d = m.design;
-    const float phi = static_cast<float>(3 * i) + d.counterweight_angle;
-    pc::locate(12, 10);
-    pc::print("Crank Angle = " + platform::printed_number(static_cast<float>(3 * i)));
-    pc::locate(12, 35);
-    pc::println("Counterweight Angle = " + platform::printed_number(phi));
-    const double radians = phi / mech::degrees_per_radian;
-    const double force = static_cast<double>(d.counterweight_mass) * d.counterweight_radius *
-                         m.omega_squared;
-    const float fx = static_cast<float>(force * std::cos(radians));
-    const float fy = static_cast<float>(force * std::sin(radians));
-    ShakingTable& f = m.engine_shaking_force;
-    f(i, 1, 1, 0) += fx;
-    f(i, 1, 1, 2) += fx;
-    f(i, 1, 2, 0) += fy;
-    f(i, 1, 2, 2) += fy;
-    m.engine_pin_forces.x(i, 4) += fx;
-    m.engine_pin_forces.y(i, 4) += fy;
-    store_friction_torque(i, g, step_angles(3.0 * i));
-}
-
-void ask_counterweight_value(const std::string& prompt, float& value, const ValueRule& rule) {
-    show_lumped_masses();
-    ask_value(prompt, value, rule);
-}
-
 std::string rounded(float x) { return platform::printed_number(x); }
 
 }  // namespace
+
+RunGeometry run_geometry() {
+    const EngineDesign& d = em().design;
+    RunGeometry g;
+    g.r = d.crank_radius;
+    g.l = d.rod_length;
+    g.q2 = static_cast<float>(g.r / (static_cast<double>(g.l) * 2));
+    g.q = static_cast<float>(static_cast<double>(g.r) / g.l);
+    g.q_squared = g.q * g.q;
+    return g;
+}
+
+StepAngles step_angles(double degrees) {
+    StepAngles a;
+    a.theta = degrees / mech::degrees_per_radian;
+    a.c1 = std::cos(a.theta);
+    a.s1 = std::sin(a.theta);
+    a.c2 = std::cos(2 * a.theta);
+    a.s2 = std::sin(2 * a.theta);
+    a.s3 = std::sin(3 * a.theta);
+    return a;
+}
+
+void store_friction_torque(int i, const RunGeometry& g, const StepAngles& a) {
+    EngineModule& m = em();
+    const EngineDesign& d = m.design;
+    const PinForces& p = m.engine_pin_forces;
+    const double main_bearing = std::hypot(double(p.x(i, 4)), double(p.y(i, 4)));
+    const double crankpin = std::hypot(double(p.x(i, 1)), double(p.y(i, 1)));
+    m.curves.friction_torque(i) = static_cast<float>(
+        -d.friction_coefficient * (main_bearing * d.main_journal_diameter / 2 +
+                                   crankpin * d.crankpin_journal_diameter / 2 +
+                                   p.y(i, 3) * static_cast<double>(g.r) * (g.q * a.c1 + 1) * a.s1));
+}
 
 void engine_calculate() {
     EngineModule& m = em();
@@ -291,59 +249,6 @@ void compute_gas_force(platform::Table1<float>& gas_force, float kind) {
     if (m.design.stroke_cycle != 2) return;
     for (int i = 2 * h; i <= 3 * h; ++i) gas_force(i) = gas_force(i - 2 * h);
     for (int i = h; i <= 2 * h; ++i) gas_force(i) = gas_force(i + 2 * h);
-}
-
-void engine_balance_crank() {
-    EngineModule& m = em();
-    EngineDesign& d = m.design;
-    if (m.flags.calculated == 0) {
-        pc::println("Use item 3 on Main Menu FIRST");
-        mech::press_any_key();
-        return;
-    }
-    if (m.flags.assembled == 1) {
-        pc::println("You have already assembled the engine - too late to balance individual "
-                    "cranks - recalculate for one cyl - item 3 on main menu");
-        mech::press_any_key();
-        return;
-    }
-    if (m.flags.balanced == 1) compute_cylinder_forces();
-    ask_counterweight_value("Enter MASS of COUNTERWEIGHT you wish to place on CRANK ",
-                            d.counterweight_mass, not_negative_value);
-    ask_counterweight_value("Enter RADIUS at which counterweight will be placed ",
-                            d.counterweight_radius, not_negative_value);
-    ask_counterweight_value("Enter ANGLE vs. crankpin at which counterweight will be placed ",
-                            d.counterweight_angle, any_value);
-    pc::cls();
-    RunGeometry g;
-    main_trap().assign(g, run_geometry);
-    for (int i = 0; i <= engine_angle_steps; ++i)
-        main_trap().run_keeping([&] { counterweight_step(i, g); }, m.curves, m.engine_shaking_force,
-                                m.engine_pin_forces);
-    m.flags.balanced = 1;
-}
-
-void show_lumped_masses() {
-    const EngineModule& m = em();
-    const EngineDesign& d = m.design;
-    const LumpedMasses& lm = d.masses;
-    const std::string at_r = " at " + rounded(mech::round3(d.crank_radius));
-    pc::cls();
-    pc::locate(3, 1);
-    pc::println("This routine allows you to balance each crank");
-    pc::println();
-    auto line = [](const std::string& text) {
-        pc::println(text);
-        pc::println();
-    };
-    line(" CRANKSHAFT MASS 'concentrated' at Crankpin is  " + rounded(mech::round4(lm.crank_mass_at_crankpin)) + at_r + " R.");
-    line(" You have " + rounded(d.rods_per_crankpin) + " Connecting rods on each Crankpin");
-    line(" CON-ROD MASS 'concentrated' at Crankpin is     " + rounded(mech::round4(lm.rod_mass_at_crankpin)) + at_r + " R.");
-    line(" COMBINED MASS 'concentrated' @ Crankpin is     " + rounded(mech::round4(lm.crankpin_mass)) + at_r + "R.");
-    pc::println();
-    line(" CON-ROD MASS 'concentrated' at Wristpin is     " + rounded(mech::round4(lm.rod_mass_at_wristpin)));
-    line(" Present PISTON MASS is                         " + rounded(mech::round4(d.piston_mass)));
-    line(" COMBINED MASS concentrated at each Wristpin is " + rounded(lm.wristpin_mass));
 }
 
 }  // namespace engine

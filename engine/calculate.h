@@ -1,7 +1,7 @@
-// CALCULATE and BALANCE of the engine analyser: one slider-crank cylinder over two
-// crank turns (piston motion, gas force, shaking force harmonics, torques, pin
-// forces, friction) and the counterweight on its crank. Called by the main menu;
-// compute_cylinder_forces also by the balance and the tests.
+// CALCULATE of the engine analyser (main-menu item 3): one slider-crank cylinder
+// over two crank turns (piston motion, gas force, shaking force harmonics,
+// torques, pin forces, friction). Called by the main menu; compute_cylinder_forces
+// and the parts of a step also by the balance.
 #pragma once
 #include "engine/design.h"
 
@@ -20,7 +20,20 @@ void compute_gas_force(platform::Table1<float>& gas_force, float kind);
 // The gas pressure in psi at the point u (0..1) of the pulse.
 float gas_pressure(float u, float kind);
 
-void engine_balance_crank();
-void show_lumped_masses();
+// Crank radius, rod length and their ratios of the run.
+struct RunGeometry {
+    float r = 0, l = 0, q = 0, q2 = 0, q_squared = 0;
+};
+RunGeometry run_geometry();
+
+// The sines and cosines of one step, computed once and reused.
+struct StepAngles {
+    double theta = 0;  // radians
+    double c1 = 1, s1 = 0, c2 = 1, s2 = 0, s3 = 0;
+};
+StepAngles step_angles(double degrees);
+
+// The friction torque of step i from the pin forces stored for it.
+void store_friction_torque(int i, const RunGeometry& g, const StepAngles& a);
 
 }  // namespace engine

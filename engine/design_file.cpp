@@ -11,10 +11,10 @@
 #include "common/design_file_io.h"
 #include "common/prompts.h"
 #include "common/shared.h"
+#include "engine/derived_data.h"
 #include "engine/design.h"
 #include "engine/design_limits.h"
 #include "engine/error_trap.h"
-#include "engine/input.h"
 #include "platform/console.h"
 
 namespace engine {

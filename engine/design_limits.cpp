@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine/design.h"
 #include "platform/numfmt.h"
 
 namespace engine {
@@ -24,6 +25,10 @@ std::string value_refusal(float value, const ValueRule& rule, bool name_limit) {
 
 std::string reenter_message(const std::string& refusal) {
     return "This value " + refusal + " - please reenter";
+}
+
+bool cylinder_count_valid(float count) {
+    return count >= 1 && count <= max_cylinders && count == std::floor(count);
 }
 
 }  // namespace engine

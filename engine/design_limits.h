@@ -50,4 +50,7 @@ std::string value_refusal(float value, const ValueRule& rule, bool name_limit = 
 // " - please reenter".
 std::string reenter_message(const std::string& refusal);
 
+// True when a cylinder count is a whole number from 1 to 12.
+bool cylinder_count_valid(float count);
+
 }  // namespace engine

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "engine/derived_data.h"
 #include "engine/design.h"
-#include "engine/input.h"
 
 namespace engine {
 
@@ -75,7 +75,10 @@ const std::string& engine_example_menu_text(int item) {
     return examples().at(static_cast<size_t>(item - 3)).menu_text;
 }
 
-void engine_load_example(int item) {
+namespace {
+
+// The example of input item 3..13 over the common example values.
+void load(int item) {
     const Example& e = examples().at(static_cast<size_t>(item - 3));
     EngineModule& m = em();
     EngineDesign& d = m.design;
@@ -101,16 +104,18 @@ void engine_load_example(int item) {
     }
 }
 
-void engine_load_example_inline4_flat_crank() { engine_load_example(3); }
-void engine_load_example_inline4_alternate() { engine_load_example(4); }
-void engine_load_example_inline4_cross_a() { engine_load_example(5); }
-void engine_load_example_inline4_cross_b() { engine_load_example(6); }
-void engine_load_example_inline6() { engine_load_example(7); }
-void engine_load_example_v8() { engine_load_example(8); }
-void engine_load_example_w12() { engine_load_example(9); }
-void engine_load_example_inline2_two_stroke() { engine_load_example(10); }
-void engine_load_example_inline5() { engine_load_example(11); }
-void engine_load_example_v6() { engine_load_example(12); }
-void engine_load_example_opposed2() { engine_load_example(13); }
+}  // namespace
+
+void engine_load_example_inline4_flat_crank() { load(3); }
+void engine_load_example_inline4_alternate() { load(4); }
+void engine_load_example_inline4_cross_a() { load(5); }
+void engine_load_example_inline4_cross_b() { load(6); }
+void engine_load_example_inline6() { load(7); }
+void engine_load_example_v8() { load(8); }
+void engine_load_example_w12() { load(9); }
+void engine_load_example_inline2_two_stroke() { load(10); }
+void engine_load_example_inline5() { load(11); }
+void engine_load_example_v6() { load(12); }
+void engine_load_example_opposed2() { load(13); }
 
 }  // namespace engine

@@ -21,7 +21,5 @@ void engine_load_example_opposed2();
 
 // The input-menu line of example item 3..13.
 const std::string& engine_example_menu_text(int item);
-// Loads example item 3..13.
-void engine_load_example(int item);
 
 }  // namespace engine

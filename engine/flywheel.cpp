@@ -11,6 +11,7 @@
 #include "common/prompts.h"
 #include "engine/error_trap.h"
 #include "engine/print.h"
+#include "engine/result_choice.h"
 #include "platform/console.h"
 
 namespace engine {

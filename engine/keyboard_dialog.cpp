@@ -3,14 +3,16 @@
 // radius, L/R, masses, centres of gravity, speeds, friction and journals; a value
 // that would make the engine impossible is asked again with its reason. Called
 // by the input menu; the checked value prompt also by the balance dialog.
+#include "engine/keyboard_dialog.h"
+
 #include <cctype>
 #include <cmath>
 
 #include "common/numeric.h"
 #include "common/prompts.h"
+#include "engine/derived_data.h"
 #include "engine/design.h"
 #include "engine/design_limits.h"
-#include "engine/input.h"
 #include "platform/console.h"
 
 namespace engine {

@@ -9,6 +9,7 @@
 #include "engine/design.h"
 #include "engine/error_trap.h"
 #include "engine/print.h"
+#include "engine/result_choice.h"
 #include "platform/console.h"
 
 namespace engine {

@@ -2,15 +2,16 @@
 // result into the work curves with its label, caption and axis letter, the
 // shaking and joint sub-menus, and the copies between result arrays and the work
 // curves. Called by the print and plot menus, ASSEMBLE and FLYWHEEL.
+#include "engine/result_choice.h"
+
 #include <cmath>
 #include <vector>
 
 #include "common/numeric.h"
 #include "common/prompts.h"
-#include "engine/assemble.h"
+#include "engine/balance_report.h"
 #include "engine/design.h"
-#include "engine/plot.h"
-#include "engine/print.h"
+#include "engine/power_charts.h"
 #include "platform/console.h"
 
 namespace engine {

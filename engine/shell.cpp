@@ -12,13 +12,15 @@
 #include "common/shared.h"
 #include "common/start_up.h"
 #include "engine/assemble.h"
+#include "engine/balance.h"
 #include "engine/calculate.h"
+#include "engine/derived_data.h"
 #include "engine/design.h"
+#include "engine/design_listing.h"
 #include "engine/error_trap.h"
 #include "engine/examples.h"
 #include "engine/flywheel.h"
 #include "engine/input.h"
-#include "engine/listing.h"
 #include "engine/plot.h"
 #include "engine/print.h"
 #include "platform/console.h"
@@ -156,8 +158,6 @@ std::string hidden_mode_code() {
     if (setting && *setting) return setting;
     return "9172";
 }
-
-bool hidden_mode() { return em().user_name == hidden_mode_name(); }
 
 bool engine_hidden_mode_password() {
     const std::string code = hidden_mode_code();

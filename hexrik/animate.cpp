@@ -8,8 +8,10 @@
 #include "common/output.h"
 #include "common/prompts.h"
 #include "common/shared.h"
+#include "hexrik/animate.h"
 #include "hexrik/design.h"
-#include "hexrik/output.h"
+#include "hexrik/menu_items.h"
+#include "hexrik/plot.h"
 #include "linkage/animation_dialogs.h"
 #include "linkage/animation_frame.h"
 #include "linkage/calc_dialogs.h"
@@ -104,7 +106,7 @@ void six_bar_animate() {
     TwoStageDesign& d = m.design;
     const std::string& mode = m.config.screen_mode;
     pc::cls();
-    if (m.six_bar_results_flag == 0) {
+    if (m.results_valid_flag == 0) {
         mech::show_no_data_message();
         return;
     }

@@ -3,7 +3,9 @@
 // step for each row. Called by the main menu and the input menu.
 #include "common/numeric.h"
 #include "common/prompts.h"
+#include "hexrik/calculate.h"
 #include "hexrik/design.h"
+#include "hexrik/menu_items.h"
 #include "hexrik/solver.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/crank_runs.h"
@@ -23,7 +25,7 @@ namespace {
 void drop_previous_results() {
     SixBarModule& m = hx();
     m.results.clear();
-    m.six_bar_results_flag = 0;
+    m.results_valid_flag = 0;
     m.calculation_abort_flag = 0;
 }
 
@@ -38,7 +40,7 @@ bool run_aborted() {
     SixBarModule& m = hx();
     if (m.calculation_abort_flag != 1) return false;
     m.calculation_abort_flag = 0;
-    m.six_bar_results_flag = 0;
+    m.results_valid_flag = 0;
     return true;
 }
 

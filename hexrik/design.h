@@ -93,7 +93,7 @@ struct SixBarModule {
     float six_bar_step_count = 0;
     float six_bar_step_index = 0;  // the row the solver fills
     float stage_one_theta4 = 0;    // rad, of the step being solved (stage-two report)
-    float six_bar_results_flag = 0;
+    float results_valid_flag = 0;
     float calculation_abort_flag = 0;
     // The step of the last crank-angle range (an example's, or the one the range
     // dialog last took): the dialog offers it when the design's step reads as 0,

@@ -11,8 +11,9 @@
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "hexrik/design.h"
+#include "hexrik/design_file.h"
 #include "hexrik/error_trap.h"
-#include "hexrik/input.h"
+#include "hexrik/examples.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/design_file_items.h"
 #include "linkage/design_file_layout.h"
@@ -76,7 +77,7 @@ mech::LinkageDesignFile common_items() {
     f.options = {d.trace_option, d.pause_option, d.suppress_links_option, d.carried_option1,
                  d.carried_option2};
     f.link_or_point_choice = d.link_or_point_choice;
-    f.line68_value = m.six_bar_results_flag;
+    f.line68_value = m.results_valid_flag;
     f.angle_range = m.config.angle_range;
     f.plot_style = d.plot_style;
     f.calculation_mode_again = d.calculation_mode;
@@ -135,7 +136,7 @@ void take_over(const mech::LinkageDesignFile& f, const OwnBlock* block, float sc
     d.calculation_mode = f.calculation_mode_again;
     d.print_step = f.print_step;
     six_bar_derive_design_data();
-    m.six_bar_results_flag = 0;
+    m.results_valid_flag = 0;
 }
 
 // The run settings of a file read whole: the common lines, with the assembly codes

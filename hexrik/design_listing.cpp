@@ -11,8 +11,9 @@
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "hexrik/design.h"
+#include "hexrik/design_file.h"
 #include "hexrik/error_trap.h"
-#include "hexrik/input.h"
+#include "hexrik/menu_items.h"
 #include "platform/console.h"
 
 namespace hexrik {

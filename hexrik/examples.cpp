@@ -8,7 +8,7 @@
 #include "common/numeric.h"
 #include "common/output.h"
 #include "hexrik/design.h"
-#include "hexrik/input.h"
+#include "hexrik/examples.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/crank_runs.h"
 #include "platform/numfmt.h"

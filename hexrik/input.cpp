@@ -10,9 +10,13 @@
 #include "common/output.h"
 #include "common/prompts.h"
 #include "common/shared.h"
+#include "hexrik/calculate.h"
 #include "hexrik/design.h"
+#include "hexrik/design_file.h"
 #include "hexrik/error_trap.h"
+#include "hexrik/examples.h"
 #include "hexrik/input.h"
+#include "hexrik/menu_items.h"
 #include "hexrik/solver.h"
 #include "linkage/input_menu.h"
 #include "platform/console.h"
@@ -158,7 +162,7 @@ void six_bar_input_menu() {
     if (item == 0) return;
     if (item == 1) {
         six_bar_enter_design_data();
-        m.six_bar_results_flag = 0;
+        m.results_valid_flag = 0;
     } else if (item == 2) {
         if (!read_design_from_file()) return;
     } else {

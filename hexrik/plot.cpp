@@ -11,7 +11,9 @@
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "hexrik/design.h"
-#include "hexrik/output.h"
+#include "hexrik/menu_items.h"
+#include "hexrik/plot.h"
+#include "hexrik/print.h"
 #include "linkage/animation_dialogs.h"
 #include "linkage/result_output.h"
 #include "platform/console.h"
@@ -136,7 +138,7 @@ void prepare_item(int item) {
 void six_bar_plot_menu() {
     for (;;) {
         pc::cls();
-        if (hx().six_bar_results_flag == 0) {
+        if (hx().results_valid_flag == 0) {
             mech::show_no_data_message();
             return;
         }

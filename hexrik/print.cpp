@@ -12,7 +12,8 @@
 #include "common/shared.h"
 #include "hexrik/design.h"
 #include "hexrik/error_trap.h"
-#include "hexrik/output.h"
+#include "hexrik/menu_items.h"
+#include "hexrik/print.h"
 #include "linkage/result_output.h"
 #include "platform/console.h"
 
@@ -146,7 +147,7 @@ void six_bar_choose_coupler_point_stage() {
 void six_bar_print_menu() {
     for (;;) {
         pc::cls();
-        if (hx().six_bar_results_flag == 0) {
+        if (hx().results_valid_flag == 0) {
             mech::show_no_data_message();
             return;
         }

@@ -15,9 +15,8 @@
 #include "common/start_up.h"
 #include "hexrik/design.h"
 #include "hexrik/error_trap.h"
-#include "hexrik/input.h"
-#include "hexrik/output.h"
-#include "hexrik/solver.h"
+#include "hexrik/examples.h"
+#include "hexrik/menu_items.h"
 #include "linkage/banner.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
@@ -114,7 +113,7 @@ void six_bar_set_start_values() {
     d.trace_option = d.pause_option = d.suppress_links_option = d.carried_option1 = "N";
     d.carried_option2 = "Y";
     d.link_or_point_choice = 1;
-    m.six_bar_results_flag = 0;
+    m.results_valid_flag = 0;
     d.plot_style = 2;
     d.calculation_mode = 3;
     d.print_step = 10;

@@ -15,7 +15,7 @@
 #include "common/prompts.h"
 #include "hexrik/design.h"
 #include "hexrik/error_trap.h"
-#include "hexrik/input.h"
+#include "hexrik/examples.h"
 #include "hexrik/solver.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/four_bar_kinematics.h"
@@ -299,8 +299,8 @@ void six_bar_solve_step() {
         }
         platform::check_arithmetic();
         store_stage_two(m.results, i, two, one.omega[0]);
-        m.six_bar_results_flag = 1;
-    }, m.results, m.stage_one_theta4, m.six_bar_results_flag);
+        m.results_valid_flag = 1;
+    }, m.results, m.stage_one_theta4, m.results_valid_flag);
 }
 
 void six_bar_report_stage_one_grashof() {

@@ -10,9 +10,10 @@
 #include <functional>
 
 #include "engine/assemble.h"
+#include "engine/balance.h"
 #include "engine/calculate.h"
 #include "engine/engine_forces.h"
-#include "engine/examples.h"
+#include "engine/input.h"
 #include "fresh_engine.h"
 #include "support/scripted_pc.h"
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/balance.h"
 #include "engine/calculate.h"
 #include "fresh_engine.h"
 #include "support/scripted_pc.h"

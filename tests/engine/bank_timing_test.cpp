@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/animate.h"
 #include "engine/assemble.h"
 #include "engine/calculate.h"
-#include "engine/examples.h"
+#include "engine/derived_data.h"
 #include "engine/input.h"
-#include "engine/plot.h"
 #include "fresh_engine.h"
 #include "support/scripted_pc.h"
 

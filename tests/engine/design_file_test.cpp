@@ -11,7 +11,7 @@
 
 #include "engine/calculate.h"
 #include "engine/design_file.h"
-#include "engine/examples.h"
+#include "engine/input.h"
 #include "fresh_engine.h"
 #include "support/crlf_lines.h"
 #include "support/scratch_folder.h"

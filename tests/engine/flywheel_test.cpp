@@ -12,9 +12,9 @@
 
 #include "engine/assemble.h"
 #include "engine/calculate.h"
-#include "engine/examples.h"
 #include "engine/flywheel.h"
-#include "engine/print.h"
+#include "engine/input.h"
+#include "engine/result_choice.h"
 #include "fresh_engine.h"
 #include "platform/numfmt.h"
 #include "support/scripted_pc.h"

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "engine/assemble.h"
+#include "engine/balance.h"
 #include "engine/calculate.h"
+#include "engine/derived_data.h"
 #include "engine/flywheel.h"
-#include "engine/input.h"
+#include "engine/keyboard_dialog.h"
 #include "fresh_engine.h"
 #include "support/scripted_pc.h"
 

@@ -5,9 +5,10 @@
 
 #include "engine/assemble.h"
 #include "engine/calculate.h"
-#include "engine/examples.h"
+#include "engine/input.h"
 #include "engine/plot.h"
-#include "engine/print.h"
+#include "engine/power_charts.h"
+#include "engine/result_choice.h"
 #include "fresh_engine.h"
 #include "support/scripted_pc.h"
 

@@ -2,7 +2,7 @@
 // text colours back on a colour screen, whatever was chosen.
 #include <gtest/gtest.h>
 
-#include "engine/print.h"
+#include "engine/result_choice.h"
 #include "fresh_engine.h"
 #include "support/scripted_pc.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "engine/examples.h"
+#include "engine/input.h"
 #include "fresh_engine.h"
 #include "support/scripted_pc.h"
 

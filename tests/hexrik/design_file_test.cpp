@@ -11,8 +11,11 @@
 
 #include "common/error_trap.h"
 #include "common/shared.h"
+#include "hexrik/calculate.h"
 #include "hexrik/design.h"
+#include "hexrik/design_file.h"
 #include "hexrik/error_trap.h"
+#include "hexrik/examples.h"
 #include "hexrik/input.h"
 #include "hexrik/solver.h"
 #include "linkage/calc_dialogs.h"
@@ -132,7 +135,7 @@ TEST_F(SixBarFile, ADesignReadsBackAsItWasWritten) {
         d.motion.time_start = 0.5f, d.motion.time_final = 2.25f, d.motion.time_step = 0.125f;
         d.trace_option = "Y";
         hx().config.angle_range = "180";
-        hx().six_bar_results_flag = 1;
+        hx().results_valid_flag = 1;
         const Snapshot written = snapshot();
         const std::vector<std::string> lines = test::lines_of(save("DEMO"));
         ASSERT_EQ(lines.size(), 72u);
@@ -144,7 +147,7 @@ TEST_F(SixBarFile, ADesignReadsBackAsItWasWritten) {
         load_other_design();
         EXPECT_EQ(load("DEMO"), 0);
         expect_same(written, snapshot());
-        EXPECT_EQ(hx().six_bar_results_flag, 0);
+        EXPECT_EQ(hx().results_valid_flag, 0);
         EXPECT_TRUE(screen_shows("File C:DEMO.IP6 successfully read"));
     }
     // The quarter-degree step reads back as 19 steps to 5 degrees, not as 0 (whole
@@ -367,7 +370,7 @@ TEST_F(SixBarFile, AfterReadingAOnePositionFourBarFileTheCrankAngleDialogOffersT
         EXPECT_EQ(test::step_offered(all), offered);
         EXPECT_EQ(d.motion.range_step_text, offered);
         EXPECT_EQ(hx().six_bar_step_count, 0);  // from 30 to 30: one row
-        EXPECT_EQ(hx().six_bar_results_flag, 1);
+        EXPECT_EQ(hx().results_valid_flag, 1);
         EXPECT_NEAR(hx().results.link_angles(0, 0), 30, 1e-3);
     }
     // A typed 0: failure 11 in the linkage module's trap, and "go on" keeps it.

@@ -8,8 +8,9 @@
 #include "common/error_trap.h"
 #include "common/shared.h"
 #include "hexrik/design.h"
+#include "hexrik/design_file.h"
 #include "hexrik/error_trap.h"
-#include "hexrik/input.h"
+#include "hexrik/examples.h"
 #include "hexrik/solver.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
@@ -47,7 +48,7 @@ TEST_F(FailedStatement, AStepWhoseSecondStageFailsKeepsItsRowAndTheDesignFile) {
     for (int k = 0; k <= 6; ++k) t.link_angles(4, k) = 77;
     t.point_positions(4, 0) = -2;
     t.velocity_ratios(4, 0) = 1.5f;
-    hx().six_bar_results_flag = 0;
+    hx().results_valid_flag = 0;
     hx().design.l5 = 0;
     const std::string before = save("BEFORE");
     hexrik::TwoStageDesign& d = hx().design;
@@ -62,7 +63,7 @@ TEST_F(FailedStatement, AStepWhoseSecondStageFailsKeepsItsRowAndTheDesignFile) {
     for (int k = 0; k <= 6; ++k) EXPECT_EQ(t.link_angles(4, k), 77) << k;
     EXPECT_EQ(t.point_positions(4, 0), -2);
     EXPECT_EQ(t.velocity_ratios(4, 0), 1.5f);
-    EXPECT_EQ(hx().six_bar_results_flag, 0);
+    EXPECT_EQ(hx().results_valid_flag, 0);
     EXPECT_EQ(save("AFTER"), before);
 }
 

@@ -10,11 +10,14 @@
 
 #include "common/error_trap.h"
 #include "common/shared.h"
+#include "hexrik/animate.h"
+#include "hexrik/calculate.h"
 #include "hexrik/design.h"
 #include "hexrik/error_trap.h"
-#include "hexrik/input.h"
-#include "hexrik/output.h"
-#include "hexrik/solver.h"
+#include "hexrik/examples.h"
+#include "hexrik/menu_items.h"
+#include "hexrik/plot.h"
+#include "hexrik/print.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
 #include "support/scripted_pc.h"
@@ -50,7 +53,7 @@ protected:
         example();
         pc.type("\n\n\n\n");
         hexrik::six_bar_calculate_crank_angles();
-        ASSERT_EQ(hx().six_bar_results_flag, 1);
+        ASSERT_EQ(hx().results_valid_flag, 1);
     }
     long count(int colour) const { return std::count(picture.begin(), picture.end(), colour); }
     ScriptedPc pc;

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "hexrik/calculate.h"
 #include "hexrik/design.h"
 #include "hexrik/error_trap.h"
-#include "hexrik/input.h"
+#include "hexrik/examples.h"
 #include "hexrik/solver.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/linkage_trap.h"
@@ -74,10 +75,10 @@ protected:
         d.omega2_current = omega2;
         d.motion.alpha2 = alpha2;
         hx().six_bar_step_index = static_cast<float>(row);
-        hx().six_bar_results_flag = 0;
+        hx().results_valid_flag = 0;
         pc.type("\n\n");
         hexrik::six_bar_solve_step();
-        const bool solved = hx().six_bar_results_flag == 1;
+        const bool solved = hx().results_valid_flag == 1;
         if (solved) pc.presenter().keys.clear();
         return solved;
     }
@@ -196,7 +197,7 @@ TEST_F(SixBarSolver, TheExamplesRunTheirDefaultRangeWithoutAReport) {
         hexrik::six_bar_calculate_crank_angles();
         EXPECT_FALSE(pc.keys_left());
         EXPECT_EQ(hx().six_bar_step_count, ex.steps);
-        EXPECT_EQ(hx().six_bar_results_flag, 1);
+        EXPECT_EQ(hx().results_valid_flag, 1);
         EXPECT_EQ(pc.transcript().find("Cannot CONNECT"), std::string::npos);
         EXPECT_NEAR(hx().results.link_angles(ex.steps, 0), 360, 1e-3);
     }
@@ -358,7 +359,7 @@ TEST_F(SixBarSolver, AOnePositionRunWithTheCrankAtRestWritesNoRatios) {
     hexrik::six_bar_load_example_watt_two_coupler_curves();
     pc.type("30\n0\n0\n");  // theta2, omega2, alpha2
     hexrik::six_bar_calculate_one_position();
-    EXPECT_EQ(hx().six_bar_results_flag, 1);
+    EXPECT_EQ(hx().results_valid_flag, 1);
     for (int c = 0; c < 2; ++c) {
         EXPECT_EQ(hx().results.velocity_ratios(0, c), 0);
         EXPECT_EQ(hx().results.mechanical_advantages(0, c), 0);
@@ -393,12 +394,12 @@ TEST_F(SixBarSolver, AnAbortLeavesNoResultsAndTheNextRunGoesThrough) {
     pc.type("30\n\n\n");   // one position: theta2, omega2, alpha2
     pc.type("\n1\n");      // the report's key, then abort
     hexrik::six_bar_calculate_one_position();
-    EXPECT_EQ(hx().six_bar_results_flag, 0);
+    EXPECT_EQ(hx().results_valid_flag, 0);
     hx().design.l6 = l6;
     pc.type("\n\n\n\n");
     hexrik::six_bar_calculate_crank_angles();
     EXPECT_FALSE(pc.keys_left());
-    EXPECT_EQ(hx().six_bar_results_flag, 1);
+    EXPECT_EQ(hx().results_valid_flag, 1);
     EXPECT_NEAR(hx().results.link_angles(36, 0), 360, 1e-3);
 }
 
@@ -410,12 +411,12 @@ TEST_F(SixBarSolver, ACalculationAbandonedInItsDialogsLeavesNoResults) {
     hexrik::six_bar_load_example_watt_two_coupler_curves();
     pc.type("\n\n\n\n");
     hexrik::six_bar_calculate_crank_angles();
-    ASSERT_EQ(hx().six_bar_results_flag, 1);
+    ASSERT_EQ(hx().results_valid_flag, 1);
     // start, a final angle whose step count overflows, the step; "return to main menu"
     pc.type("\n1e39\n1\n1\n");
     EXPECT_THROW(hexrik::six_bar_calculate_crank_angles(), platform::ReturnToMainMenu);
     EXPECT_FALSE(pc.keys_left());
-    EXPECT_EQ(hx().six_bar_results_flag, 0);
+    EXPECT_EQ(hx().results_valid_flag, 0);
     EXPECT_EQ(hx().results.link_angles(1, 0), 0);
 }
 
@@ -425,7 +426,7 @@ TEST_F(SixBarSolver, AbortingATimeRunStopsItWithNoResults) {
     pc.type("\n\n\n\n\n\n");  // time range, theta2 at time zero, omega2, alpha2
     pc.type("\n1\n");
     hexrik::six_bar_calculate_time_steps();
-    EXPECT_EQ(hx().six_bar_results_flag, 0);
+    EXPECT_EQ(hx().results_valid_flag, 0);
     EXPECT_EQ(hx().calculation_abort_flag, 0);
     EXPECT_EQ(hx().six_bar_step_count, 20);
 }
@@ -442,7 +443,7 @@ TEST_F(SixBarSolver, ATimeRunFollowsTheCrankUnderConstantAcceleration) {
         hexrik::six_bar_calculate_time_steps();
         ASSERT_FALSE(pc.keys_left());
         ASSERT_EQ(hx().six_bar_step_count, 20);
-        ASSERT_EQ(hx().six_bar_results_flag, 1);
+        ASSERT_EQ(hx().results_valid_flag, 1);
         const auto k = linkage();
         SCOPED_TRACE(hx().design.title);
         std::map<std::string, Quantity> q;

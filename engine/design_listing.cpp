@@ -1,7 +1,7 @@
 // The design listing on channel 1 (screen, printer or a "DAT" report file) and,
 // beside a report file, the design file written with the same drive, directory
 // and name. Called by the main menu and the input menu.
-#include "engine/listing.h"
+#include "engine/design_listing.h"
 
 #include "common/design_file_io.h"
 #include "common/numeric.h"

@@ -1,7 +1,7 @@
-// PRINT, PLOT and ANIMATE of the six-bar analyser: the PRINT SELECT and PLOT
-// SELECT menus, the point and link prompts, the result tables (screen, printer or
-// an "OP6" report file), the graphs with their title and side legend, and the
-// animation with both coupler curves. Called by the main menu.
+// The six-bar analyser's PRINT item (main menu item 4): the PRINT SELECT menu,
+// the point and link prompts that the PLOT item shares, and the result tables
+// with their headings, to the screen, the printer or an "OP6" report file. Also
+// the choice that PRINT and PLOT hand on to their tables and graphs.
 #pragma once
 #include <string>
 
@@ -16,8 +16,8 @@ struct SixBarOutputChoice {
 
 SixBarOutputChoice& six_bar_output_choice();
 
-void six_bar_print_menu();
-void six_bar_plot_menu();
+// six_bar_print_menu is declared in menu_items.h.
+
 void six_bar_choose_point();
 void six_bar_choose_link();
 // The stage question of the coupler-point items: point 2 or 5 and its title.
@@ -26,11 +26,5 @@ void six_bar_print_scalar_heading(int stage);
 void six_bar_print_scalar_table(int stage);
 void six_bar_print_vector_heading();
 void six_bar_print_vector_table();
-void six_bar_plot_results();
-void six_bar_draw_plot_title();
-void six_bar_draw_plot_legend();
-
-void six_bar_animate();
-void six_bar_autoscale_animation();
 
 }  // namespace hexrik
