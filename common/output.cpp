@@ -32,7 +32,7 @@ platform::Channel& out() { return channels()[output_channel]; }
 // The output job on channel 1: one listing or one set of tables, from the open to
 // the close. A report file is written through a temporary file that replaces the
 // old one only when the whole job went out.
-struct OutputJob {
+struct JobState {
     bool report_file = false;
     // No more writes: the open failed and the user went on, or the user gave up
     // after a full disk.
@@ -40,8 +40,8 @@ struct OutputJob {
     std::string path;
 };
 
-OutputJob& job() {
-    static OutputJob j;
+JobState& job() {
+    static JobState j;
     return j;
 }
 
@@ -73,10 +73,8 @@ void run_for_report(const TrapVariant& module, const std::function<void()>& stat
     trap.run(statement);
 }
 
-// One line on the output channel, as one guarded statement.
-void write_line(const std::string& s) {
-    write_output(comsub1_variant(), [&](platform::Channel& c) { c.put(s + "\r\n"); });
-}
+// This module's own lines of the output job.
+constexpr OutputJob comsub1_output{comsub1_variant};
 
 // A notice at the end of an output job, on a screen of its own that is cleared
 // after the key (the caller draws its next screen on a clean one); at column 15,
@@ -96,7 +94,7 @@ void show_job_notice(const std::string& notice) {
 // writes of the job are dropped.
 void reopen_output(const std::string& device, bool report_file) {
     close_output_job();
-    job() = OutputJob{report_file, false, device};
+    job() = JobState{report_file, false, device};
     auto open = [&] {
         channels().open(output_channel, device, platform::OpenMode::Output,
                         {.replace_safely = report_file});
@@ -235,9 +233,39 @@ void write_output(const TrapVariant& module, const std::function<void(platform::
     });
 }
 
+void OutputJob::text(const std::string& s) const { write_output_text(module_(), s); }
+
+void OutputJob::number(float x) const { write_output_number(module_(), x); }
+
+void OutputJob::end_line() const { text("\r\n"); }
+
+void OutputJob::line(const std::string& s) const { text(s + "\r\n"); }
+
+void OutputJob::zone() const {
+    piece([](platform::Channel& c) { c.next_zone(); });
+}
+
+void OutputJob::tab(int column) const {
+    piece([column](platform::Channel& c) { c.tab(column); });
+}
+
+void OutputJob::piece(const Write& write) const { write_output(module_(), write); }
+
+void OutputJob::listing_line(const Write& write) const { write_output_line(module_(), write); }
+
+void OutputJob::start_heading() const {
+    const OutputOwner o = owner_();
+    pc::cls();
+    print_heading_in_table_colours(o.user_name, o.design_number, o.version, o.screen_mode);
+}
+
+void OutputJob::next_line(float& line_count, const std::function<void()>& heading) const {
+    table_row_done(owner_().destination, line_count, heading);
+}
+
 bool close_output_job() {
     platform::Machine& m = platform::machine();
-    const OutputJob ended = job();
+    const JobState ended = job();
     const bool print_job = m.printer.busy();
     auto close = [] { channels().close(output_channel); };
     if (ended.dropped) {
@@ -253,7 +281,7 @@ bool close_output_job() {
     } else {
         comsub1_trap().run(close);
     }
-    job() = OutputJob{};
+    job() = JobState{};
     // The printout the platform could only keep in a file: where it is.
     if (print_job && !m.printer.busy() && !channels().printer_notice().empty())
         show_job_notice(channels().printer_notice());
@@ -264,7 +292,7 @@ bool close_output_job() {
 }
 
 void show_output_target() {
-    const OutputJob& j = job();
+    const JobState& j = job();
     if (j.dropped || j.path.empty() || platform::same_ignoring_case(j.path, "SCRN:")) return;
     const bool printer = platform::same_ignoring_case(j.path, "LPT1:");
     pc::locate(7, 1);
@@ -456,7 +484,7 @@ void table_page_break(float destination, float& line_count, float& new_page) {
     } else if (destination == 1) {
         if (line_count > 54) {
             print_table_title(session().shared_screen_mode);
-            write_line("\f");
+            comsub1_output.line("\f");
             line_count = 6;
             new_page = 1;
         }
@@ -468,13 +496,13 @@ void end_table_output(float destination, float last_table, const std::string& sc
         wait_for_key();
         pc::cls();
     } else if (destination == 1) {
-        write_line("");
-        write_line("");
+        comsub1_output.line("");
+        comsub1_output.line("");
         print_table_title(screen_mode);
         if (last_table == 1) {
-            write_line("\f");
+            comsub1_output.line("\f");
         } else {
-            for (int i = 0; i < 4; ++i) write_line("");
+            for (int i = 0; i < 4; ++i) comsub1_output.line("");
         }
     }
 }
@@ -496,9 +524,9 @@ void end_design_listing(float destination, const std::string& screen_mode,
 
 void print_table_title(const std::string& screen_mode) {
     if (screen_mode != "C") pc::color(platform::index_of(colours().title_colour));
-    write_line("");
-    write_line("");
-    write_line(std::string(12, ' ') + table_title);
+    comsub1_output.line("");
+    comsub1_output.line("");
+    comsub1_output.line(std::string(12, ' ') + table_title);
     if (screen_mode != "C")
         set_console_colours(colours().text_colour, colours().background_colour);
 }
@@ -509,9 +537,9 @@ void print_output_heading(const std::string& program_name, const std::string& us
     if (screen_mode != "C")
         set_console_colours(colours().text_colour, colours().background_colour);
     std::string time = platform::clock_time();
-    write_line("  " + program_name + " " + version + "    " + user_name + "   Design # " +
-               platform::printed_number(design_number) + "  " + platform::clock_date() +
-               "  at  " + time.substr(0, 5));
+    comsub1_output.line("  " + program_name + " " + version + "    " + user_name + "   Design # " +
+                        platform::printed_number(design_number) + "  " + platform::clock_date() +
+                        "  at  " + time.substr(0, 5));
 }
 
 void print_heading_in_table_colours(const std::string& user_name, float design_number,

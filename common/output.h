@@ -33,6 +33,55 @@ void write_output_number(const TrapVariant& module, float x);
 void write_output_line(const TrapVariant& module,
                        const std::function<void(platform::Channel&)>& write);
 
+// What the headings and page control of a program's tables take from it: the
+// heading line's user name, design number and version, the screen mode of the
+// colours, and the destination of the job.
+struct OutputOwner {
+    const std::string& user_name;
+    float design_number;
+    const std::string& version;
+    const std::string& screen_mode;
+    float destination;
+};
+
+// The output job as one module writes it: each write one write_output through the
+// module's trap (the variant that module() returns). A print or listing file binds
+// one to its program's trap, and for tables to its program's heading data and
+// destination (owner()), e.g.
+//
+//     constexpr mech::OutputJob output{four_bar_trap_variant, [] { ... }};
+//     output.line("Crank Angle");
+class OutputJob {
+public:
+    using Write = std::function<void(platform::Channel&)>;
+
+    constexpr explicit OutputJob(const TrapVariant& (*module)(), OutputOwner (*owner)() = nullptr)
+        : module_(module), owner_(owner) {}
+
+    // One write each: a text, a number in the free format, the line end, a text
+    // and the line end, the next print zone, column n.
+    void text(const std::string& s) const;
+    void number(float x) const;
+    void end_line() const;
+    void line(const std::string& s = "") const;
+    void zone() const;
+    void tab(int column) const;
+    // One write of what write puts on the channel; and one write of a whole line:
+    // write, then the line end.
+    void piece(const Write& write) const;
+    void listing_line(const Write& write) const;
+
+    // A table's heading: a clear screen, then print_heading_in_table_colours with
+    // the owner's data.
+    void start_heading() const;
+    // One table row is done: table_row_done on the owner's destination.
+    void next_line(float& line_count, const std::function<void()>& heading) const;
+
+private:
+    const TrapVariant& (*module_)();
+    OutputOwner (*owner_)();
+};
+
 // Ends the output job: closes channel 1. A report file replaces the old one only
 // when the whole job went out (not after a trap abandoned it part-way); otherwise
 // "File " + name + " was NOT written - the file on disk is unchanged" and a key.

@@ -13,7 +13,7 @@ platform::Trap& camsubs_trap();
 platform::Trap& portsubs_trap();
 
 // The main module's trap as a member of the shared family, for the writes of an
-// output job (mech::write_output).
+// output job (cam_output, a mech::OutputJob).
 const mech::TrapVariant& cam_main_variant();
 // CAMSUBS's trap as a member of the family, for the full-disk choice of the design file.
 const mech::TrapVariant& camsubs_variant();
