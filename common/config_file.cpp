@@ -74,7 +74,7 @@ void first_start(const std::string& program_name, std::string& screen_mode,
     choose_screen_resolution(screen_mode, monitor_type);
     set_default_colours(monitor_type);
     choose_angle_range(angle_range);
-    set_unit_labels_for_program(program_name, labels, n, program_parameter);
+    set_program_unit_labels(labels, n, program_parameter);
     write_config_file(program_name, screen_mode, monitor_type, angle_range, labels, n,
                       program_parameter);
 }

@@ -5,12 +5,9 @@
 
 namespace mech {
 
-void set_unit_labels_for_program(const std::string& program_name, UnitLabels& labels, int n,
-                                 float& program_parameter) {
-    if (program_name == "LOBRIKS") {
-        set_cam_unit_labels(labels, n);
-    } else if (program_name == "ENGINE") {
-        set_engine_unit_labels(labels, n, program_parameter, 0);
+void set_program_unit_labels(UnitLabels& labels, int n, float& program_parameter) {
+    if (const auto dialog = session().profile.set_unit_labels) {
+        dialog(labels, n, program_parameter);
     } else {
         set_linkage_unit_labels(labels, n);
     }

@@ -10,13 +10,13 @@
 #include "common/numeric.h"
 #include "common/output.h"
 #include "common/prompts.h"
-#include "common/units.h"
 #include "engine/design.h"
 #include "engine/design_file.h"
 #include "engine/design_limits.h"
 #include "engine/error_trap.h"
 #include "engine/examples.h"
 #include "engine/listing.h"
+#include "engine/units.h"
 #include "platform/console.h"
 
 namespace engine {

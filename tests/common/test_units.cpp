@@ -4,6 +4,8 @@
 
 #include "common/scripted_pc.h"
 #include "common/units.h"
+#include "engine/units.h"
+#include "lobriks/units.h"
 
 using namespace mech;
 

@@ -4,13 +4,13 @@
 #pragma once
 #include "common/error_trap.h"
 #include "common/shared.h"
-#include "common/units.h"
 #include "engine/design.h"
 #include "engine/error_trap.h"
 #include "engine/input.h"
 #include "engine/assemble.h"
 #include "engine/calculate.h"
 #include "engine/shell.h"
+#include "engine/units.h"
 #include "common/scripted_pc.h"
 #include "platform/machine.h"
 

@@ -6,12 +6,12 @@
 #include "common/output.h"
 #include "common/scripted_pc.h"
 #include "common/shared.h"
-#include "common/units.h"
 #include "lobriks/design.h"
 #include "lobriks/error_trap.h"
 #include "lobriks/input.h"
 #include "lobriks/motion.h"
 #include "lobriks/shell.h"
+#include "lobriks/units.h"
 
 namespace test {
 
