@@ -13,7 +13,12 @@
 #include "common/scripted_pc.h"
 #include "common/shared.h"
 #include "common/trap_variants.h"
+#include "engine/error_trap.h"
+#include "hexrik/error_trap.h"
+#include "lobriks/error_trap.h"
+#include "pentrik/error_trap.h"
 #include "platform/numfmt.h"
+#include "torvalex/error_trap.h"
 
 using mech::session;
 using platform::TrapAction;
