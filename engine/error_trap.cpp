@@ -1,6 +1,7 @@
 // The engine analyser's traps as members of the shared trap family: the main
 // module's (ENGINE) and ENGISUB2's (ENGISUBS) variants as data and the program's
-// own, their installation and program ends. Called by the shell at start-up and by every guarded statement.
+// own, their installation and program ends. Called by the shell at start-up and by
+// every guarded statement.
 #include "engine/error_trap.h"
 
 #include "common/shared.h"

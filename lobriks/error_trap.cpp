@@ -1,5 +1,6 @@
 // The cam designer's traps as members of the shared trap family: the LOBRIKS,
-// CAMSUBS and PORTSUBS variants as data, and on this program's trap objects. Installed by the shell at start-up.
+// CAMSUBS and PORTSUBS variants as data, and on this program's trap objects.
+// Installed by the shell at start-up.
 #include "lobriks/error_trap.h"
 
 #include "lobriks/design.h"

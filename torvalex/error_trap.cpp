@@ -1,6 +1,7 @@
 // The dynamics analyser's two traps as variants of the shared trap family (their
-// data, and the program's own), and the two program ends. The shell installs the traps at start-up; the main
-// module's items and the solver run their statements through them.
+// data, and the program's own), and the two program ends. The shell installs the
+// traps at start-up; the main module's items and the solver run their statements
+// through them.
 #include "torvalex/error_trap.h"
 
 #include "common/shared.h"
