@@ -3,10 +3,10 @@
 // with the crank-angle lines it writes on the text screen, at redline speed.
 #include <benchmark/benchmark.h>
 
-#include "common/units.h"
 #include "engine/calculate.h"
 #include "engine/design.h"
 #include "engine/shell.h"
+#include "engine/units.h"
 #include "platform/machine.h"
 #include "platform/presenter.h"
 

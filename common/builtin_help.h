@@ -9,7 +9,7 @@
 namespace mech {
 
 struct BuiltinHelp {
-    const char* file_name;  // "QUADRIK.HLP"
+    const char* file_name;  // the program name + ".HLP"
     const unsigned char* bytes;
     unsigned long size;
 };

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "common/error_trap.h"
-#include "common/output.h"
+#include "common/file_name_dialog.h"
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "platform/console.h"

@@ -12,7 +12,7 @@
 // the refusal of a file read whole that holds a value on a line that no design
 // can take (a number beyond single precision, or what the caller's check finds).
 // Used by the design files and input menus of every program (through the linkage
-// layout in the linkage programs) and the five-bar file.
+// floor's file layouts in the linkage programs).
 #pragma once
 #include <functional>
 #include <string>

@@ -2,8 +2,9 @@
 // recovery menu for every module; each module describes its own trap as a
 // TrapVariant (module line, disk messages, which disk failures retry, whether the
 // disk-error flag is raised, the report layout, the prompt spacing, the menu
-// wording, the bail-out). The ready-made variants of the five other programs'
-// modules are in common/trap_variants.h.
+// wording, the bail-out). The shared forms that the programs build their modules'
+// variants on are in common/trap_variants.h; each program's own variants are in
+// its error_trap.cpp.
 // Also the two shared-services traps (COMSUB1 and GRAPHSUB), the failure texts,
 // the abort-or-retry question of the design-file readers and writers (and of any
 // file that a full disk stops), and the memory housekeeping. Installed by every
@@ -25,28 +26,29 @@ enum class TrapReport {
     // COMSUB1: the number line and the module line first (for every failure); then
     // for other failures the memory figures and the look-up note.
     NumberThenModuleWithMemory,
-    // GRAPHSUB, LINKSUBS, SYNTHSUB, Zarksub2, ENGISUBS: the number line and the
+    // GRAPHSUB and the sub-modules of the same form: the number line and the
     // module line first; then for other failures an empty line, "Error # n" on its
     // own line, an empty line and the look-up note.
     NumberThenModuleShort,
-    // QUADRIK, PENTRIK, HEXRIK: the module line first; disk failures show only their
+    // The main modules' form: the module line first; disk failures show only their
     // message; other failures the number line, the memory figures, an empty line
     // and the look-up note.
     ModuleThenNumberWithMemory,
-    // TORVALEX, LOBRIKS: the module line first; other failures the number line, the
-    // look-up note at column 5, "There are ... bytes of free memory" at column 15,
-    // the headings and the figures at column 10 in 14-column zones, each of these
-    // after an empty line, and an empty line.
+    // A main module's with the note first: the module line first; other failures
+    // the number line, the look-up note at column 5, "There are ... bytes of free
+    // memory" at column 15, the headings and the figures at column 10 in 14-column
+    // zones, each of these after an empty line, and an empty line.
     ModuleThenNumberNoteFirst,
-    // ENGINE: as ModuleThenNumberNoteFirst, but the three figures one after the
-    // other on their line.
+    // As ModuleThenNumberNoteFirst, but the three figures one after the other on
+    // their line.
     ModuleThenNumberNoteFirstFiguresInLine,
-    // CAMSUBS: the number line with the module line right under it; other failures
-    // an empty line, "Error # n", two empty lines, the free memory, an empty line,
-    // the headings, an empty line, the figures and the look-up note.
+    // A sub-module's with the memory figures: the number line with the module line
+    // right under it; other failures an empty line, "Error # n", two empty lines,
+    // the free memory, an empty line, the headings, an empty line, the figures and
+    // the look-up note.
     NumberAndModuleThenMemory,
-    // PORTSUBS: the number line, an empty line and the module line; other failures
-    // as NumberAndModuleThenMemory with one more empty line before the headings.
+    // As NumberAndModuleThenMemory, but an empty line between the number line and
+    // the module line, and one more empty line before the headings.
     NumberThenModuleThenMemory,
 };
 
@@ -70,12 +72,11 @@ struct TrapVariant {
     bool retry_disk_not_ready = false;
     // True when the trap raises disk_error_flag after a disk failure.
     bool raise_disk_flag = false;
-    // True when the messages of 61, 57 and 71 start with two blanks (TORVALEX).
+    // True when the messages of 61, 57 and 71 start with two blanks.
     bool indented_disk_messages = false;
     TrapReport report = TrapReport::NumberThenModuleWithMemory;
     PromptSpacing spacing = PromptSpacing::BlankBeforeEvery;
-    // Menu lines 2 to 4 (ENGISUBS words them "(i.e., ...)", TORVALEX's line 4 adds
-    // "and lose data").
+    // Menu lines 2 to 4 (a variant may word them its own way).
     std::string retry_line = "  2 - Resume where error occurred (ie. try again)";
     std::string next_line = "  3 - Resume at next statement (ie. ignore and proceed)";
     std::string bail_out_line = "  4 - Bail out of this program (ie. give up)";

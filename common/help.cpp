@@ -128,13 +128,6 @@ void show_help_topics() {
     }
 }
 
-// Whether the angle-range topic tells the caller through argument 7. The engine
-// analyser passes its pressure factor there, which the angle range must leave
-// alone (it would scale the gas forces and be stored as line 4).
-bool angle_topic_flags_argument7(const std::string& program_name) {
-    return program_name != "ENGINE";
-}
-
 }  // namespace
 
 void help_menu(const std::string& program_name, std::string& screen_mode, std::string& angle_range,
@@ -162,10 +155,10 @@ void help_menu(const std::string& program_name, std::string& screen_mode, std::s
             store();
         } else if (choice == 6) {
             choose_angle_range(angle_range);
-            if (angle_topic_flags_argument7(program_name)) argument7 = 1;
+            if (session().profile.angle_topic_sets_argument7) argument7 = 1;
             store();
         } else if (choice == 7) {
-            set_unit_labels_for_program(program_name, labels, n, argument7);
+            set_program_unit_labels(labels, n, argument7);
             store();
         } else if (choice == 8) {
             choose_animation_delay();

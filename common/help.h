@@ -9,12 +9,12 @@
 
 namespace mech {
 
-// Runs until the user leaves. argument7 is the program's own number (the four-bar
-// analyser's recalculation flag, the engine's pressure factor, ...): topic 6 (the
-// angle range) sets it to 1 in every program but the engine analyser, whose
-// pressure factor it leaves as it was; topic 7 passes it to the engine units
-// dialog; it is written as line 4 of the configuration file whenever a topic
-// rewrites the file.
+// Runs until the user leaves. argument7 is the program's own number (a
+// recalculation flag, or a stored value of the program's own): topic 6 (the angle
+// range) sets it to 1 when the program's profile says so
+// (angle_topic_sets_argument7) and leaves it as it was otherwise; topic 7 passes
+// it to the program's units dialog; it is written as line 4 of the configuration
+// file whenever a topic rewrites the file.
 void help_menu(const std::string& program_name, std::string& screen_mode, std::string& angle_range,
                std::string& monitor_type, UnitLabels& labels, int n, float& argument7);
 // The same over a program's configuration (its n unit labels).

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "common/numeric.h"
-#include "common/output.h"
+#include "common/number_text.h"
 #include "common/prompts.h"
 #include "common/shared.h"
 #include "platform/console.h"

@@ -1,12 +1,12 @@
-// The plot frame of every x-y and polar plot of the linkage and engine programs:
-// the graphics screens and pixel viewports by screen mode, the world windows with
-// their guards against an empty plot, the axes, tic marks and dashed grid, the
-// scale labels, the polar axes and their names, the polar style menu, the palette
-// entry of the background grey and the text-row offset of the cam plots.
-// set_graphics_screen, set_palette_rgb, text_row_offset, draw_x_axis_labels and
-// draw_tic_marks belong to COMSUB1; the others to GRAPHSUB. Called by the plot,
-// animation and diagram routines of every program. Text positions are the
-// zero-based (column, row) cells of print_at.
+// The plot frame of the programs' x-y and polar plots: the graphics screens and
+// pixel viewports by screen mode, the world windows with their guards against an
+// empty plot, the axes, tic marks and dashed grid, the scale labels, the polar
+// axes and their names, the polar style menu, the palette entry of the background
+// grey and the text-row offset of a screen mode. set_graphics_screen,
+// set_palette_rgb, text_row_offset, draw_x_axis_labels and draw_tic_marks belong
+// to COMSUB1; the others to GRAPHSUB. Called by the plot, animation and diagram
+// routines of every program. Text positions are the zero-based (column, row) cells
+// of print_at.
 #pragma once
 #include <string>
 
@@ -17,8 +17,8 @@ namespace mech {
 void set_graphics_screen(const std::string& screen_mode, float fill_colour);
 // The graphics mode and a whole-screen viewport.
 void set_plot_screen(const std::string& screen_mode, float fill_colour);
-// The plot areas: x-y plots, the engine analyser's x-y plots with a wider legend
-// column, and polar plots. Filled with the fill colour only in mode "V".
+// The plot areas: x-y plots, x-y plots with a wider legend column, and polar
+// plots. Filled with the fill colour only in mode "V".
 void set_plot_viewport(const std::string& screen_mode, float fill_colour);
 void set_plot_viewport_indented(const std::string& screen_mode, float fill_colour);
 void set_polar_viewport(const std::string& screen_mode, float fill_colour);

@@ -1,7 +1,5 @@
-// Units systems and unit labels: the shared units menu, and the label tables of the
-// linkage programs, the engine analyser and the cam designer (module COMSUB1).
-// Called at the first start and by the help menu; the engine analyser's examples
-// call the engine routine without its dialog.
+// Units systems and unit labels (see units.h): the words of the four systems, the
+// shared units menu and the linkage labels.
 #include "common/units.h"
 
 #include <string>
@@ -13,36 +11,6 @@
 namespace mech {
 
 namespace {
-
-// The words of one units system that the label tables are built from.
-struct SystemWords {
-    const char* length;
-    const char* short_length;  // cam
-    const char* force;
-    const char* cam_force;
-    const char* mass;          // linkage and engine
-    const char* inertia;       // linkage
-    const char* cam_mass;
-    const char* cam_inertia;
-};
-
-const SystemWords& words_of(int system) {
-    static const SystemWords words[4] = {
-        {"Inches", "In", "Pound", "Lb", "Lb - Sec^2 / Inch = 'Blobs'", "Inch - Lb - Sec^2",
-         "Lb-Sec^2/In = Blobs", "Inch-Lb-Sec^2"},
-        {"Feet", "Ft", "Pound", "Lb", "Lb - Sec^2 / Foot = Slugs", "Foot - Lb - Sec^2",
-         "Lb-Sec^2/Ft = Slugs", "Ft-Lb-Sec^2"},
-        {"Meters", "M", "Newton", "N", "Kilograms", "Kilogram - Meter^2", "Kg", "Kg-M^2"},
-        {"Cm", "Cm", "Dyne", "Dyne", "Grams", "Gram - Cm^2", "Grams", "Gram-Cm^2"},
-    };
-    if (system < 1 || system > 4) platform::raise_failure(9);
-    return words[system - 1];
-}
-
-// Copies elements 1..n of the scratch table into the caller's labels.
-void copy_labels(const platform::Table1<std::string>& scratch, UnitLabels& labels, int n) {
-    for (int i = 1; i <= n; ++i) labels(i) = scratch(i);
-}
 
 void show_units_table() {
     struct Row {
@@ -76,6 +44,23 @@ void show_units_table() {
 
 }  // namespace
 
+const UnitsSystemWords& units_system_words(int system) {
+    static const UnitsSystemWords words[4] = {
+        {"Inches", "In", "Pound", "Lb", "Lb - Sec^2 / Inch = 'Blobs'", "Inch - Lb - Sec^2",
+         "Lb-Sec^2/In = Blobs", "Inch-Lb-Sec^2"},
+        {"Feet", "Ft", "Pound", "Lb", "Lb - Sec^2 / Foot = Slugs", "Foot - Lb - Sec^2",
+         "Lb-Sec^2/Ft = Slugs", "Ft-Lb-Sec^2"},
+        {"Meters", "M", "Newton", "N", "Kilograms", "Kilogram - Meter^2", "Kg", "Kg-M^2"},
+        {"Cm", "Cm", "Dyne", "Dyne", "Grams", "Gram - Cm^2", "Grams", "Gram-Cm^2"},
+    };
+    if (system < 1 || system > 4) platform::raise_failure(9);
+    return words[system - 1];
+}
+
+void copy_unit_labels(const platform::Table1<std::string>& table, UnitLabels& labels, int n) {
+    for (int i = 1; i <= n; ++i) labels(i) = table(i);
+}
+
 void choose_units_system(float& system) {
     for (;;) {
         pc::cls();
@@ -104,7 +89,7 @@ void choose_units_system(float& system) {
 }
 
 void fill_linkage_unit_labels(int system, UnitLabels& labels, int n) {
-    const SystemWords& w = words_of(system);
+    const UnitsSystemWords& w = units_system_words(system);
     std::string length = w.length, force = w.force;
     platform::Table1<std::string> scratch(0, 15);
     scratch(1) = "Degrees";
@@ -122,48 +107,7 @@ void fill_linkage_unit_labels(int system, UnitLabels& labels, int n) {
     scratch(13) = w.inertia;
     scratch(14) = "Radians/Sec^3";
     scratch(15) = length + "/Sec^3";
-    copy_labels(scratch, labels, n);
-}
-
-void fill_engine_unit_labels(int system, UnitLabels& labels, int n) {
-    const SystemWords& w = words_of(system);
-    std::string length = w.length, force = w.force;
-    platform::Table1<std::string> scratch(0, 20);
-    scratch(1) = length;
-    scratch(2) = length + "/Sec";
-    scratch(3) = length + "/Sec^2";
-    for (int i : {4, 9, 10, 13, 14}) scratch(i) = force + "s";
-    for (int i : {5, 6, 7, 8, 15, 16, 17, 18, 19}) scratch(i) = force + "-" + length;
-    scratch(11) = "";
-    scratch(12) = "";
-    scratch(20) = w.mass;
-    copy_labels(scratch, labels, n);
-}
-
-void fill_cam_unit_labels(int system, UnitLabels& labels, int n) {
-    const SystemWords& w = words_of(system);
-    std::string length = w.length, short_length = w.short_length, force = w.cam_force;
-    platform::Table1<std::string> scratch(0, 10);
-    scratch(1) = length;
-    scratch(2) = short_length + "/Sec";
-    scratch(3) = short_length + "/Sec^2";
-    scratch(4) = short_length + "/Sec^3";
-    scratch(5) = "Degrees";
-    scratch(6) = length;
-    scratch(7) = force + "s";
-    scratch(8) = force + "-" + length;
-    scratch(9) = w.cam_mass;
-    scratch(10) = w.cam_inertia;
-    copy_labels(scratch, labels, n);
-}
-
-float pressure_factor_for_system(int system) {
-    switch (system) {
-        case 2: return 144;
-        case 3: return static_cast<float>(39.3701 * 39.3701 * 4.448);
-        case 4: return static_cast<float>(444800 / (2.54 * 2.54));
-        default: return 1;
-    }
+    copy_unit_labels(scratch, labels, n);
 }
 
 void set_linkage_unit_labels(UnitLabels& labels, int n) {
@@ -172,19 +116,5 @@ void set_linkage_unit_labels(UnitLabels& labels, int n) {
     fill_linkage_unit_labels(platform::index_of(system), labels, n);
 }
 
-void set_cam_unit_labels(UnitLabels& labels, int n) {
-    float system = 1;
-    choose_units_system(system);
-    fill_cam_unit_labels(platform::index_of(system), labels, n);
-}
-
-void set_engine_unit_labels(UnitLabels& labels, int n, float& pressure_factor, float no_dialog) {
-    pressure_factor = 1;
-    float system = 1;
-    if (no_dialog != 1) choose_units_system(system);
-    int chosen = platform::index_of(system);
-    fill_engine_unit_labels(chosen, labels, n);
-    pressure_factor = pressure_factor_for_system(chosen);
-}
 
 }  // namespace mech

@@ -20,21 +20,14 @@ constexpr int output_channel = 1;
 
 platform::Channels& channels() { return platform::machine().channels; }
 
-// One line of the listing, as one write of the output job through the main trap.
-template <class F>
-void listing_line(F&& write) {
-    mech::write_output_line(engine_trap_variant(), write);
-}
-
-void empty_line() {
-    listing_line([](platform::Channel&) {});
-}
+// The lines of the listing, each one write of the output job through the main trap.
+constexpr mech::OutputJob output{engine_trap_variant};
 
 // An empty line, then a line that starts in the second print zone.
 template <class F>
 void zone_line(F&& write) {
-    empty_line();
-    listing_line([&](platform::Channel& c) {
+    output.line();
+    output.listing_line([&](platform::Channel& c) {
         c.next_zone();
         write(c);
     });
@@ -76,7 +69,7 @@ void list_design() {
 // followed by the separator.
 template <class F>
 void list_per_cylinder(const std::string& separator, F&& value) {
-    listing_line([&](platform::Channel& c) {
+    output.listing_line([&](platform::Channel& c) {
         c.next_zone();
         for (int k = 1; k <= platform::index_of(em().design.cylinders); ++k)
             c.text(number_text(value(k)) + separator);
@@ -90,10 +83,10 @@ void list_cylinder_tables() {
         c.text("Crankpin Phase angles :          Vee Angle = " + number_text(m.design.vee_angle));
     });
     if (assembled) list_per_cylinder(" ", [&](int k) { return mech::round0(m.cylinder.phase_angle(k)); });
-    empty_line();
+    output.line();
     zone_line([](platform::Channel& c) { c.text("Cylinder Firing Order : "); });
     if (assembled) list_per_cylinder(" ", [&](int k) { return m.cylinder.firing_order(k); });
-    empty_line();
+    output.line();
     zone_line([](platform::Channel& c) {
         c.text("Crankshaft Power Stroke Angles (in Firing Order): ");
     });
@@ -101,7 +94,7 @@ void list_cylinder_tables() {
         list_per_cylinder("", [&](int k) {
             return mech::round0(m.cylinder.power_angle(m.cylinder.firing_order(k)));
         });
-    empty_line();
+    output.line();
 }
 
 // The design file beside the report file, unless the user gave up the listing
@@ -142,7 +135,7 @@ void show_engine_dimensions() {
     const std::string& length = labels(1);
     if (m.config.screen_mode != "C")
         mech::set_console_colours(mech::colours().text_colour, mech::colours().background_colour);
-    listing_line([&](platform::Channel& c) {
+    output.listing_line([&](platform::Channel& c) {
         c.next_zone();
         c.text(d.kind_text + " is " + number_text(d.stroke_cycle) + " Stroke cycle, " +
                number_text(d.cylinders) + " Cylinder " + d.type_text +
@@ -174,7 +167,7 @@ void show_engine_dimensions() {
         c.text("Main Bearing Journal Dia. = " + number_text(d.main_journal_diameter) +
                "   Crankpin Journal Dia. = " + number_text(d.crankpin_journal_diameter));
     });
-    empty_line();
+    output.line();
 }
 
 }  // namespace engine

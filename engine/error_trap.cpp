@@ -1,11 +1,31 @@
 // The engine analyser's traps as members of the shared trap family: the main
-// module's (ENGINE) and ENGISUB2's (ENGISUBS) variants, their installation and
-// program ends. Called by the shell at start-up and by every guarded statement.
+// module's (ENGINE) and ENGISUB2's (ENGISUBS) variants as data and the program's
+// own, their installation and program ends. Called by the shell at start-up and by
+// every guarded statement.
 #include "engine/error_trap.h"
 
 #include "common/shared.h"
-#include "common/trap_variants.h"
 #include "engine/design.h"
+
+namespace mech {
+
+TrapVariant engine_main_trap_variant(const MainModuleHooks& h) {
+    TrapVariant t = main_module_form("   Error encountered in main module ENGINE", h);
+    t.report = TrapReport::ModuleThenNumberNoteFirstFiguresInLine;
+    t.spacing = PromptSpacing::TwoBeforeFirstOneBeforeRepeat;
+    return t;
+}
+
+TrapVariant engine_sub_trap_variant(platform::Trap* trap) {
+    TrapVariant t = retrying_sub_module_form("              Trapped in module ENGISUBS", trap);
+    t.spacing = PromptSpacing::TwoBeforeFirstOneBeforeRepeat;
+    t.retry_line = "  2 - Resume where error occurred (i.e., try again)";
+    t.next_line = "  3 - Resume at next statement (i.e., ignore and proceed)";
+    t.bail_out_line = "  4 - Bail out of this program (i.e., give up)";
+    return t;
+}
+
+}  // namespace mech
 
 namespace engine {
 

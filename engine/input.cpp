@@ -14,6 +14,7 @@
 #include "engine/error_trap.h"
 #include "engine/examples.h"
 #include "engine/keyboard_dialog.h"
+#include "engine/units.h"
 #include "platform/console.h"
 
 namespace engine {

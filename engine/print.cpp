@@ -16,25 +16,14 @@ namespace engine {
 
 namespace {
 
-// The writes of a table, each one write of the output job through the main trap
-// (after a full disk the user may give the job up: nothing more is written).
-template <class F>
-void write_piece(F&& write) {
-    mech::write_output(engine_trap_variant(), write);
+// What the tables' headings and page control take from the program.
+mech::OutputOwner table_owner() {
+    const EngineModule& m = em();
+    return {m.user_name, m.design_number, m.version, m.config.screen_mode, m.output_destination};
 }
-void write(const std::string& text) {
-    write_piece([&](platform::Channel& c) { c.put(text); });
-}
-void write_zone() {
-    write_piece([](platform::Channel& c) { c.next_zone(); });
-}
-void end_line() {
-    write_piece([](platform::Channel& c) { c.newline(); });
-}
-void write_line(const std::string& text = "") {
-    write(text);
-    end_line();
-}
+
+// The output job of the tables, through the main trap.
+constexpr mech::OutputJob output{engine_trap_variant, table_owner};
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string number_text(float x) { return platform::printed_number(x); }
@@ -53,17 +42,11 @@ void print_to_chosen_destination() {
     } else if (m.output_destination == 1) {
         mech::print_table_title(m.config.screen_mode);
         engine_print_result_table();
-        write_line("\f");
+        output.line("\f");
     } else {
         engine_print_result_table();
     }
     mech::print_to_screen(m.output_destination);
-}
-
-// One table row is done: the page control, and the heading again on a new page.
-template <class F>
-void next_row(float& line_count, F&& heading) {
-    mech::table_row_done(em().output_destination, line_count, heading);
 }
 
 // The rows of a table: crank-angle steps 0 to 240 by the print step (a real, as
@@ -72,13 +55,6 @@ template <class F>
 void for_each_printed_step(F&& row) {
     const float step = std::max(1.0f, em().selection.print_step);
     for (float i = 0; i <= engine_angle_steps; i += step) row(platform::index_of(i));
-}
-
-void start_heading() {
-    const EngineModule& m = em();
-    const std::string& mode = m.config.screen_mode;
-    pc::cls();
-    mech::print_heading_in_table_colours(m.user_name, m.design_number, m.version, mode);
 }
 
 }  // namespace
@@ -128,14 +104,14 @@ void engine_print_table_value(int code, float value) {
     const char* picture = code == 7 ? "######.#" : code == 14 ? "############.##"
                                     : code == 16 ? "#############.#" : nullptr;
     if (!picture) return;
-    write(platform::format_picture_number(picture, mech::round1(value)));
+    output.text(platform::format_picture_number(picture, mech::round1(value)));
 }
 
 void engine_print_scalar_heading(float& line_count, const std::string& caption) {
-    start_heading();
-    write_zone();
-    write_line("Crank Angle" + blanks(7) + caption);
-    write_line();
+    output.start_heading();
+    output.zone();
+    output.line("Crank Angle" + blanks(7) + caption);
+    output.line();
     line_count = 3;
 }
 
@@ -146,26 +122,26 @@ void engine_print_scalar_table() {
     engine_print_scalar_heading(line_count, s.caption);
     for_each_printed_step([&](int i) {
         line_count += 1;
-        write_zone();
-        write(number_text(m.curves.crank_angle(i)));
+        output.zone();
+        output.text(number_text(m.curves.crank_angle(i)));
         engine_print_table_value(16, m.engine_work_curves.y(i));
-        end_line();
-        next_row(line_count, [&] { engine_print_scalar_heading(line_count, s.caption); });
+        output.end_line();
+        output.next_line(line_count, [&] { engine_print_scalar_heading(line_count, s.caption); });
     });
-    write_line();
-    write_line(blanks(12) + "Engine  " + m.version + "      Max = " +
-               number_text(mech::round1(s.max_y)) + "    Average = " +
-               number_text(mech::round1(s.mean_y)));
-    write_line();
+    output.line();
+    output.line(blanks(12) + "Engine  " + m.version + "      Max = " +
+                number_text(mech::round1(s.max_y)) + "    Average = " +
+                number_text(mech::round1(s.mean_y)));
+    output.line();
 }
 
 void engine_print_vector_heading(const std::string& caption) {
-    start_heading();
-    write_line(blanks(10) + "Engine " + em().version + blanks(8) + caption);
-    write_line();
-    write_zone();
-    write_line("Crank Angle     Magnitude" + blanks(10) + "Angle");
-    write_line();
+    output.start_heading();
+    output.line(blanks(10) + "Engine " + em().version + blanks(8) + caption);
+    output.line();
+    output.zone();
+    output.line("Crank Angle     Magnitude" + blanks(10) + "Angle");
+    output.line();
 }
 
 void engine_print_vector_table() {
@@ -179,23 +155,23 @@ void engine_print_vector_table() {
         float magnitude = 0, angle = 0;
         mech::rect_to_polar(m.engine_work_curves.x(i), m.engine_work_curves.y(i), magnitude, angle);
         if (!(magnitude > 0.999f)) angle = 0;
-        write_zone();
+        output.zone();
         engine_print_table_value(7, m.curves.crank_angle(i));
         engine_print_table_value(16, magnitude);
         engine_print_table_value(16, angle);
-        end_line();
-        next_row(line_count, [&] { engine_print_vector_heading(s.caption); });
+        output.end_line();
+        output.next_line(line_count, [&] { engine_print_vector_heading(s.caption); });
     });
-    write_line();
-    write_line(blanks(10) + "Max X = " + number_text(mech::round1(s.max_x)) + "  Avg X = " +
-               number_text(mech::round1(s.mean_x)) + "  Max Y = " +
-               number_text(mech::round1(s.max_y)) + "  Avg Y = " +
-               number_text(mech::round1(s.mean_y)));
+    output.line();
+    output.line(blanks(10) + "Max X = " + number_text(mech::round1(s.max_x)) + "  Avg X = " +
+                number_text(mech::round1(s.mean_x)) + "  Max Y = " +
+                number_text(mech::round1(s.max_y)) + "  Avg Y = " +
+                number_text(mech::round1(s.mean_y)));
     const int choice = platform::index_of(s.choice);
     if ((choice == 9 || choice == 17) && m.flags.balanced == 1)
-        write_line(blanks(10) + "Balanced with " + number_text(d.counterweight_mass) +
-                   " mass at" + number_text(d.counterweight_radius) + " radius and " +
-                   number_text(d.counterweight_angle) + " degrees");
+        output.line(blanks(10) + "Balanced with " + number_text(d.counterweight_mass) +
+                    " mass at" + number_text(d.counterweight_radius) + " radius and " +
+                    number_text(d.counterweight_angle) + " degrees");
 }
 
 void array_max_and_mean(const platform::Table1<float>& curve, int last, float& max, float& mean) {

@@ -23,6 +23,7 @@
 #include "engine/input.h"
 #include "engine/plot.h"
 #include "engine/print.h"
+#include "engine/units.h"
 #include "platform/console.h"
 #include "platform/devices.h"
 
@@ -153,6 +154,17 @@ void show_main_menu() {
 
 }  // namespace
 
+const mech::ProgramProfile& engine_program_profile() {
+    static const mech::ProgramProfile profile{
+        .set_unit_labels =
+            [](mech::UnitLabels& labels, int n, float& pressure_factor) {
+                mech::set_engine_unit_labels(labels, n, pressure_factor, 0);
+            },
+        .angle_topic_sets_argument7 = false,
+    };
+    return profile;
+}
+
 std::string hidden_mode_code() {
     const char* setting = std::getenv("MECH_ENGINE_SUPERUSER_CODE");
     if (setting && *setting) return setting;
@@ -267,6 +279,7 @@ void start_up() {
     pc::cls();
     start_up_step(show_title);
     mech::session().program_name = "ENGINE";
+    mech::session().profile = engine_program_profile();
     start_up_step(read_configuration);
     mech::session().shared_screen_mode = m.config.screen_mode;
     if (colour_screen_mode())

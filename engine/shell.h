@@ -4,9 +4,15 @@
 #pragma once
 #include <string>
 
+#include "common/shared.h"
 #include "platform/table.h"
 
 namespace engine {
+
+// What the program hands the shared services at start-up: its units dialog, which
+// also sets the pressure factor (the configuration's program parameter), and a
+// help angle-range topic that leaves that factor as it was.
+const mech::ProgramProfile& engine_program_profile();
 
 // Start-up, then the main menu until the program ends (by platform::EndProgram).
 void engine_main_menu();

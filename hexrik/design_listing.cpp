@@ -25,20 +25,13 @@ constexpr int output_channel = 1;
 
 platform::Channels& channels() { return platform::machine().channels; }
 
-// One line of the listing, as one write of the output job through the main trap.
-template <class F>
-void listing_line(F&& write) {
-    mech::write_output_line(six_bar_trap_variant(), write);
-}
-
-void empty_line() {
-    listing_line([](platform::Channel&) {});
-}
+// The lines of the listing, each one write of the output job through the main trap.
+constexpr mech::OutputJob output{six_bar_trap_variant};
 
 // 20 blanks and the line.
 template <class F>
 void item_line(F&& write) {
-    listing_line([&](platform::Channel& c) {
+    output.listing_line([&](platform::Channel& c) {
         c.spaces(20);
         write(c);
     });
@@ -48,14 +41,14 @@ float degrees(float radians) { return mech::round1(static_cast<float>(radians * 
 
 void list_links() {
     const SixBarModule& m = hx();
-    empty_line();
+    output.line();
     item_line([&](platform::Channel& c) {
         c.text("Link #");
         c.spaces(12);
         c.text("Length in " + m.config.unit_labels(6));
     });
     for (int link = 1; link <= 6; ++link) {
-        listing_line([&](platform::Channel& c) {
+        output.listing_line([&](platform::Channel& c) {
             c.spaces(21);
             c.number(static_cast<float>(link));
             c.spaces(14);
@@ -63,7 +56,7 @@ void list_links() {
             if (link == 1) c.text("  (I 2,1 to I 4,1)");
         });
     }
-    empty_line();
+    output.line();
 }
 
 // "label = length  at angle  unit".
@@ -86,16 +79,16 @@ void list_geometry() {
         c.number(d.y6);
     });
     if (d.six_bar_type == "W") list_arm("Instant Ctr. I 4,5 = ", d.l4_prime, d.delta4);
-    empty_line();
+    output.line();
     list_arm("Coupler Pt. Link 3 = ", d.p3, d.delta3);
     list_arm("Coupler Pt. Link 5 = ", d.p5, d.delta5);
-    empty_line();
+    output.line();
     item_line([&](platform::Channel& c) {
         c.text("Stage 1 is " + d.stage_one.text);
         c.spaces(5);
         c.text("Stage 2 is " + d.stage_two.text);
     });
-    empty_line();
+    output.line();
 }
 
 void list_value(const std::string& label, float value, const std::string& unit) {

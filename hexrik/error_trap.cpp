@@ -3,8 +3,17 @@
 // design file, the listing and the tables run their own statements through it.
 #include "hexrik/error_trap.h"
 
-#include "common/trap_variants.h"
 #include "hexrik/design.h"
+
+namespace mech {
+
+TrapVariant six_bar_main_trap_variant(const MainModuleHooks& h) {
+    TrapVariant t = main_module_form("  Error encountered in main module HEXRIK", h);
+    t.spacing = PromptSpacing::TwoBeforeFirstOneBeforeRepeat;
+    return t;
+}
+
+}  // namespace mech
 
 namespace hexrik {
 

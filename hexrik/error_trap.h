@@ -5,7 +5,19 @@
 // statements run through main_trap().
 #pragma once
 #include "common/error_trap.h"
+#include "common/trap_variants.h"
 #include "platform/failure.h"
+
+// The variant of the program's main module as data, on any hooks (the program's own
+// is six_bar_trap_variant below); in the trap family's namespace, beside the shared
+// forms they are built on.
+namespace mech {
+
+// "  Error encountered in main module HEXRIK"; main_module_form with two empty
+// lines before the first prompt and one before each repeat.
+TrapVariant six_bar_main_trap_variant(const MainModuleHooks& hooks);
+
+}  // namespace mech
 
 namespace hexrik {
 

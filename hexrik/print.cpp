@@ -21,11 +21,15 @@ namespace hexrik {
 
 namespace {
 
-// The writes of a table, each one write of the output job through the main trap.
-void write(const std::string& text) { mech::write_output_text(six_bar_trap_variant(), text); }
-void write_number(float x) { mech::write_output_number(six_bar_trap_variant(), x); }
-void end_line() { write("\r\n"); }
-void write_line(const std::string& text = "") { write(text + "\r\n"); }
+// What the tables' headings and page control take from the program.
+mech::OutputOwner table_owner() {
+    const SixBarModule& m = hx();
+    return {m.identity.user_name, m.identity.design_number, m.version, m.config.screen_mode,
+            m.output_destination};
+}
+
+// The output job of the tables, through the main trap.
+constexpr mech::OutputJob output{six_bar_trap_variant, table_owner};
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
@@ -36,20 +40,6 @@ const std::string& unit_label(int k) { return hx().config.unit_labels(k); }
 void table_colours(float foreground) {
     if (hx().config.screen_mode != "C")
         mech::set_console_colours(foreground, mech::colours().background_colour);
-}
-
-// Step 1 of both headings: a clear screen, the heading line and the table colours.
-void start_heading() {
-    SixBarModule& m = hx();
-    pc::cls();
-    mech::print_heading_in_table_colours(m.identity.user_name, m.identity.design_number, m.version,
-                                         m.config.screen_mode);
-}
-
-// One table row is done: the page control, and the heading again on a new page.
-template <class F>
-void next_line(float& line_count, F&& heading) {
-    mech::table_row_done(hx().output_destination, line_count, heading);
 }
 
 // The rows of the table in print steps; a negative step counts down.
@@ -73,10 +63,10 @@ void print_rows(H&& heading, R&& row) {
     each_printed_row([&](float i) {
         line_count += 1;
         row(i);
-        end_line();
-        next_line(line_count, heading);
+        output.end_line();
+        output.next_line(line_count, heading);
     });
-    write_line();
+    output.line();
 }
 
 void show_print_select() {
@@ -92,8 +82,8 @@ void after_table() {
     if (hx().output_destination == 0) {
         mech::wait_for_key();
     } else {
-        write_line();
-        write_line();
+        output.line();
+        output.line();
     }
 }
 
@@ -116,7 +106,7 @@ void print_one_item(int chosen) {
         mech::print_table_title(m.config.screen_mode);
         if (m.output_destination == 0) mech::wait_for_key();
     } else {
-        start_heading();
+        output.start_heading();
         six_bar_print_scalar_table(0);
         after_table();
         if (chosen <= 3) {
@@ -238,20 +228,20 @@ void six_bar_choose_link() {
 
 void six_bar_print_scalar_heading(int stage) {
     const int k = item();
-    start_heading();
-    write_line();
-    write_line(blanks(25) + six_bar_output_choice().current_title + " -  " + unit_label(k));
-    write_line();
-    write(blanks(13) + (k == 1 ? "Trans. Angle" : "Crank Angle "));
+    output.start_heading();
+    output.line();
+    output.line(blanks(25) + six_bar_output_choice().current_title + " -  " + unit_label(k));
+    output.line();
+    output.text(blanks(13) + (k == 1 ? "Trans. Angle" : "Crank Angle "));
     if (k >= 1 && k <= 3) {
         for (int link = 2; link <= 4; ++link) {
-            write(blanks(9) + "Link ");
-            write_number(static_cast<float>(link + 2 * stage));
+            output.text(blanks(9) + "Link ");
+            output.number(static_cast<float>(link + 2 * stage));
         }
     } else if (k == 7) {
-        write(blanks(9) + "(w4 / w2)" + blanks(10) + "(w6 / w2)");
+        output.text(blanks(9) + "(w4 / w2)" + blanks(10) + "(w6 / w2)");
     } else if (k == 8) {
-        write(blanks(9) + "(T4 / T2)" + blanks(10) + "(T6 / T2)");
+        output.text(blanks(9) + "(T4 / T2)" + blanks(10) + "(T6 / T2)");
     }
 }
 
@@ -261,8 +251,8 @@ void six_bar_print_scalar_table(int stage) {
     const int k = item();
     auto heading = [stage] {
         six_bar_print_scalar_heading(stage);
-        end_line();
-        end_line();
+        output.end_line();
+        output.end_line();
     };
     print_rows(heading, [&](float i) {
         const float first = k == 1 ? r.link_angles(i, 5.0 + stage) : r.link_angles(i, 0.0);
@@ -285,14 +275,14 @@ void six_bar_print_scalar_table(int stage) {
 
 void six_bar_print_vector_heading() {
     const int k = item();
-    start_heading();
-    write_line();
-    write_line(blanks(20) + six_bar_output_choice().current_title + " - " + unit_label(k));
-    write_line();
-    write(blanks(20) + "Crank Angle");
-    if (k == 6) write(blanks(9) + "X Coord." + blanks(10) + "Y Coord.");
-    else write(blanks(7) + "Magnitude" + blanks(6) + "Angle in Degrees");
-    end_line();
+    output.start_heading();
+    output.line();
+    output.line(blanks(20) + six_bar_output_choice().current_title + " - " + unit_label(k));
+    output.line();
+    output.text(blanks(20) + "Crank Angle");
+    if (k == 6) output.text(blanks(9) + "X Coord." + blanks(10) + "Y Coord.");
+    else output.text(blanks(7) + "Magnitude" + blanks(6) + "Angle in Degrees");
+    output.end_line();
 }
 
 void six_bar_print_vector_table() {
@@ -302,7 +292,7 @@ void six_bar_print_vector_table() {
     const double p = m.design.link_or_point_choice;
     auto heading = [] {
         six_bar_print_vector_heading();
-        write_line();
+        output.line();
     };
     print_rows(heading, [&](float i) {
         float first = 0, second = 0;

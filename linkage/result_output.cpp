@@ -18,11 +18,8 @@
 namespace mech {
 namespace {
 
-void write(const std::string& text) { write_output_text(linkage_variant(), text); }
-
-void write_line(const std::string& text) {
-    write_output(linkage_variant(), [&](platform::Channel& c) { c.put(text + "\r\n"); });
-}
+// The table values of this module, each one write of the output job through its trap.
+constexpr OutputJob output{linkage_variant};
 
 std::string blanks(float count) {
     const int n = platform::index_of(count);
@@ -126,27 +123,27 @@ void choose_stage(float& stage) {
 }
 
 void print_table_value(float value, float width_code, float indent) {
-    write(blanks(indent));
+    output.text(blanks(indent));
     const char* picture = nullptr;
     if (width_code >= 1 && width_code <= 7) picture = "######.#";
     else if (width_code >= 8 && width_code <= 14) picture = "############.##";
     else if (width_code > 14) picture = "#############.###";
     if (!picture) {
-        write_line("Something wrong, not printing");
+        output.line("Something wrong, not printing");
         return;
     }
-    write(platform::format_picture_number(picture, value));
+    output.text(platform::format_picture_number(picture, value));
 }
 
 void print_table_value_fixed(float value, float decimals, float indent) {
-    write(blanks(indent));
+    output.text(blanks(indent));
     static const char* const pictures[] = {"##############", "############.#", "###########.##",
                                            "##########.###"};
     if (decimals == 0 || decimals == 1 || decimals == 2 || decimals == 3) {
-        write(platform::format_picture_number(pictures[platform::index_of(decimals)], value));
+        output.text(platform::format_picture_number(pictures[platform::index_of(decimals)], value));
         return;
     }
-    write(platform::format_picture_number("\\   \\##.##^^^^",
+    output.text(platform::format_picture_number("\\   \\##.##^^^^",
                                           {std::string("     "), static_cast<double>(value)}));
 }
 

@@ -41,11 +41,11 @@ bool colour_screen();
 #include "lobriks/error_trap.h"
 
 namespace lobriks {
+// The output job of the program's tables and listings: the main module's trap.
+inline constexpr mech::OutputJob cam_output{cam_main_variant};
+
 template <class F>
 void out_line(F&& write) {
-    mech::write_output(cam_main_variant(), [&](platform::Channel& c) {
-        write(c);
-        c.newline();
-    });
+    cam_output.listing_line(write);
 }
 }  // namespace lobriks

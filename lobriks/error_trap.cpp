@@ -1,10 +1,49 @@
 // The cam designer's traps as members of the shared trap family: the LOBRIKS,
-// CAMSUBS and PORTSUBS variants of common/trap_variants, on this program's trap
-// objects. Installed by the shell at start-up.
+// CAMSUBS and PORTSUBS variants as data, and on this program's trap objects.
+// Installed by the shell at start-up.
 #include "lobriks/error_trap.h"
 
-#include "common/trap_variants.h"
 #include "lobriks/design.h"
+
+namespace mech {
+
+namespace {
+
+// The form of the program's two other modules: COMSUB1's disk handling, the
+// colours left as they are.
+TrapVariant cam_sub_form(const std::string& module_line, platform::Trap* trap) {
+    TrapVariant t = comsub1_variant();
+    t.trap = trap;
+    t.module_line = module_line;
+    t.colour_mode = nullptr;
+    t.bail_out = nullptr;  // the program ends in order through this trap
+    return t;
+}
+
+}  // namespace
+
+TrapVariant cam_main_trap_variant(const MainModuleHooks& h) {
+    TrapVariant t = main_module_form("   Error encountered in main module LOBRIKS", h);
+    t.report = TrapReport::ModuleThenNumberNoteFirst;
+    t.spacing = PromptSpacing::TwoBeforeFirst;
+    return t;
+}
+
+TrapVariant camsubs_trap_variant(platform::Trap* trap) {
+    TrapVariant t = cam_sub_form("             Trapped in module CAMSUBS", trap);
+    t.report = TrapReport::NumberAndModuleThenMemory;
+    t.spacing = PromptSpacing::BlankBeforeEvery;
+    return t;
+}
+
+TrapVariant portsubs_trap_variant(platform::Trap* trap) {
+    TrapVariant t = cam_sub_form("             Trapped in module PORTSUBS", trap);
+    t.report = TrapReport::NumberThenModuleThenMemory;
+    t.spacing = PromptSpacing::TwoBeforeFirstOneBeforeRepeat;
+    return t;
+}
+
+}  // namespace mech
 
 namespace lobriks {
 

@@ -23,6 +23,7 @@
 #include "lobriks/print.h"
 #include "lobriks/profile.h"
 #include "lobriks/segment_motion.h"
+#include "lobriks/units.h"
 #include "platform/console.h"
 
 namespace lobriks {
@@ -41,6 +42,7 @@ void set_program_identity() {
     CamModule& m = cam();
     m.program_name = "LOBRIKS";
     mech::session().program_name = m.program_name;
+    mech::session().profile = cam_program_profile();
     m.version = "5.3";
     m.version_date = "3/5/94";
     m.revision = "22";
@@ -164,6 +166,15 @@ void run_choice(float choice) {
 }
 
 }  // namespace
+
+const mech::ProgramProfile& cam_program_profile() {
+    static const mech::ProgramProfile profile{
+        .set_unit_labels = [](mech::UnitLabels& labels, int n, float&) {
+            mech::set_cam_unit_labels(labels, n);
+        },
+    };
+    return profile;
+}
 
 void init_cam_tables() {
     CamModule& m = cam();

@@ -3,7 +3,13 @@
 // the quit prompt. Called by main.cpp.
 #pragma once
 
+#include "common/shared.h"
+
 namespace lobriks {
+
+// What the program hands the shared services at start-up: its units dialog of the
+// cam labels.
+const mech::ProgramProfile& cam_program_profile();
 
 // Creates the tables and runs cam_main_menu.
 void cam_dimension_result_arrays();

@@ -23,21 +23,14 @@ constexpr int output_channel = 1;
 
 platform::Channels& channels() { return platform::machine().channels; }
 
-// One line of the listing, as one write of the output job through the main trap.
-template <class F>
-void listing_line(F&& write) {
-    mech::write_output_line(five_bar_trap_variant(), write);
-}
-
-void empty_line() {
-    listing_line([](platform::Channel&) {});
-}
+// The lines of the listing, each one write of the output job through the main trap.
+constexpr mech::OutputJob output{five_bar_trap_variant};
 
 // An empty line, then 20 blanks, the text, the item in a 14-column field and the unit.
 template <class T>
 void item_line(const std::string& text, const T& item, const std::string& unit) {
-    empty_line();
-    listing_line([&](platform::Channel& c) {
+    output.line();
+    output.listing_line([&](platform::Channel& c) {
         c.spaces(20);
         c.text(text);
         if constexpr (std::is_same_v<T, float>) c.number(item);
@@ -49,15 +42,15 @@ void item_line(const std::string& text, const T& item, const std::string& unit) 
 
 void list_links() {
     const FiveBarModule& m = gm();
-    empty_line();
-    listing_line([&](platform::Channel& c) {
+    output.line();
+    output.listing_line([&](platform::Channel& c) {
         c.spaces(20);
         c.text("Link #");
         c.spaces(12);
         c.text("Length in " + m.config.unit_labels(6));
     });
     for (int link = 1; link <= 5; ++link) {
-        listing_line([&](platform::Channel& c) {
+        output.listing_line([&](platform::Channel& c) {
             c.spaces(21);
             c.number(static_cast<float>(link));
             c.spaces(14);
@@ -71,8 +64,8 @@ void list_geometry() {
     const GearedDesign& d = m.design;
     const double deg = m.degrees_per_radian;
     const mech::UnitLabels& labels = m.config.unit_labels;
-    empty_line();
-    listing_line([&](platform::Channel& c) {
+    output.line();
+    output.listing_line([&](platform::Channel& c) {
         c.spaces(20);
         c.text("Coupler Pt.  = ");
         c.number(d.coupler_distance);
@@ -80,11 +73,11 @@ void list_geometry() {
         c.number(mech::round1(static_cast<float>(d.coupler_angle * deg)));
         c.text("  " + labels(1));
     });
-    listing_line([&](platform::Channel& c) {
+    output.listing_line([&](platform::Channel& c) {
         c.spaces(20);
         c.text("Open/Crossed = " + d.assembly_text);
     });
-    listing_line([&](platform::Channel& c) {
+    output.listing_line([&](platform::Channel& c) {
         c.spaces(20);
         c.text("Gear Ratio   = ");
         c.number(d.gear_ratio);

@@ -3,8 +3,15 @@
 // the solver, the design file and the listing run their own statements through it.
 #include "pentrik/error_trap.h"
 
-#include "common/trap_variants.h"
 #include "pentrik/design.h"
+
+namespace mech {
+
+TrapVariant five_bar_main_trap_variant(const MainModuleHooks& h) {
+    return main_module_form("    Error encountered in main module PENTRIK", h);
+}
+
+}  // namespace mech
 
 namespace pentrik {
 

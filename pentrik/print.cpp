@@ -21,29 +21,19 @@
 namespace pentrik {
 namespace {
 
-// The writes of a table, each one write of the output job through the main trap.
-void write(const std::string& text) { mech::write_output_text(five_bar_trap_variant(), text); }
-void write_number(float x) { mech::write_output_number(five_bar_trap_variant(), x); }
-void end_line() { write("\r\n"); }
-void write_line(const std::string& text = "") { write(text + "\r\n"); }
+// What the tables' headings and page control take from the program.
+mech::OutputOwner table_owner() {
+    const FiveBarModule& m = gm();
+    return {m.identity.user_name, m.identity.design_number, m.version, m.config.screen_mode,
+            m.output_destination};
+}
+
+// The output job of the tables, through the main trap.
+constexpr mech::OutputJob output{five_bar_trap_variant, table_owner};
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 int item() { return platform::index_of(gm().output.result_item); }
-
-// Step 1 of both headings: a clear screen, the heading line and the table colours.
-void start_heading() {
-    FiveBarModule& m = gm();
-    const std::string& mode = m.config.screen_mode;
-    pc::cls();
-    mech::print_heading_in_table_colours(m.identity.user_name, m.identity.design_number, m.version,
-                                         mode);
-}
-
-// One table row is done: the page control, and the heading again on a new page.
-void next_line(float& line_count, void (*heading)()) {
-    mech::table_row_done(gm().output_destination, line_count, heading);
-}
 
 // Repeats the prompt until the answer lies in low..high; an empty answer keeps
 // the value shown.
@@ -106,7 +96,7 @@ void print_one_table(int chosen) {
     else five_bar_print_scalar_table();
     mech::print_table_title(m.config.screen_mode);
     if (m.output_destination == 0) mech::wait_for_key();
-    else if (m.output_destination == 1) write("\f");
+    else if (m.output_destination == 1) output.text("\f");
     mech::restore_text_colours(m.config.screen_mode, mech::colours().text_colour,
                                mech::colours().background_colour);
 }
@@ -169,23 +159,23 @@ void five_bar_choose_link() {
 
 void five_bar_print_scalar_heading() {
     const int k = item();
-    start_heading();
-    write_line();
-    write_line(blanks(25) + gm().output.current_title + " -  " + gm().config.unit_labels(k));
-    write_line();
-    write(blanks(7) + (k == 1 ? "Trans. Angle" : "Crank Angle "));
+    output.start_heading();
+    output.line();
+    output.line(blanks(25) + gm().output.current_title + " -  " + gm().config.unit_labels(k));
+    output.line();
+    output.text(blanks(7) + (k == 1 ? "Trans. Angle" : "Crank Angle "));
     if (k >= 1 && k <= 3) {
         for (float link : {2.0f, 3.0f, 4.0f, 5.0f}) {
-            write(blanks(7) + "Link ");
-            write_number(link);
+            output.text(blanks(7) + "Link ");
+            output.number(link);
         }
     } else if (k == 7) {
-        write(blanks(9) + "Ratio (w4 / w2)");
+        output.text(blanks(9) + "Ratio (w4 / w2)");
     } else if (k == 8) {
-        write(blanks(9) + "Ratio (Theta4 / Theta2)");
+        output.text(blanks(9) + "Ratio (Theta4 / Theta2)");
     }
-    end_line();
-    write_line();
+    output.end_line();
+    output.line();
 }
 
 void five_bar_print_scalar_table() {
@@ -206,23 +196,23 @@ void five_bar_print_scalar_table() {
         } else if (k == 8) {
             mech::print_table_value_fixed(r.mechanical_advantage(i, 0.0), 3, 10);
         }
-        end_line();
-        next_line(line_count, five_bar_print_scalar_heading);
+        output.end_line();
+        output.next_line(line_count, five_bar_print_scalar_heading);
     }
-    write_line();
+    output.line();
 }
 
 void five_bar_print_vector_heading() {
     const int k = item();
-    start_heading();
-    write_line();
-    write_line(blanks(20) + gm().output.current_title + " - " + gm().config.unit_labels(k));
-    write_line();
-    write(blanks(20) + "Crank Angle");
-    if (k == 6) write(blanks(9) + "X Coord." + blanks(10) + "Y Coord.");
-    else write(blanks(8) + "Magnitude" + blanks(6) + "Angle in Degrees");
-    end_line();
-    write_line();
+    output.start_heading();
+    output.line();
+    output.line(blanks(20) + gm().output.current_title + " - " + gm().config.unit_labels(k));
+    output.line();
+    output.text(blanks(20) + "Crank Angle");
+    if (k == 6) output.text(blanks(9) + "X Coord." + blanks(10) + "Y Coord.");
+    else output.text(blanks(8) + "Magnitude" + blanks(6) + "Angle in Degrees");
+    output.end_line();
+    output.line();
 }
 
 void five_bar_print_vector_table() {
@@ -246,10 +236,10 @@ void five_bar_print_vector_table() {
         mech::print_table_value(r.link_angles(i, 0.0), 7, 20);
         mech::print_table_value(first, 16, 0);
         mech::print_table_value(second, 16, 0);
-        end_line();
-        next_line(line_count, five_bar_print_vector_heading);
+        output.end_line();
+        output.next_line(line_count, five_bar_print_vector_heading);
     }
-    write_line();
+    output.line();
 }
 
 }  // namespace pentrik

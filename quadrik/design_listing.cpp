@@ -25,17 +25,14 @@ constexpr int output_channel = 1;
 
 platform::Channels& channels() { return platform::machine().channels; }
 
-// One line of the listing, as one write of the output job through the main trap.
-template <class F>
-void listing_line(F&& write) {
-    mech::write_output_line(four_bar_trap_variant(), write);
-}
+// The lines of the listing, each one write of the output job through the main trap.
+constexpr mech::OutputJob output{four_bar_trap_variant};
 
 // An empty line, then 20 blanks and the line.
 template <class F>
 void item_line(F&& write) {
-    listing_line([](platform::Channel&) {});
-    listing_line([&](platform::Channel& c) {
+    output.line();
+    output.listing_line([&](platform::Channel& c) {
         c.spaces(20);
         write(c);
     });
@@ -44,15 +41,15 @@ void item_line(F&& write) {
 void list_links() {
     const FourBarModule& m = fb();
     const std::string length_unit = m.config.unit_labels(6);
-    listing_line([](platform::Channel&) {});
-    listing_line([&](platform::Channel& c) {
+    output.line();
+    output.listing_line([&](platform::Channel& c) {
         c.spaces(20);
         c.text("Link #");
         c.spaces(12);
         c.text("Length in " + length_unit);
     });
     for (int link = 1; link <= 4; ++link) {
-        listing_line([&](platform::Channel& c) {
+        output.listing_line([&](platform::Channel& c) {
             c.spaces(21);
             c.number(static_cast<float>(link));
             c.spaces(14);

@@ -20,31 +20,21 @@
 namespace quadrik {
 namespace {
 
-// The writes of a table, each one write of the output job through the main trap.
-void write(const std::string& text) { mech::write_output_text(four_bar_trap_variant(), text); }
-void write_number(float x) { mech::write_output_number(four_bar_trap_variant(), x); }
-void end_line() { write("\r\n"); }
-void write_line(const std::string& text = "") { write(text + "\r\n"); }
+// What the tables' headings and page control take from the program.
+mech::OutputOwner table_owner() {
+    const FourBarModule& m = fb();
+    return {m.identity.user_name, m.identity.design_number, m.version, m.config.screen_mode,
+            m.output_destination};
+}
+
+// The output job of the tables, through the main trap.
+constexpr mech::OutputJob output{four_bar_trap_variant, table_owner};
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 int item() { return platform::index_of(four_bar_output_choice().result_item); }
 
 const std::string& unit_label(int k) { return fb().config.unit_labels(k); }
-
-// Step 1 of both headings: a clear screen, the heading line and the table colours.
-void start_heading() {
-    FourBarModule& m = fb();
-    const std::string& mode = m.config.screen_mode;
-    pc::cls();
-    mech::print_heading_in_table_colours(m.identity.user_name, m.identity.design_number, m.version,
-                                         mode);
-}
-
-// One table row is done: the page control, and the heading again on a new page.
-void next_line(float& line_count, void (*heading)()) {
-    mech::table_row_done(fb().output_destination, line_count, heading);
-}
 
 // Asks the menu until a number in 1..high or an empty answer (false).
 bool choose_item(float high, float& choice) {
@@ -86,7 +76,7 @@ void print_one_table(int chosen) {
     if (m.output_destination == 0) {
         mech::wait_for_key();
     } else if (m.output_destination == 1) {
-        write_line("\f");
+        output.line("\f");
     }
     c.vector_frame_offset = 0;
     mech::restore_text_colours(m.config.screen_mode, mech::colours().text_colour,
@@ -180,23 +170,23 @@ void four_bar_choose_link() {
 
 void four_bar_print_scalar_heading() {
     const int k = item();
-    start_heading();
-    write_line();
-    write_line(blanks(25) + four_bar_output_choice().current_title + " -  " + unit_label(k));
-    write_line();
-    write(blanks(13) + (k == 1 ? "Trans. Angle " : "Crank Angle "));
+    output.start_heading();
+    output.line();
+    output.line(blanks(25) + four_bar_output_choice().current_title + " -  " + unit_label(k));
+    output.line();
+    output.text(blanks(13) + (k == 1 ? "Trans. Angle " : "Crank Angle "));
     if (k >= 1 && k <= 3) {
         for (float link : {3.0f, 4.0f}) {
-            write(blanks(9) + "Link ");
-            write_number(link);
+            output.text(blanks(9) + "Link ");
+            output.number(link);
         }
     } else if (k == 7) {
-        write(blanks(9) + "(w4 / w2)");
+        output.text(blanks(9) + "(w4 / w2)");
     } else if (k == 8) {
-        write(blanks(9) + "(T4 / T2)");
+        output.text(blanks(9) + "(T4 / T2)");
     }
-    end_line();
-    write_line();
+    output.end_line();
+    output.line();
 }
 
 void four_bar_print_scalar_table() {
@@ -218,28 +208,28 @@ void four_bar_print_scalar_table() {
         } else if (k == 8) {
             mech::print_table_value(r.mechanical_advantage(i, 0.0), 16, 0);
         }
-        end_line();
-        next_line(line_count, four_bar_print_scalar_heading);
+        output.end_line();
+        output.next_line(line_count, four_bar_print_scalar_heading);
     }
 }
 
 void four_bar_print_vector_heading() {
     const int k = item();
     const FourBarOutputChoice& c = four_bar_output_choice();
-    start_heading();
-    write_line();
-    write_line(blanks(20) + c.current_title + " - " + unit_label(k));
-    write_line();
+    output.start_heading();
+    output.line();
+    output.line(blanks(20) + c.current_title + " - " + unit_label(k));
+    output.line();
     if (c.vector_frame_offset == 0)
-        write_line(blanks(20) + "Referenced to Non-Rotating Global Coordinate System");
+        output.line(blanks(20) + "Referenced to Non-Rotating Global Coordinate System");
     else if (c.vector_frame_offset == 2)
-        write_line(blanks(20) + "Referenced to Link's Rotating Local Coordinate System");
-    write_line();
-    write(blanks(20) + "Crank Angle");
-    if (k == 6) write("       X Coord." + blanks(10) + "Y Coord.");
-    else write("     Magnitude" + blanks(6) + "Angle in Degrees");
-    end_line();
-    write_line();
+        output.line(blanks(20) + "Referenced to Link's Rotating Local Coordinate System");
+    output.line();
+    output.text(blanks(20) + "Crank Angle");
+    if (k == 6) output.text("       X Coord." + blanks(10) + "Y Coord.");
+    else output.text("     Magnitude" + blanks(6) + "Angle in Degrees");
+    output.end_line();
+    output.line();
 }
 
 void four_bar_print_vector_table() {
@@ -265,8 +255,8 @@ void four_bar_print_vector_table() {
         mech::print_table_value(r.link_angles(i, 0.0), 7, 20);
         mech::print_table_value(first, 16, 0);
         mech::print_table_value(second, 16, 0);
-        end_line();
-        next_line(line_count, four_bar_print_vector_heading);
+        output.end_line();
+        output.next_line(line_count, four_bar_print_vector_heading);
     }
 }
 

@@ -27,19 +27,12 @@ platform::Channels& channels() { return platform::machine().channels; }
 const std::string& label(int i) { return tv().config.unit_labels(i); }
 float degrees(float radians) { return static_cast<float>(radians * degrees_per_radian); }
 
-// One line of the listing, as one write of the output job through the main trap.
-template <class F>
-void listing_line(F&& write) {
-    mech::write_output_line(dynamics_trap_variant(), write);
-}
-
-void empty_line() {
-    listing_line([](platform::Channel&) {});
-}
+// The lines of the listing, each one write of the output job through the main trap.
+constexpr mech::OutputJob output{dynamics_trap_variant};
 
 // Text at the given columns: each pair is (column, text).
 void header_line(std::initializer_list<std::pair<int, std::string>> items) {
-    listing_line([&](platform::Channel& c) {
+    output.listing_line([&](platform::Channel& c) {
         for (const auto& [column, text] : items) {
             c.tab(column);
             c.text(text);
@@ -49,13 +42,13 @@ void header_line(std::initializer_list<std::pair<int, std::string>> items) {
 
 void list_links() {
     const DynamicsDesign& d = tv().design;
-    empty_line();
+    output.line();
     header_line({{5, "Link"}, {13, "Length"}, {22, "Mass"}, {32, "Inertia"}, {42, " CG"},
                  {51, "  at"}, {60, "Ext Force"}, {71, "  at"}});
     header_line({{5, " No."}, {13, label(6)}, {22, "Units"}, {32, " Units"}, {42, "Posit"},
                  {51, "Degrees"}, {61, label(10)}, {71, "Degrees"}});
     for (int i = 1; i <= 4; ++i) {
-        listing_line([&](platform::Channel& c) {
+        output.listing_line([&](platform::Channel& c) {
             auto at = [&](int column, float value) {
                 c.tab(column);
                 c.number(value);
@@ -73,13 +66,13 @@ void list_links() {
                 at(72, mech::round1(d.load_angle_by_link(i)));
             }
         });
-        empty_line();
+        output.line();
     }
 }
 
 void list_force_point(const ExternalLoad& load, const std::string& n) {
     if (load.force == 0) return;
-    listing_line([&](platform::Channel& c) {
+    output.listing_line([&](platform::Channel& c) {
         c.spaces(2);
         c.text("Ext. Force " + n + " acts at ");
         c.number(mech::round1(load.arm));
@@ -91,8 +84,8 @@ void list_force_point(const ExternalLoad& load, const std::string& n) {
 
 void list_coupler_and_torques() {
     const DynamicsDesign& d = tv().design;
-    empty_line();
-    listing_line([&](platform::Channel& c) {
+    output.line();
+    output.listing_line([&](platform::Channel& c) {
         c.spaces(2);
         c.text("Open/Crossed =  " + d.assembly_text);
         c.spaces(7);
@@ -103,7 +96,7 @@ void list_coupler_and_torques() {
         c.text("  " + label(1));
     });
     if (d.coupler_friction_force != 0) {
-        listing_line([&](platform::Channel& c) {
+        output.listing_line([&](platform::Channel& c) {
             c.spaces(2);
             c.text("A Friction Force of ");
             c.number(mech::round1(d.coupler_friction_force));
@@ -111,7 +104,7 @@ void list_coupler_and_torques() {
         });
     }
     const std::string torque_unit = "  " + label(10) + "-" + label(6);
-    listing_line([&](platform::Channel& c) {
+    output.listing_line([&](platform::Channel& c) {
         c.spaces(2);
         c.text("Ext. Torque 3 = ");
         c.number(mech::round2(d.load3.torque));
@@ -125,7 +118,7 @@ void list_coupler_and_torques() {
 
 // 15 blanks, the text, then the unit in the next zone.
 void motion_line(const std::string& text, const std::string& unit, const float* value = nullptr) {
-    listing_line([&](platform::Channel& c) {
+    output.listing_line([&](platform::Channel& c) {
         c.spaces(15);
         c.text(text);
         if (value) c.number(*value);
@@ -136,7 +129,7 @@ void motion_line(const std::string& text, const std::string& unit, const float* 
 
 void list_motion() {
     const DynamicsDesign& d = tv().design;
-    empty_line();
+    output.line();
     const float alpha2 = mech::round2(d.motion.alpha2), omega2 = mech::round2(d.motion.omega2);
     motion_line("Start Alpha2 = ", label(3), &alpha2);
     motion_line("Start Omega2 = ", label(2), &omega2);

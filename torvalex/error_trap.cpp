@@ -1,11 +1,34 @@
-// The dynamics analyser's two traps as variants of the shared trap family, and
-// the two program ends. The shell installs the traps at start-up; the main
-// module's items and the solver run their statements through them.
+// The dynamics analyser's two traps as variants of the shared trap family (their
+// data, and the program's own), and the two program ends. The shell installs the
+// traps at start-up; the main module's items and the solver run their statements
+// through them.
 #include "torvalex/error_trap.h"
 
 #include "common/shared.h"
-#include "common/trap_variants.h"
 #include "torvalex/design.h"
+
+namespace mech {
+
+TrapVariant dynamics_main_trap_variant(const MainModuleHooks& h) {
+    TrapVariant t = main_module_form("  Error encountered in Main Module TORVALEX", h);
+    t.not_found_message = [file_name = h.file_name] {
+        const SharedSession& s = session();
+        return "  There are no files with the name " + file_name() + "." + s.file_extension +
+               " on disk " + s.drive_name + s.subdirectory_name;
+    };
+    t.indented_disk_messages = true;
+    t.report = TrapReport::ModuleThenNumberNoteFirst;
+    t.bail_out_line = "  4 - Bail out of this program (ie. give up and lose data)";
+    return t;
+}
+
+TrapVariant dynamics_solver_trap_variant(platform::Trap* trap) {
+    TrapVariant t = retrying_sub_module_form("               Trapped in module Zarksub2", trap);
+    t.spacing = PromptSpacing::BlankBeforeEvery;
+    return t;
+}
+
+}  // namespace mech
 
 namespace torvalex {
 

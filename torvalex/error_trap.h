@@ -6,7 +6,25 @@
 // install_graph_error_trap, install_error_trap.
 #pragma once
 #include "common/error_trap.h"
+#include "common/trap_variants.h"
 #include "platform/failure.h"
+
+// The variants of the program's two modules as data, on any hooks and trap object
+// (the program's own are those of dynamics_trap_variant and
+// dynamics_solver_trap_variant below); in the trap family's namespace, beside the
+// shared forms they are built on.
+namespace mech {
+
+// "  Error encountered in Main Module TORVALEX" (main_module_form); the file and
+// disk messages start with two blanks; other failures: the look-up note first,
+// then the memory figures; menu line 4 "  4 - Bail out of this program (ie. give
+// up and lose data)".
+TrapVariant dynamics_main_trap_variant(const MainModuleHooks& hooks);
+// "               Trapped in module Zarksub2" (retrying_sub_module_form), with an
+// empty line before every prompt.
+TrapVariant dynamics_solver_trap_variant(platform::Trap* trap);
+
+}  // namespace mech
 
 namespace torvalex {
 

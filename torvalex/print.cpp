@@ -20,33 +20,19 @@ namespace torvalex {
 
 namespace {
 
-// The writes of a table, each one write of the output job through the main trap.
-void write_output(const std::function<void(platform::Channel&)>& write) {
-    mech::write_output(dynamics_trap_variant(), write);
+// What the tables' headings and page control take from the program.
+mech::OutputOwner table_owner() {
+    const DynamicsModule& m = tv();
+    return {m.identity.user_name, m.identity.design_number, m.version, m.config.screen_mode,
+            m.output_destination};
 }
-void write(const std::string& text) { mech::write_output_text(dynamics_trap_variant(), text); }
-void end_line() { write("\r\n"); }
-void write_line(const std::string& text = "") { write(text + "\r\n"); }
-void to_column(int column) {
-    write_output([&](platform::Channel& c) { c.tab(column); });
-}
+
+// The output job of the tables, through the main trap.
+constexpr mech::OutputJob output{dynamics_trap_variant, table_owner};
+
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 int item() { return platform::index_of(tv().output.result_item); }
-
-// Step 1 of both headings: a clear screen, the heading line and the table colours.
-void start_heading() {
-    DynamicsModule& m = tv();
-    const std::string& mode = m.config.screen_mode;
-    pc::cls();
-    mech::print_heading_in_table_colours(m.identity.user_name, m.identity.design_number, m.version,
-                                         mode);
-}
-
-// One table row is done: the page control, and the heading again on a new page.
-void next_line(float& line_count, void (*heading)()) {
-    mech::table_row_done(tv().output_destination, line_count, heading);
-}
 
 void show_print_select() {
     mech::print_to_screen(tv().output_destination);
@@ -113,23 +99,23 @@ bool print_one_table(int chosen) {
     if (m.output_destination == 0)
         mech::wait_for_key();
     else if (m.output_destination == 1)
-        write_line("\f");
+        output.line("\f");
     mech::restore_text_colours(m.config.screen_mode, mech::colours().text_colour,
                                mech::colours().background_colour);
     return true;
 }
 
 void print_statistics_line(const std::string& name, std::initializer_list<float> values) {
-    to_column(12);
-    write(name);
+    output.tab(12);
+    output.text(name);
     for (float value : values) mech::print_table_value_fixed(mech::round3(value), 2, 3);
-    end_line();
+    output.end_line();
 }
 
 void print_statistics() {
     DynamicsModule& m = tv();
     const DynamicsResults& t = m.results;
-    write_line();
+    output.line();
     if (item() == 9) {
         const float s = m.balance_state;
         print_statistics_line("Avg Torque", {t.torque_average(s, 0.0f), t.torque_average(s, 1.0f),
@@ -257,21 +243,22 @@ void choose_coupler_cg_or_trace_point(float& offset) {
 void dynamics_print_scalar_heading() {
     DynamicsModule& m = tv();
     const int k = item();
-    start_heading();
-    write_line();
-    write_line(blanks(25) + m.output.current_title + " -  " + m.config.unit_labels(k));
-    write_line();
-    write(blanks(13) + (k == 1 ? "Trans. Angle " : "Crank Angle "));
+    output.start_heading();
+    output.line();
+    output.line(blanks(25) + m.output.current_title + " -  " + m.config.unit_labels(k));
+    output.line();
+    output.text(blanks(13) + (k == 1 ? "Trans. Angle " : "Crank Angle "));
     if (k == 1 || k == 2 || k == 3 || k == 9 || k == 11) {
         for (int link = 2; link <= 4; ++link)
-            write(blanks(9) + "Link " + platform::format_free_number(static_cast<float>(link)));
+            output.text(blanks(9) + "Link " +
+                        platform::format_free_number(static_cast<float>(link)));
     } else if (k == 7) {
-        write(blanks(9) + "(w4 / w2)");
+        output.text(blanks(9) + "(w4 / w2)");
     } else if (k == 8) {
-        write(blanks(9) + "(T4 / T2)");
+        output.text(blanks(9) + "(T4 / T2)");
     }
-    end_line();
-    write_line();
+    output.end_line();
+    output.line();
 }
 
 void dynamics_print_scalar_table() {
@@ -295,8 +282,8 @@ void dynamics_print_scalar_table() {
             for (int column = 0; column < 3; ++column)
                 mech::print_table_value_fixed(table(i, static_cast<float>(column)), 2, 3);
         }
-        end_line();
-        next_line(line_count, dynamics_print_scalar_heading);
+        output.end_line();
+        output.next_line(line_count, dynamics_print_scalar_heading);
     }
     print_statistics();
 }
@@ -304,17 +291,17 @@ void dynamics_print_scalar_table() {
 void dynamics_print_vector_heading() {
     DynamicsModule& m = tv();
     const int k = item();
-    start_heading();
-    write_line();
-    write_line(blanks(20) + m.output.current_title + " - " + m.config.unit_labels(k));
-    write_line();
-    write(blanks(20) + "Crank Angle");
+    output.start_heading();
+    output.line();
+    output.line(blanks(20) + m.output.current_title + " - " + m.config.unit_labels(k));
+    output.line();
+    output.text(blanks(20) + "Crank Angle");
     if (k == 6)
-        write("       X Coord." + blanks(10) + "Y Coord.");
+        output.text("       X Coord." + blanks(10) + "Y Coord.");
     else
-        write("     Magnitude" + blanks(6) + "Angle in Degrees");
-    end_line();
-    write_line();
+        output.text("     Magnitude" + blanks(6) + "Angle in Degrees");
+    output.end_line();
+    output.line();
 }
 
 void dynamics_print_vector_table() {
@@ -334,18 +321,18 @@ void dynamics_print_vector_table() {
         mech::print_table_value_fixed(m.results.dynamics_link_angles(i, 0.0), 1, 12);
         mech::print_table_value_fixed(first, 2, 2);
         mech::print_table_value_fixed(second, 2, 2);
-        end_line();
-        next_line(line_count, dynamics_print_vector_heading);
+        output.end_line();
+        output.next_line(line_count, dynamics_print_vector_heading);
     }
     if (k != 6) {
-        write_line();
-        write(blanks(20) + "Maximum = ");
+        output.line();
+        output.text(blanks(20) + "Maximum = ");
         mech::print_table_value_fixed(c.vector_max_value, 2, 0);
         mech::print_table_value_fixed(c.vector_max_angle, 1, 1);
-        end_line();
+        output.end_line();
     }
-    write_line();
-    write_line();
+    output.line();
+    output.line();
 }
 
 }  // namespace torvalex

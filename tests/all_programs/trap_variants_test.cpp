@@ -19,6 +19,11 @@
 #include "quadrik/design.h"
 #include "quadrik/error_trap.h"
 #include "support/scripted_pc.h"
+#include "engine/error_trap.h"
+#include "hexrik/error_trap.h"
+#include "lobriks/error_trap.h"
+#include "pentrik/error_trap.h"
+#include "torvalex/error_trap.h"
 
 using mech::session;
 using platform::TrapAction;

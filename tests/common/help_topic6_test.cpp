@@ -7,6 +7,8 @@
 #include "common/config.h"
 #include "common/help.h"
 #include "common/shared.h"
+#include "engine/shell.h"
+#include "lobriks/shell.h"
 #include "platform/numfmt.h"
 #include "support/crlf_lines.h"
 #include "support/scratch_folder.h"
@@ -15,6 +17,14 @@
 using namespace mech;
 
 namespace {
+
+// The profile each program hands the shared services at start-up (the linkage
+// programs hand none and keep the defaults).
+ProgramProfile profile_of(const std::string& program) {
+    if (program == "ENGINE") return engine::engine_program_profile();
+    if (program == "LOBRIKS") return lobriks::cam_program_profile();
+    return {};
+}
 
 class HelpTopicSix : public ScratchFolder {
 protected:
@@ -41,6 +51,7 @@ TEST_F(HelpTopicSix, ArgumentSevenByProgram) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);
+        session().profile = profile_of(c.program);
         ProgramConfig cfg;
         for (int i = 1; i <= c.labels; ++i) cfg.unit_labels(i) = "L" + std::to_string(i);
         float argument7 = c.argument7;

@@ -4,6 +4,8 @@
 
 #include "common/units.h"
 #include "support/scripted_pc.h"
+#include "engine/units.h"
+#include "lobriks/units.h"
 
 using namespace mech;
 

@@ -13,6 +13,7 @@
 #include "engine/error_trap.h"
 #include "engine/shell.h"
 #include "support/scripted_pc.h"
+#include "engine/units.h"
 #include "platform/machine.h"
 
 namespace test {

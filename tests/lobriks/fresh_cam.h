@@ -5,7 +5,6 @@
 #include "common/error_trap.h"
 #include "common/output.h"
 #include "common/shared.h"
-#include "common/units.h"
 #include "lobriks/design.h"
 #include "lobriks/error_trap.h"
 #include "lobriks/input.h"
@@ -13,6 +12,7 @@
 #include "lobriks/shell.h"
 #include "support/fresh_program.h"
 #include "support/scripted_pc.h"
+#include "lobriks/units.h"
 
 namespace test {
 
