@@ -72,6 +72,13 @@ void input_choice(float& value, std::string& answer) {
     value = static_cast<float>(platform::text_to_number(answer));
 }
 
+void input_choice_keeping(float& value) {
+    float typed = 0;
+    std::string answer;
+    input_choice(typed, answer);
+    take_number_answer(answer, value);
+}
+
 void input_choice_or_exit(float& value, std::string& answer) {
     pc::println();
     pc::spaces(30);

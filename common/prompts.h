@@ -43,6 +43,8 @@ bool ask_value(const std::string& prompt, float& value, const ValuePrompt& form 
 // An empty line, 50 blanks and the prompt "Choice " ("? " added): answer := the
 // text typed, value := text_to_number(answer).
 void input_choice(float& value, std::string& answer);
+// The choice line of input_choice; an empty answer keeps value as it is.
+void input_choice_keeping(float& value);
 // An empty line, 30 blanks and " <Ret> - EXIT" (line left open), then input_choice.
 void input_choice_or_exit(float& value, std::string& answer);
 // What a numbered menu shows when it refuses an answer: "Improper Response" (its

@@ -170,10 +170,7 @@ void six_bar_choose_point() {
             pc::println(lines[k]);
         }
         mech::accepts_number(d.point_choice);
-        float value = 0;
-        std::string answer;
-        mech::input_choice(value, answer);
-        if (!answer.empty()) d.point_choice = value;
+        mech::input_choice_keeping(d.point_choice);
         mech::check_range(d.point_choice, 1, 6, flag);
         if (flag != 0) {
             mech::show_improper_response();
@@ -208,10 +205,7 @@ void six_bar_choose_link() {
         }
         pc::println();
         mech::accepts_number(d.link_or_point_choice);
-        float value = 0;
-        std::string answer;
-        mech::input_choice(value, answer);
-        if (!answer.empty()) d.link_or_point_choice = value;
+        mech::input_choice_keeping(d.link_or_point_choice);
         mech::check_range(d.link_or_point_choice, 2, high, flag);
         if (flag != 0) {
             mech::show_improper_response();

@@ -42,10 +42,7 @@ void ask_choice(float& choice, float low, float high, void (*show_menu)()) {
     do {
         show_menu();
         mech::accepts_number(choice);
-        float value = 0;
-        std::string answer;
-        mech::input_choice(value, answer);
-        if (!answer.empty()) choice = value;
+        mech::input_choice_keeping(choice);
         mech::check_range(choice, low, high, flag);
         if (flag != 0) mech::show_improper_response();
     } while (flag != 0);
@@ -142,10 +139,7 @@ void five_bar_choose_link() {
         c.link_choice = 3;
         show_link_menu();
         mech::accepts_number(c.link_choice);
-        float value = 0;
-        std::string answer;
-        mech::input_choice(value, answer);
-        if (!answer.empty()) c.link_choice = value;
+        mech::input_choice_keeping(c.link_choice);
         mech::check_range(c.link_choice, 2, high, flag);
         if (flag != 0) mech::show_improper_response();
     } while (flag != 0);

@@ -119,10 +119,7 @@ void four_bar_choose_point(bool from_plot) {
         pc::locate(14, 25);
         pc::println(" 3 - Coupler Point");
         mech::accepts_number(d.point_choice);
-        float value = 0;
-        std::string answer;
-        mech::input_choice(value, answer);
-        if (!answer.empty()) d.point_choice = value;
+        mech::input_choice_keeping(d.point_choice);
         mech::check_range(d.point_choice, 1, 3, flag);
         if (flag != 0) mech::show_improper_response();
     } while (flag != 0);
@@ -152,10 +149,7 @@ void four_bar_choose_link() {
         }
         pc::println();
         mech::accepts_number(d.link_or_point_choice);
-        float value = 0;
-        std::string answer;
-        mech::input_choice(value, answer);
-        if (!answer.empty()) d.link_or_point_choice = value;
+        mech::input_choice_keeping(d.link_or_point_choice);
         mech::check_range(d.link_or_point_choice, 2, high, flag);
         if (flag != 0) mech::show_improper_response();
     } while (flag != 0);

@@ -191,10 +191,8 @@ void dynamics_choose_point(bool from_plot) {
             pc::println(k == 10 ? force_points[extra - 4] : velocity_points[extra - 4]);
         }
         mech::accepts_number(m.point_choice);
-        float value = 0, refused = 0;
-        std::string answer;
-        mech::input_choice(value, answer);
-        if (!answer.empty()) m.point_choice = value;
+        float refused = 0;
+        mech::input_choice_keeping(m.point_choice);
         mech::check_range(m.point_choice, 1, static_cast<float>(limit), refused);
         if (refused == 0) break;
         mech::show_improper_response();
