@@ -197,10 +197,15 @@ void clear_shaking_array(ShakingTable& table, int last_step, int last_bank, int 
                          int last_harmonic) {
     pc::locate(12, 30);
     pc::print("Zeroing data arrays");
-    for (int i = 0; i <= last_step; ++i)
-        for (int b = 0; b <= last_bank; ++b)
-            for (int a = 0; a <= last_axis; ++a)
-                for (int h = 0; h <= last_harmonic; ++h) table(i, b, a, h) = 0;
+    const bool whole = last_step == table.hi(0) && last_bank == table.hi(1) &&
+                       last_axis == table.hi(2) && last_harmonic == table.hi(3) &&
+                       table.lo(0) == 0 && table.lo(1) == 0 && table.lo(2) == 0 && table.lo(3) == 0;
+    if (whole) table.fill(0);
+    else
+        for (int i = 0; i <= last_step; ++i)
+            for (int b = 0; b <= last_bank; ++b)
+                for (int a = 0; a <= last_axis; ++a)
+                    for (int h = 0; h <= last_harmonic; ++h) table(i, b, a, h) = 0;
     pc::cls();
 }
 
@@ -217,10 +222,15 @@ void compute_cylinder_forces() {
     RunGeometry g;
     main_trap().assign(g, run_geometry);
     // Each step writes its row of the curves, shaking forces and pin forces as it
-    // goes; a step that fails keeps them as they were.
+    // goes; a step that fails puts that row back as it was.
+    EngineCurves& c = m.curves;
+    platform::KeptRows step_row(c.piston_position, c.piston_velocity, c.piston_acceleration,
+                                c.gas_force, c.gas_torque, c.inertia_torque, c.total_torque,
+                                c.friction_torque, c.reaction_torque, c.smoothed_torque,
+                                c.crank_angle, c.rod_angle_tangent, m.engine_shaking_force,
+                                m.engine_pin_forces.x, m.engine_pin_forces.y);
     for (int i = 0; i <= engine_angle_steps; ++i)
-        main_trap().run_keeping([&] { cylinder_step(i, g); }, m.curves, m.engine_shaking_force,
-                                m.engine_pin_forces);
+        main_trap().run([&] { step_row.run(i, [&] { cylinder_step(i, g); }); });
     m.flags.calculated = 1;
     m.flags.assembled = 0;
     m.flags.flywheel_done = 0;

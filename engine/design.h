@@ -156,6 +156,9 @@ struct EngineModule {
 };
 
 EngineModule& em();
+// The data as new (each member at its default): built for the first time, or
+// built again in place of what the run left in it; em() then gives the same.
+EngineModule& em_anew();
 
 // The user name that opens the hidden mode.
 inline const char* hidden_mode_name() { return "kwz"; }

@@ -151,9 +151,14 @@ void compute_engine_forces() {
     m.selection.shaking_plane = m.design.engine_type == 3 ? 2 : 1;
     // Each step writes its row of the curves and shaking tables as it goes (and adds
     // to the friction torque there): a step that fails keeps them as they were.
-    for (int i = 0; i <= engine_angle_steps; ++i)
-        main_trap().run_keeping([&] { engine_step(i); }, m.curves, m.engine_shaking_force,
+    EngineCurves& c = m.curves;
+    platform::KeptRows step_row(c.piston_position, c.piston_velocity, c.piston_acceleration,
+                                c.gas_force, c.gas_torque, c.inertia_torque, c.total_torque,
+                                c.friction_torque, c.reaction_torque, c.smoothed_torque,
+                                c.crank_angle, c.rod_angle_tangent, m.engine_shaking_force,
                                 m.engine_shaking_moment);
+    for (int i = 0; i <= engine_angle_steps; ++i)
+        main_trap().run([&] { step_row.run(i, [&] { engine_step(i); }); });
 }
 
 void compute_inline_shaking(int i) {

@@ -203,8 +203,7 @@ void engine_ask_user() {
 }
 
 void set_engine_start_values() {
-    EngineModule& m = em();
-    m = EngineModule{};
+    EngineModule& m = em_anew();
     EngineDesign& d = m.design;
     d.cylinder_spacing = 1;
     m.coefficient_of_fluctuation = 0.1f;
@@ -263,7 +262,6 @@ void start_up_step(F&& step) {
 }
 
 void start_up() {
-    EngineModule& m = em();
     platform::Machine& pcm = platform::machine();
     mech::compact_memory();
     pcm.text.set_key_row(false);
@@ -274,7 +272,8 @@ void start_up() {
             ch.open(1, "SCRN:", platform::OpenMode::Output);
         });
     });
-    set_engine_start_values();
+    set_engine_start_values();  // builds the data: em() is first used here
+    EngineModule& m = em();
     pcm.gfx.screen(0);
     pc::cls();
     start_up_step(show_title);

@@ -358,6 +358,18 @@ Scan scan_number(const std::string& s) {
 }  // namespace
 
 std::string format_free_number(float value) {
+    // A whole number of up to seven digits is its digits after the sign's place
+    // (7 significant digits keep them all): no decimal conversion needed.
+    if (std::fabs(value) < 1.0e7f && value == std::trunc(value)) {
+        char text[9];
+        char* end = text + sizeof text;
+        char* p = end;
+        unsigned long n = static_cast<unsigned long>(std::fabs(value));
+        do *--p = static_cast<char>('0' + n % 10);
+        while ((n /= 10) != 0);
+        *--p = value < 0 ? '-' : ' ';
+        return std::string(p, end);
+    }
     return free_format_of(value, FLT_MAX, 7, 'E');
 }
 
@@ -366,7 +378,9 @@ std::string format_free_number_double(double value) {
 }
 
 std::string printed_number(float value) {
-    return format_free_number(value) + " ";
+    std::string text = format_free_number(value);
+    text += ' ';
+    return text;
 }
 
 std::string format_picture_number(const std::string& picture, const std::vector<PictureItem>& items) {

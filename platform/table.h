@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -23,6 +25,7 @@ inline int index_of(double x) {
 template <class T>
 class Table1 {
 public:
+    using value_type = T;
     Table1(int lo, int hi) : lo_(lo), data_(static_cast<size_t>(hi - lo + 1)) {}
     explicit Table1(int hi = 0) : Table1(0, hi) {}
     T& operator()(int i) { return data_[slot(i)]; }
@@ -32,6 +35,8 @@ public:
     int lo() const { return lo_; }
     int hi() const { return lo_ + static_cast<int>(data_.size()) - 1; }
     void fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
+    // Element i as a row of one (see KeptRows).
+    std::span<T> row(int i) { return {&data_[slot(i)], 1}; }
 
 private:
     size_t slot(int i) const {
@@ -46,6 +51,7 @@ template <class T>
 class Table2 {
 public:
     // Rows lo_r..hi_r, columns lo_c..hi_c.
+    using value_type = T;
     Table2(int hi_r, int hi_c, int lo_r = 0, int lo_c = 0)
         : lo_r_(lo_r), lo_c_(lo_c), rows_(hi_r - lo_r + 1), cols_(hi_c - lo_c + 1),
           data_(static_cast<size_t>(rows_) * static_cast<size_t>(cols_)) {}
@@ -54,6 +60,10 @@ public:
     T& operator()(double r, double c) { return (*this)(index_of(r), index_of(c)); }
     const T& operator()(double r, double c) const { return (*this)(index_of(r), index_of(c)); }
     void fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
+    // Row r whole, its columns in order; failure 9 for a row out of range.
+    std::span<T> row(int r) {
+        return {&data_[slot(r, lo_c_)], static_cast<size_t>(cols_)};
+    }
 
 private:
     size_t slot(int r, int c) const {
@@ -91,6 +101,10 @@ public:
         for (int e : extent_) n *= static_cast<size_t>(e);
         return n;
     }
+    int lo(size_t k) const { return lo_[k]; }
+    int hi(size_t k) const { return lo_[k] + extent_[k] - 1; }
+    // The slots of one value of the first index (all the others varying).
+    size_t row_size() const { return size() / static_cast<size_t>(extent_[0]); }
     // The slot of an index set; failure 9 when any index is outside its range.
     size_t slot(const std::array<int, N>& index) const {
         size_t s = 0;
@@ -141,6 +155,7 @@ private:
 template <class T>
 class Table4 {
 public:
+    using value_type = T;
     Table4(int hi_a, int hi_b, int hi_c, int hi_d, int lo_a = 0, int lo_b = 0, int lo_c = 0,
            int lo_d = 0)
         : shape_({hi_a, hi_b, hi_c, hi_d}, {lo_a, lo_b, lo_c, lo_d}), data_(shape_.size()) {}
@@ -154,6 +169,15 @@ public:
         return data_[slot(a, b, c, d)];
     }
     void fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
+    // The bounds of index k (0 for a, ... 3 for d).
+    int lo(size_t k) const { return shape_.lo(k); }
+    int hi(size_t k) const { return shape_.hi(k); }
+    // Row a whole (every b, c, d, the last varying fastest); failure 9 for a row
+    // out of range.
+    std::span<T> row(int a) {
+        const size_t n = shape_.row_size();
+        return {data_.data() + shape_.slot({a, lo(1), lo(2), lo(3)}), n};
+    }
 
 private:
     template <class A, class B, class C, class D>
@@ -163,6 +187,59 @@ private:
     }
     detail::TableShape<4> shape_;
     std::vector<T> data_;
+};
+
+// One row of each of some tables (a row: the slots whose first index is its
+// number) kept aside and put back whole. A guarded step that writes only its own
+// row of its result tables keeps that row, rather than copies of the whole tables;
+// the copies' storage is reused from row to row.
+template <class... Tables>
+class KeptRows {
+public:
+    explicit KeptRows(Tables&... tables) : tables_(tables...) {}
+
+    // Copies row r of every table (failure 9 for a row outside one).
+    void keep(int r) {
+        [&]<size_t... k>(std::index_sequence<k...>) {
+            (keep_one(std::get<k>(tables_).row(r), std::get<k>(values_), std::get<k>(rows_)), ...);
+        }(std::index_sequence_for<Tables...>{});
+    }
+
+    // Puts the kept rows back.
+    void put_back() {
+        [&]<size_t... k>(std::index_sequence<k...>) {
+            (std::copy(std::get<k>(values_).begin(), std::get<k>(values_).end(),
+                       std::get<k>(rows_).begin()),
+             ...);
+        }(std::index_sequence_for<Tables...>{});
+    }
+
+    // The body of a guarded step that writes only row r of the tables: keeps the
+    // row, runs the step and tests the arithmetic flags; after a failure of either
+    // the row is put back before the failure goes on to the trap, as though the
+    // step had stored nothing.
+    template <class F>
+    void run(int r, F&& step) {
+        keep(r);
+        try {
+            step();
+            check_arithmetic();
+        } catch (const Failure&) {
+            put_back();
+            throw;
+        }
+    }
+
+private:
+    template <class T>
+    static void keep_one(std::span<T> row, std::vector<T>& values, std::span<T>& kept) {
+        values.assign(row.begin(), row.end());
+        kept = row;
+    }
+
+    std::tuple<Tables&...> tables_;
+    std::tuple<std::vector<typename Tables::value_type>...> values_;
+    std::tuple<std::span<typename Tables::value_type>...> rows_;
 };
 
 }  // namespace platform

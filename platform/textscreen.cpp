@@ -118,7 +118,11 @@ void TextScreen::put_char(unsigned char ch) {
 }
 
 void TextScreen::print(const std::string& text) {
-    for (unsigned char ch : text) {
+    const bool drawn = gfx_ && gfx_->shown();
+    auto shown_as_is = [](unsigned char c) { return c != '\r' && c != '\n' && c != 7 && c != '\t' && c != 12; };
+    const size_t n = text.size();
+    for (size_t k = 0; k < n; ++k) {
+        const unsigned char ch = static_cast<unsigned char>(text[k]);
         const bool was_cr = after_cr_;
         after_cr_ = false;
         switch (ch) {
@@ -140,8 +144,28 @@ void TextScreen::print(const std::string& text) {
         }
         case 12:  // page breaks belong to the printer
             break;
-        default:
-            put_char(ch);
+        default: {
+            if (drawn || wrap_pending_) {
+                put_char(ch);
+                break;
+            }
+            // The run of characters shown as they are that fits on the row, cell by
+            // cell as put_char writes them (no graphics screen to draw them on).
+            size_t last = k;
+            const size_t room = static_cast<size_t>(Columns - col_);
+            while (last + 1 < n && last - k < room && shown_as_is(static_cast<unsigned char>(text[last + 1])))
+                ++last;
+            Cell* cell = &at(row_, col_);
+            for (size_t j = k; j <= last; ++j)
+                *cell++ = Cell{static_cast<unsigned char>(text[j]), static_cast<uint8_t>(fg_),
+                               static_cast<uint8_t>(bg_)};
+            col_ += static_cast<int>(last - k);
+            if (col_ == Columns)
+                wrap_pending_ = true;
+            else
+                ++col_;
+            k = last;
+        }
         }
     }
 }

@@ -110,6 +110,30 @@ TEST(FreeFormat, PrintingAddsOneBlank) {
     EXPECT_EQ(printed_number(1.0e7f), " 1E+07 ");
 }
 
+// Whole numbers, the most printed (counters, angles in whole degrees): up to seven
+// digits they print as the sign's place and their digits; from ten million on in
+// the exponent form. Every whole number of -300000..300000, the seven-digit ends
+// and a spread of larger ones, each against its digits written out here.
+TEST(FreeFormat, WholeNumbersAsTheirDigits) {
+    auto expected = [](long n) { return (n < 0 ? "-" : " ") + std::to_string(std::labs(n)); };
+    std::vector<long> values;
+    for (long n = -300000; n <= 300000; ++n) values.push_back(n);
+    for (long n = 9999000; n <= 9999999; ++n) values.push_back(n), values.push_back(-n);
+    for (long n = 1; n < 9999999; n = n * 3 + 7) values.push_back(n), values.push_back(-n);
+    for (long n : values) {
+        const float v = static_cast<float>(n);
+        ASSERT_EQ(format_free_number(v), expected(n)) << n;
+        ASSERT_EQ(printed_number(v), expected(n) + " ") << n;
+    }
+    const SingleCase others[] = {
+        {-0.0f, " 0"},           {1.0e7f, " 1E+07"},      {-1.0e7f, "-1E+07"},
+        {12345678.0f, " 1.234568E+07"}, {16777216.0f, " 1.677722E+07"},
+        {2.5f, " 2.5"},          {-299999.5f, "-299999.5"}, {9999999.5f, " 1E+07"},
+        {0.5f, " .5"},           {1.0e30f, " 1E+30"},
+    };
+    for (const SingleCase& c : others) EXPECT_EQ(format_free_number(c.value), c.expected) << c.value;
+}
+
 struct PictureCase {
     const char* picture;
     double value;
