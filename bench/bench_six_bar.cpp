@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "hexrik/design.h"
+#include "hexrik/examples.h"
 #include "hexrik/input.h"
 #include "hexrik/shell.h"
 #include "hexrik/solver.h"
