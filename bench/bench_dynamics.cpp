@@ -22,7 +22,8 @@ void start_design() {
 
 void program_turn() {
     for (int i = 0; i <= 180; ++i)
-        torvalex::solve_design_step(static_cast<float>(i), static_cast<float>(2 * i * degree), 10, 0);
+        torvalex::solve_design_step(static_cast<float>(i), static_cast<float>(2 * i * degree), 10,
+                                    0);
 }
 
 void BM_DynamicsFullTurn(benchmark::State& state) {
@@ -43,9 +44,27 @@ struct Design {
 
 Design plain_design() {
     const torvalex::DynamicsDesign& d = torvalex::tv().design;
-    Design p{d.l1, d.l2, d.l3, d.l4, d.coupler_distance, d.coupler_angle, d.assembly_sign,
-             {}, {}, {}, {}, d.load3.torque, d.load4.torque, d.load3.fx, d.load3.fy,
-             d.load4.fx, d.load4.fy, d.load3.arm, d.load3.arm_angle, d.load4.arm, d.load4.arm_angle,
+    Design p{d.l1,
+             d.l2,
+             d.l3,
+             d.l4,
+             d.coupler_distance,
+             d.coupler_angle,
+             d.assembly_sign,
+             {},
+             {},
+             {},
+             {},
+             d.load3.torque,
+             d.load4.torque,
+             d.load3.fx,
+             d.load3.fy,
+             d.load4.fx,
+             d.load4.fy,
+             d.load3.arm,
+             d.load3.arm_angle,
+             d.load4.arm,
+             d.load4.arm_angle,
              d.coupler_friction_force};
     for (int k = 0; k <= 4; ++k) {
         p.cg_length[k] = d.link_cg_vectors(k, 0);
@@ -76,10 +95,14 @@ void plain_step(const Design& d, double th2, double w2, double a2, Row& row) {
     const Vec rp = polar(d.coupler_distance, m.theta3 + d.coupler_angle);
     const Vec position[3] = {ra, rb4 + Vec{d.l1, 0}, ra + rp};
     const Vec va = relative_velocity(ra, w2), aa = relative_acceleration(ra, w2, a2);
-    const Vec velocity[6] = {va, relative_velocity(rb4, w[2]), va + relative_velocity(rg3, w[1]),
-                             relative_velocity(rg2, w2), relative_velocity(rg4, w[2]),
+    const Vec velocity[6] = {va,
+                             relative_velocity(rb4, w[2]),
+                             va + relative_velocity(rg3, w[1]),
+                             relative_velocity(rg2, w2),
+                             relative_velocity(rg4, w[2]),
                              va + relative_velocity(rp, w[1])};
-    const Vec acceleration[6] = {aa, relative_acceleration(rb4, w[2], al[2]),
+    const Vec acceleration[6] = {aa,
+                                 relative_acceleration(rb4, w[2], al[2]),
                                  aa + relative_acceleration(rg3, w[1], al[1]),
                                  relative_acceleration(rg2, w2, a2),
                                  relative_acceleration(rg4, w[2], al[2]),
@@ -88,17 +111,19 @@ void plain_step(const Design& d, double th2, double w2, double a2, Row& row) {
     const Vec f3{d.f3x, d.f3y}, f4{d.f4x, d.f4y};
     const double m3 = cross(polar(d.arm3, d.arm3_angle / degrees_per_radian + m.theta3), f3);
     const double m4 = cross(polar(d.arm4, d.arm4_angle / degrees_per_radian + m.theta4), f4);
-    const Vec friction = polar(d.friction, (vector_angle_deg(velocity[5].x, velocity[5].y) + 180) /
-                                               degrees_per_radian);
+    const Vec friction = polar(
+        d.friction, (vector_angle_deg(velocity[5].x, velocity[5].y) + 180) / degrees_per_radian);
     const double mf = cross(rp - rg3, friction);
 
     const Vec ma2 = d.mass[2] * acceleration[3], ma3 = d.mass[3] * acceleration[2],
               ma4 = d.mass[4] * acceleration[4];
-    const double ia2 = d.inertia[2] * a2, ia3 = d.inertia[3] * m.alpha3, ia4 = d.inertia[4] * m.alpha4;
+    const double ia2 = d.inertia[2] * a2, ia3 = d.inertia[3] * m.alpha3,
+                 ia4 = d.inertia[4] * m.alpha4;
     double a[10][10] = {}, b[10] = {};
     a[1][1] = 1, a[1][3] = 1, b[1] = ma2.x;
     a[2][2] = 1, a[2][4] = 1, b[2] = ma2.y;
-    a[3][1] = rg2.y, a[3][2] = -rg2.x, a[3][3] = -(ra.y - rg2.y), a[3][4] = ra.x - rg2.x, a[3][9] = 1;
+    a[3][1] = rg2.y, a[3][2] = -rg2.x, a[3][3] = -(ra.y - rg2.y), a[3][4] = ra.x - rg2.x,
+    a[3][9] = 1;
     b[3] = ia2;
     a[4][3] = -1, a[4][5] = 1, b[4] = ma3.x - f3.x - friction.x;
     a[5][4] = -1, a[5][6] = 1, b[5] = ma3.y - f3.y - friction.y;
@@ -126,8 +151,9 @@ void plain_step(const Design& d, double th2, double w2, double a2, Row& row) {
     }
     row.ratio = static_cast<float>(w[2] / w2);
     row.advantage = static_cast<float>(w2 / w[2]);
-    const double pins[16] = {b[3], b[4], b[5], b[6], -ma3.x, -ma3.y, -ma2.x, -ma2.y,
-                             -ma4.x, -ma4.y, b[1], b[2], b[7], b[8], -b[1] - b[7], -b[2] - b[8]};
+    const double pins[16] = {b[3],   b[4],   b[5],         b[6],        -ma3.x, -ma3.y,
+                             -ma2.x, -ma2.y, -ma4.x,       -ma4.y,      b[1],   b[2],
+                             b[7],   b[8],   -b[1] - b[7], -b[2] - b[8]};
     for (int c = 0; c < 16; ++c) row.pin[c] = static_cast<float>(pins[c]);
     const double torques[4] = {b[9], d.t3 - ia3 + m3 + mf, d.t4 - ia4 + m4, -b[9]};
     for (int k = 0; k < 4; ++k) row.torque[k] = static_cast<float>(torques[k]);
@@ -142,7 +168,8 @@ void BM_DynamicsStepBesidePlain(benchmark::State& state) {
     bench::side_by_side(
         state,
         [&] {
-            for (int i = 0; i <= 180; ++i) plain_step(design, static_cast<float>(2 * i * degree), 10, 0, rows[i]);
+            for (int i = 0; i <= 180; ++i)
+                plain_step(design, static_cast<float>(2 * i * degree), 10, 0, rows[i]);
             benchmark::DoNotOptimize(rows);
         },
         [&] {

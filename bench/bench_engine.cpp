@@ -59,10 +59,20 @@ struct PlainCylinder {
 PlainCylinder plain_cylinder(const engine::EngineModule& m) {
     const engine::EngineDesign& d = m.design;
     const engine::LumpedMasses& lm = d.masses;
-    return {d.crank_radius, d.rod_length, m.omega, m.omega_squared, d.rod_crank_ratio,
-            d.piston_area, d.piston_mass, d.friction_coefficient, d.main_journal_diameter,
-            d.crankpin_journal_diameter, lm.crankpin_mass, lm.wristpin_mass,
-            lm.rod_mass_at_crankpin, lm.crank_mass_at_crankpin};
+    return {d.crank_radius,
+            d.rod_length,
+            m.omega,
+            m.omega_squared,
+            d.rod_crank_ratio,
+            d.piston_area,
+            d.piston_mass,
+            d.friction_coefficient,
+            d.main_journal_diameter,
+            d.crankpin_journal_diameter,
+            lm.crankpin_mass,
+            lm.wristpin_mass,
+            lm.rod_mass_at_crankpin,
+            lm.crank_mass_at_crankpin};
 }
 
 // One step's results, as the program's tables hold them.

@@ -64,8 +64,8 @@ void plain_step(const Design& d, double th2, Row& row) {
     const double c2 = std::cos(th2), s2 = std::sin(th2), c5 = std::cos(th5), s5 = std::sin(th5);
     const double ax = l2 * c2, ay = l2 * s2, cx = l5 * c5 + l1, cy = l5 * s5;
     const double dx = cx - ax, dy = cy - ay;
-    const double base = l2 * l2 + l5 * l5 + l1 * l1 - 2 * l2 * l1 * c2 - 2 * (l2 * c2 - l1) * l5 * c5 -
-                        2 * l2 * l5 * s2 * s5;
+    const double base = l2 * l2 + l5 * l5 + l1 * l1 - 2 * l2 * l1 * c2 -
+                        2 * (l2 * c2 - l1) * l5 * c5 - 2 * l2 * l5 * s2 * s5;
     const double k = base - l3 * l3 + l4 * l4;
     const double a4 = k - 2 * l4 * dx, b4 = 4 * l4 * dy, c4 = k + 2 * l4 * dx;
     const double d4 = b4 * b4 - 4 * a4 * c4;
@@ -80,7 +80,12 @@ void plain_step(const Design& d, double th2, Row& row) {
     const double e3x = l3 * std::cos(th3), e3y = l3 * std::sin(th3), e4x = l4 * std::cos(th4),
                  e4y = l4 * std::sin(th4);
     const double tp = th3 + d.coupler_angle;
-    const double position[8] = {ax, ay, cx, cy, e3x + ax, e3y + ay,
+    const double position[8] = {ax,
+                                ay,
+                                cx,
+                                cy,
+                                e3x + ax,
+                                e3y + ay,
                                 d.coupler_distance * std::cos(tp) + ax,
                                 d.coupler_distance * std::sin(tp) + ay};
     const double det = e3x * e4y - e3y * e4x;
@@ -125,14 +130,25 @@ void BM_FiveBarCalculateBesidePlain(benchmark::State& state) {
     pentrik::five_bar_set_start_values();
     const pentrik::FiveBarModule& m = pentrik::gm();
     const pentrik::GearedDesign& g = m.design;
-    const Design design{g.l1, g.l2, g.l3, g.l4, g.l5, g.coupler_distance, g.coupler_angle,
-                        g.gear_ratio, g.phase, g.assembly_code == 1, g.motion.omega2, g.motion.alpha2,
+    const Design design{g.l1,
+                        g.l2,
+                        g.l3,
+                        g.l4,
+                        g.l5,
+                        g.coupler_distance,
+                        g.coupler_angle,
+                        g.gear_ratio,
+                        g.phase,
+                        g.assembly_code == 1,
+                        g.motion.omega2,
+                        g.motion.alpha2,
                         m.degrees_per_radian};
     static Row table[rows];
     bench::side_by_side(
         state,
         [&] {
-            for (int i = 0; i < rows; ++i) plain_step(design, static_cast<float>(2 * i * degree), table[i]);
+            for (int i = 0; i < rows; ++i)
+                plain_step(design, static_cast<float>(2 * i * degree), table[i]);
             benchmark::DoNotOptimize(table);
         },
         [&] {

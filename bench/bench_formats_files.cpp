@@ -20,7 +20,8 @@ namespace {
 // Values of the kind a result table holds: single-precision results of a crank turn.
 std::vector<double> table_values() {
     std::vector<double> v;
-    for (int i = 0; i < 181; ++i) v.push_back(static_cast<float>(123.456 * std::sin(i * 0.0349) + i * 0.75));
+    for (int i = 0; i < 181; ++i)
+        v.push_back(static_cast<float>(123.456 * std::sin(i * 0.0349) + i * 0.75));
     return v;
 }
 
@@ -28,7 +29,8 @@ void BM_FreeFormat(benchmark::State& state) {
     const auto values = table_values();
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(platform::format_free_number(static_cast<float>(values[i++ % values.size()])));
+        benchmark::DoNotOptimize(
+            platform::format_free_number(static_cast<float>(values[i++ % values.size()])));
     }
 }
 BENCHMARK(BM_FreeFormat);
@@ -51,7 +53,8 @@ std::vector<std::string> table_items() {
     const auto values = table_values();
     for (int row = 0; row < 181; ++row)
         for (int col = 0; col < 6; ++col)
-            items.push_back(platform::format_picture_number("#######.###", values[(row + col) % values.size()]));
+            items.push_back(platform::format_picture_number("#######.###",
+                                                            values[(row + col) % values.size()]));
     return items;
 }
 
@@ -115,7 +118,8 @@ void BM_PictureFormatBesideSnprintf(benchmark::State& state) {
     char text[64];
     for (auto _ : state) {
         ours += seconds_of([&] {
-            for (double v : values) benchmark::DoNotOptimize(platform::format_picture_number("#######.###", v));
+            for (double v : values)
+                benchmark::DoNotOptimize(platform::format_picture_number("#######.###", v));
         });
         reference += seconds_of([&] {
             for (double v : values) {

@@ -33,7 +33,8 @@ struct ClosedForm {
     bool solved;
 };
 
-ClosedForm closed_form(const mech::FourBarLinks& k, double th2, double w2, double a2, double sigma) {
+ClosedForm closed_form(const mech::FourBarLinks& k, double th2, double w2, double a2,
+                       double sigma) {
     const double l1 = k.l1, l2 = k.l2, l3 = k.l3, l4 = k.l4;
     const double s2 = std::sin(th2), c2 = std::cos(th2);
     const double k1 = l1 / l2, k2 = l1 / l4, k4 = l1 / l3;

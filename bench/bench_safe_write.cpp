@@ -48,7 +48,8 @@ struct Piece {
 std::vector<Piece> design_file() {
     std::vector<Piece> pieces{{"QUADRIK 5.2.2  design 1  01-02-2027  10:20:30", true}};
     for (int i = 0; i < 110; ++i)
-        pieces.push_back({platform::printed_number(static_cast<float>(9.375 * std::sin(i * 0.37) + i)), true});
+        pieces.push_back(
+            {platform::printed_number(static_cast<float>(9.375 * std::sin(i * 0.37) + i)), true});
     return pieces;
 }
 
@@ -57,7 +58,8 @@ std::vector<Piece> table_report() {
     std::vector<Piece> pieces;
     for (int row = 0; row < 181; ++row)
         for (int col = 0; col < 6; ++col) {
-            const double v = static_cast<float>(123.456 * std::sin((row + col) * 0.0349) + row * 0.75);
+            const double v =
+                static_cast<float>(123.456 * std::sin((row + col) * 0.0349) + row * 0.75);
             pieces.push_back({platform::format_picture_number("#######.###", v), col == 5});
         }
     return pieces;
@@ -106,10 +108,14 @@ void safe_write_beside_stdio(benchmark::State& state, const std::vector<Piece>& 
     state.counters["ratio"] = channel / stdio;
 }
 
-void BM_SafeDesignFileBesideStdio(benchmark::State& state) { safe_write_beside_stdio(state, design_file()); }
+void BM_SafeDesignFileBesideStdio(benchmark::State& state) {
+    safe_write_beside_stdio(state, design_file());
+}
 BENCHMARK(BM_SafeDesignFileBesideStdio)->UseRealTime();
 
-void BM_SafeReportBesideStdio(benchmark::State& state) { safe_write_beside_stdio(state, table_report()); }
+void BM_SafeReportBesideStdio(benchmark::State& state) {
+    safe_write_beside_stdio(state, table_report());
+}
 BENCHMARK(BM_SafeReportBesideStdio)->UseRealTime();
 
 }  // namespace

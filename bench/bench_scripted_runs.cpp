@@ -19,8 +19,10 @@ void BM_ScriptedRunBesideReference(benchmark::State& state, const std::string& p
                                    const std::string& report) {
     bench::Scratch capture(program), ran(program), replayed(program);
     const std::string keys = bench::data(program + ".keys").string();
-    const std::string binary = bench::bin(program), reference = bench::bin("bench_scripted_reference");
-    const std::string screens = (capture.dir / "screens").string(), bytes = (capture.dir / "report").string();
+    const std::string binary = bench::bin(program),
+                      reference = bench::bin("bench_scripted_reference");
+    const std::string screens = (capture.dir / "screens").string(),
+                      bytes = (capture.dir / "report").string();
     if (bench::run(binary, {}, ran.dir, keys, screens) != 0 || !fs::exists(ran.dir / report)) {
         state.SkipWithError("the scripted run did not end as expected");
         return;
@@ -34,16 +36,18 @@ void BM_ScriptedRunBesideReference(benchmark::State& state, const std::string& p
     bench::side_by_side(
         state,
         [&] {
-            if (bench::run(reference, args, replayed.dir, keys) != 0) state.SkipWithError("the reference failed");
+            if (bench::run(reference, args, replayed.dir, keys) != 0)
+                state.SkipWithError("the reference failed");
         },
         [&] {
-            if (bench::run(binary, {}, ran.dir, keys) != 0) state.SkipWithError("the scripted run failed");
+            if (bench::run(binary, {}, ran.dir, keys) != 0)
+                state.SkipWithError("the scripted run failed");
         });
 }
 
-#define MECH_SCRIPTED_RUN_BENCHMARK(program, report)                                            \
-    BENCHMARK_CAPTURE(BM_ScriptedRunBesideReference, program, #program, report)                 \
-        ->Unit(benchmark::kMillisecond)                                                         \
+#define MECH_SCRIPTED_RUN_BENCHMARK(program, report)                            \
+    BENCHMARK_CAPTURE(BM_ScriptedRunBesideReference, program, #program, report) \
+        ->Unit(benchmark::kMillisecond)                                         \
         ->UseRealTime();
 MECH_SCRIPTED_RUN_BENCHMARK(quadrik, "T1.OP4")
 MECH_SCRIPTED_RUN_BENCHMARK(torvalex, "P1.OP5")

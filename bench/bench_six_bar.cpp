@@ -38,10 +38,29 @@ struct Design {
 Design plain_design() {
     const hexrik::TwoStageDesign& d = hexrik::hx().design;
     const hexrik::DerivedData& g = hexrik::hx().derived;
-    return {d.six_bar_type == "W", d.l1, d.l2, d.l3, d.l4, d.l4_prime, d.delta4, d.l5, d.l6, d.x6,
-            d.y6, d.p3, d.delta3, d.p5, d.delta5, d.stage_one.sign, d.stage_two.sign,
-            d.motion.omega2, d.motion.alpha2, g.ground46_length, g.ground46_angle,
-            g.ground26_length, g.ground26_angle};
+    return {d.six_bar_type == "W",
+            d.l1,
+            d.l2,
+            d.l3,
+            d.l4,
+            d.l4_prime,
+            d.delta4,
+            d.l5,
+            d.l6,
+            d.x6,
+            d.y6,
+            d.p3,
+            d.delta3,
+            d.p5,
+            d.delta5,
+            d.stage_one.sign,
+            d.stage_two.sign,
+            d.motion.omega2,
+            d.motion.alpha2,
+            g.ground46_length,
+            g.ground46_angle,
+            g.ground26_length,
+            g.ground26_angle};
 }
 
 // One row of the six-bar tables.
@@ -58,14 +77,17 @@ struct Motion {
 // other end.
 Motion arm(double r, double th, double w, double a) {
     const double s = std::sin(th), c = std::cos(th);
-    return {{r * c, r * s}, {-r * w * s, r * w * c}, {-r * w * w * c - r * a * s, -r * w * w * s + r * a * c}};
+    return {{r * c, r * s},
+            {-r * w * s, r * w * c},
+            {-r * w * w * c - r * a * s, -r * w * w * s + r * a * c}};
 }
 Motion operator+(const Motion& u, const Motion& v) {
     return {u.position + v.position, u.velocity + v.velocity, u.acceleration + v.acceleration};
 }
 
 // The Stephenson dyad's rates from the loop of links 5 and 6 by Cramer's rule.
-bool dyad_rates(double l5, double l6, double th5, double th6, double vx, double vy, double& w5, double& w6) {
+bool dyad_rates(double l5, double l6, double th5, double th6, double vx, double vy, double& w5,
+                double& w6) {
     const double m11 = -l5 * std::sin(th5), m12 = l6 * std::sin(th6);
     const double m21 = l5 * std::cos(th5), m22 = -l6 * std::cos(th6);
     const double det = m11 * m22 - m12 * m21;
@@ -130,7 +152,8 @@ void plain_step(const Design& d, double th2, Row& row) {
         row.omega[k] = static_cast<float>(omegas[k]);
         row.alpha[k] = static_cast<float>(alphas[k]);
     }
-    row.angle[5] = static_cast<float>(transmission_angle(stored_degrees(one.theta3), stored_degrees(one.theta4)));
+    row.angle[5] = static_cast<float>(
+        transmission_angle(stored_degrees(one.theta3), stored_degrees(one.theta4)));
     row.angle[6] = static_cast<float>(transmission_angle(row.angle[3], row.angle[4]));
     row.ratio[0] = static_cast<float>(one.omega4 / w2);
     row.advantage[0] = static_cast<float>(w2 / one.omega4);
@@ -149,7 +172,8 @@ void BM_SixBarCalculateBesidePlain(benchmark::State& state, void (*load)()) {
     bench::side_by_side(
         state,
         [&] {
-            for (int i = 0; i < rows; ++i) plain_step(design, static_cast<float>(3 * i * degree), table[i]);
+            for (int i = 0; i < rows; ++i)
+                plain_step(design, static_cast<float>(3 * i * degree), table[i]);
             benchmark::DoNotOptimize(table);
         },
         [&] {
@@ -160,5 +184,7 @@ void BM_SixBarCalculateBesidePlain(benchmark::State& state, void (*load)()) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_SixBarCalculateBesidePlain, stephenson, hexrik::six_bar_load_example_single_dwell);
-BENCHMARK_CAPTURE(BM_SixBarCalculateBesidePlain, watt, hexrik::six_bar_load_example_watt_two_coupler_curves);
+BENCHMARK_CAPTURE(BM_SixBarCalculateBesidePlain, stephenson,
+                  hexrik::six_bar_load_example_single_dwell);
+BENCHMARK_CAPTURE(BM_SixBarCalculateBesidePlain, watt,
+                  hexrik::six_bar_load_example_watt_two_coupler_curves);

@@ -10,22 +10,25 @@
 
 namespace {
 
-void BM_StartHeadlessToFirstScreenBesideTrivial(benchmark::State& state, const std::string& program) {
+void BM_StartHeadlessToFirstScreenBesideTrivial(benchmark::State& state,
+                                                const std::string& program) {
     bench::Scratch scratch(program);
     const std::string trivial = bench::bin("bench_trivial"), binary = bench::bin(program);
     bench::side_by_side(
         state,
         [&] {
-            if (bench::run(trivial, {}, scratch.dir, "/dev/null") != 0) state.SkipWithError("the trivial program failed");
+            if (bench::run(trivial, {}, scratch.dir, "/dev/null") != 0)
+                state.SkipWithError("the trivial program failed");
         },
         [&] {
-            if (bench::run(binary, {}, scratch.dir, "/dev/null") != 3) state.SkipWithError("the start did not end as expected");
+            if (bench::run(binary, {}, scratch.dir, "/dev/null") != 3)
+                state.SkipWithError("the start did not end as expected");
         });
 }
 
-#define MECH_START_BENCHMARK(program)                                                          \
-    BENCHMARK_CAPTURE(BM_StartHeadlessToFirstScreenBesideTrivial, program, #program)           \
-        ->Unit(benchmark::kMillisecond)                                                        \
+#define MECH_START_BENCHMARK(program)                                                \
+    BENCHMARK_CAPTURE(BM_StartHeadlessToFirstScreenBesideTrivial, program, #program) \
+        ->Unit(benchmark::kMillisecond)                                              \
         ->UseRealTime();
 MECH_START_BENCHMARK(quadrik)
 MECH_START_BENCHMARK(torvalex)

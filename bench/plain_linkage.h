@@ -20,7 +20,9 @@ inline Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
 inline Vec operator*(double k, Vec a) { return {k * a.x, k * a.y}; }
 inline double cross(Vec u, Vec v) { return u.x * v.y - u.y * v.x; }
 inline Vec perp(Vec r) { return {-r.y, r.x}; }
-inline Vec polar(double length, double angle) { return {length * std::cos(angle), length * std::sin(angle)}; }
+inline Vec polar(double length, double angle) {
+    return {length * std::cos(angle), length * std::sin(angle)};
+}
 // The velocity and acceleration of a point at r from a pivot of a link turning
 // at omega, alpha.
 inline Vec relative_velocity(Vec r, double omega) { return omega * perp(r); }
@@ -59,8 +61,8 @@ struct FourBar {
     bool solved = false;
 };
 
-inline FourBar four_bar(double l1, double l2, double l3, double l4, double th2, double w2, double a2,
-                        double sigma) {
+inline FourBar four_bar(double l1, double l2, double l3, double l4, double th2, double w2,
+                        double a2, double sigma) {
     FourBar m;
     const double s2 = std::sin(th2), c2 = std::cos(th2);
     const double k1 = l1 / l2, k2 = l1 / l4, k4 = l1 / l3;

@@ -56,12 +56,14 @@ struct Scratch {
 // Runs the program in the folder with standard input from `input` and standard
 // output to `output` (standard error to /dev/null); its exit status, -1 when it
 // did not end by itself.
-inline int run(const std::string& program, const std::vector<std::string>& args, const fs::path& folder,
-               const std::string& input, const std::string& output = "/dev/null") {
+inline int run(const std::string& program, const std::vector<std::string>& args,
+               const fs::path& folder, const std::string& input,
+               const std::string& output = "/dev/null") {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     std::vector<std::string> words{program};
@@ -102,7 +104,8 @@ inline void side_by_side(benchmark::State& state, const std::function<void()>& r
     state.counters["reference_ms"] = 1000 * median(r);
     state.counters["program_ms"] = 1000 * median(p);
     state.counters["ratio"] = median(p) / median(r);
-    state.counters["best_ratio"] = *std::min_element(p.begin(), p.end()) / *std::min_element(r.begin(), r.end());
+    state.counters["best_ratio"] =
+        *std::min_element(p.begin(), p.end()) / *std::min_element(r.begin(), r.end());
 }
 
 }  // namespace bench

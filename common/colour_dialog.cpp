@@ -36,10 +36,10 @@ namespace {
 
 void show_colour_list() {
     static const char* const entries[8][2] = {
-        {"0 - Black", "8  - Gray"},          {"1 - Blue", "9  - Light blue"},
-        {"2 - Green", "10 - Light green"},   {"3 - Cyan", "11 - Light cyan"},
-        {"4 - Red   ", "12 - Light Red"},    {"5 - Magenta", "13 - Light Magenta"},
-        {"6 - Brown", "14 - Yellow"},        {"7 - White", "15 - Hi Inten. White"}};
+        {"0 - Black", "8  - Gray"},        {"1 - Blue", "9  - Light blue"},
+        {"2 - Green", "10 - Light green"}, {"3 - Cyan", "11 - Light cyan"},
+        {"4 - Red   ", "12 - Light Red"},  {"5 - Magenta", "13 - Light Magenta"},
+        {"6 - Brown", "14 - Yellow"},      {"7 - White", "15 - Hi Inten. White"}};
     pc::cls();
     pc::println("      The available colors and their code numbers are:");
     pc::println();
@@ -130,8 +130,7 @@ void choose_colours() {
         {"   Select a color for the tic Marks", c.tic_colour},
     };
     for (Question& q : questions) {
-        while (!ask_colour(q.text, 15, q.colour)) {
-        }
+        while (!ask_colour(q.text, 15, q.colour)) {}
     }
     set_console_colours(c.text_colour, c.background_colour);
     choose_grey_level();

@@ -13,21 +13,17 @@ namespace mech {
 void choose_animation_delay() {
     pc::cls();
     pc::locate(2, 1);
-    for (const char* line : {
-             "   As computers become faster, their ability to rapidly update the screen",
-             "   during animations can outstrip your eye's ability to follow.",
-             "",
-             "   If you are running a fast processor you can slow the animations down",
-             "   by providing a large value to a wait loop that is built into the program.",
-             "",
-             "   You will have to experiment to determine what number is best for your",
-             "   computer (try 1000 on a 486/25). The result will be immediately apparent.",
-             "   No recomputation is needed - just animate again to see the effect.",
-             "",
-             "   Your waitloop number will be stored on disk and read in at each startup.",
-             "   You can change or reset it at any time with the following input.",
-             "   Zero gives no delay and the delay increases linearly with this value.",
-             ""}) {
+    for (const char* line :
+         {"   As computers become faster, their ability to rapidly update the screen",
+          "   during animations can outstrip your eye's ability to follow.", "",
+          "   If you are running a fast processor you can slow the animations down",
+          "   by providing a large value to a wait loop that is built into the program.", "",
+          "   You will have to experiment to determine what number is best for your",
+          "   computer (try 1000 on a 486/25). The result will be immediately apparent.",
+          "   No recomputation is needed - just animate again to see the effect.", "",
+          "   Your waitloop number will be stored on disk and read in at each startup.",
+          "   You can change or reset it at any time with the following input.",
+          "   Zero gives no delay and the delay increases linearly with this value.", ""}) {
         pc::println(line);
     }
     accepts_number(session().wait_loop_count);

@@ -84,7 +84,8 @@ void DesignFileWriter::line(float item) {
 
 void DesignFileWriter::refuse_number() {
     ok_ = false;
-    trap_.run([&] { channel(channel_).abandon(); });  // its temporary file is dropped: the old file stays
+    trap_.run(
+        [&] { channel(channel_).abandon(); });  // its temporary file is dropped: the old file stays
     pc::println();
     pc::tab(15);
     pc::println("Line " + std::to_string(lines_ + 1) + " of the file is not a finite number");

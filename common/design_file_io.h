@@ -122,8 +122,7 @@ bool open_file_for_writing(platform::Trap& trap, int channel, const std::string&
 // two empty lines at column 15: "File " + path + " successfully written", or "File "
 // + path + " was NOT written - the file on disk is unchanged" and a key wait.
 // written: whether the caller wrote every line. True when the file was written.
-bool finish_written_file(platform::Trap& trap, int channel, const std::string& path,
-                         bool written);
+bool finish_written_file(platform::Trap& trap, int channel, const std::string& path, bool written);
 
 enum class WriteOutcome { Aborted, Written, NotWritten };
 

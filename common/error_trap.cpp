@@ -27,21 +27,21 @@ bool is_disk_failure(int code) {
 struct ReportLine {
     enum Kind {
         Blank,
-        Module,            // the variant's module line
-        Number,            // "          Error # n  text"
-        ShortNumber,       // "Error # n"
-        Note,              // the look-up note
-        FreeMemory,        // "n bytes of free memory"
-        ThereAreFree,      // "There are n bytes of free memory"
-        Headings,          // "Array Space", "Stack Space", "String Space" in zones
-        FiguresInZones,    // the three figures in the same zones
-        FiguresInLine,     // the three figures one after the other
+        Module,  // the variant's module line
+        Number,  // "          Error # n  text"
+        ShortNumber,  // "Error # n"
+        Note,  // the look-up note
+        FreeMemory,  // "n bytes of free memory"
+        ThereAreFree,  // "There are n bytes of free memory"
+        Headings,  // "Array Space", "Stack Space", "String Space" in zones
+        FiguresInZones,  // the three figures in the same zones
+        FiguresInLine,  // the three figures one after the other
     } kind;
     int column = 0;
 };
 
 struct ReportLayout {
-    std::vector<ReportLine> head;   // every failure
+    std::vector<ReportLine> head;  // every failure
     std::vector<ReportLine> other;  // a failure that is not a disk failure
 };
 
@@ -54,34 +54,71 @@ const ReportLayout& layout_of(TrapReport report) {
     static const ReportLayout number_first_short{
         {{L::Blank}, {L::Number}, {L::Blank}, {L::Module}, {L::Blank}},
         {{L::Blank}, {L::ShortNumber}, {L::Blank}, {L::Note}}};
-    static const ReportLayout module_first_memory{
-        {{L::Blank}, {L::Module}, {L::Blank}},
-        {{L::Number}, {L::Blank}, {L::FreeMemory}, {L::Blank}, {L::Headings},
-         {L::FiguresInZones}, {L::Blank}, {L::Note}}};
-    static const ReportLayout module_first_note_first{
-        {{L::Blank}, {L::Module}, {L::Blank}},
-        {{L::Number}, {L::Blank}, {L::Note, 5}, {L::Blank}, {L::ThereAreFree, 15}, {L::Blank},
-         {L::Headings, 10}, {L::Blank}, {L::FiguresInZones, 10}, {L::Blank}}};
-    static const ReportLayout module_first_note_first_in_line{
-        {{L::Blank}, {L::Module}, {L::Blank}},
-        {{L::Number}, {L::Blank}, {L::Note, 5}, {L::Blank}, {L::ThereAreFree, 15}, {L::Blank},
-         {L::Headings, 10}, {L::Blank}, {L::FiguresInLine, 10}, {L::Blank}}};
+    static const ReportLayout module_first_memory{{{L::Blank}, {L::Module}, {L::Blank}},
+                                                  {{L::Number},
+                                                   {L::Blank},
+                                                   {L::FreeMemory},
+                                                   {L::Blank},
+                                                   {L::Headings},
+                                                   {L::FiguresInZones},
+                                                   {L::Blank},
+                                                   {L::Note}}};
+    static const ReportLayout module_first_note_first{{{L::Blank}, {L::Module}, {L::Blank}},
+                                                      {{L::Number},
+                                                       {L::Blank},
+                                                       {L::Note, 5},
+                                                       {L::Blank},
+                                                       {L::ThereAreFree, 15},
+                                                       {L::Blank},
+                                                       {L::Headings, 10},
+                                                       {L::Blank},
+                                                       {L::FiguresInZones, 10},
+                                                       {L::Blank}}};
+    static const ReportLayout module_first_note_first_in_line{{{L::Blank}, {L::Module}, {L::Blank}},
+                                                              {{L::Number},
+                                                               {L::Blank},
+                                                               {L::Note, 5},
+                                                               {L::Blank},
+                                                               {L::ThereAreFree, 15},
+                                                               {L::Blank},
+                                                               {L::Headings, 10},
+                                                               {L::Blank},
+                                                               {L::FiguresInLine, 10},
+                                                               {L::Blank}}};
     static const ReportLayout number_and_module_memory{
         {{L::Blank}, {L::Number}, {L::Module}, {L::Blank}},
-        {{L::Blank}, {L::ShortNumber}, {L::Blank}, {L::Blank}, {L::FreeMemory}, {L::Blank},
-         {L::Headings}, {L::Blank}, {L::FiguresInZones}, {L::Note}}};
+        {{L::Blank},
+         {L::ShortNumber},
+         {L::Blank},
+         {L::Blank},
+         {L::FreeMemory},
+         {L::Blank},
+         {L::Headings},
+         {L::Blank},
+         {L::FiguresInZones},
+         {L::Note}}};
     static const ReportLayout number_module_memory{
         {{L::Blank}, {L::Number}, {L::Blank}, {L::Module}, {L::Blank}},
-        {{L::Blank}, {L::ShortNumber}, {L::Blank}, {L::Blank}, {L::FreeMemory}, {L::Blank},
-         {L::Blank}, {L::Headings}, {L::Blank}, {L::FiguresInZones}, {L::Note}}};
+        {{L::Blank},
+         {L::ShortNumber},
+         {L::Blank},
+         {L::Blank},
+         {L::FreeMemory},
+         {L::Blank},
+         {L::Blank},
+         {L::Headings},
+         {L::Blank},
+         {L::FiguresInZones},
+         {L::Note}}};
     switch (report) {
-    case TrapReport::NumberThenModuleWithMemory: return number_first_memory;
-    case TrapReport::NumberThenModuleShort: return number_first_short;
-    case TrapReport::ModuleThenNumberWithMemory: return module_first_memory;
-    case TrapReport::ModuleThenNumberNoteFirst: return module_first_note_first;
-    case TrapReport::ModuleThenNumberNoteFirstFiguresInLine: return module_first_note_first_in_line;
-    case TrapReport::NumberAndModuleThenMemory: return number_and_module_memory;
-    case TrapReport::NumberThenModuleThenMemory: return number_module_memory;
+        case TrapReport::NumberThenModuleWithMemory: return number_first_memory;
+        case TrapReport::NumberThenModuleShort: return number_first_short;
+        case TrapReport::ModuleThenNumberWithMemory: return module_first_memory;
+        case TrapReport::ModuleThenNumberNoteFirst: return module_first_note_first;
+        case TrapReport::ModuleThenNumberNoteFirstFiguresInLine:
+            return module_first_note_first_in_line;
+        case TrapReport::NumberAndModuleThenMemory: return number_and_module_memory;
+        case TrapReport::NumberThenModuleThenMemory: return number_module_memory;
     }
     return number_first_memory;
 }
@@ -98,32 +135,32 @@ void show_figures(bool in_zones) {
 void show_line(const ReportLine& line, const TrapVariant& v, int code, const std::string& text) {
     if (line.column > 0) pc::tab(line.column);
     switch (line.kind) {
-    case L::Blank: break;
-    case L::Module: pc::print(v.module_line); break;
-    case L::Number:
-        pc::print("          Error # ");
-        pc::print_number(static_cast<float>(code));
-        pc::print("  " + text);
-        break;
-    case L::ShortNumber:
-        pc::print("Error # ");
-        pc::print_number(static_cast<float>(code));
-        break;
-    case L::Note: pc::print(lookup_note); break;
-    case L::ThereAreFree: pc::print("There are "); [[fallthrough]];
-    case L::FreeMemory:
-        pc::print_number(static_cast<float>(platform::memory_figures().free_bytes));
-        pc::print("bytes of free memory");
-        break;
-    case L::Headings:
-        pc::print("Array Space");
-        pc::zone();
-        pc::print("Stack Space");
-        pc::zone();
-        pc::print("String Space");
-        break;
-    case L::FiguresInZones: show_figures(true); break;
-    case L::FiguresInLine: show_figures(false); break;
+        case L::Blank: break;
+        case L::Module: pc::print(v.module_line); break;
+        case L::Number:
+            pc::print("          Error # ");
+            pc::print_number(static_cast<float>(code));
+            pc::print("  " + text);
+            break;
+        case L::ShortNumber:
+            pc::print("Error # ");
+            pc::print_number(static_cast<float>(code));
+            break;
+        case L::Note: pc::print(lookup_note); break;
+        case L::ThereAreFree: pc::print("There are "); [[fallthrough]];
+        case L::FreeMemory:
+            pc::print_number(static_cast<float>(platform::memory_figures().free_bytes));
+            pc::print("bytes of free memory");
+            break;
+        case L::Headings:
+            pc::print("Array Space");
+            pc::zone();
+            pc::print("Stack Space");
+            pc::zone();
+            pc::print("String Space");
+            break;
+        case L::FiguresInZones: show_figures(true); break;
+        case L::FiguresInLine: show_figures(false); break;
     }
     pc::println();
 }
@@ -138,11 +175,13 @@ std::string disk_message(const TrapVariant& v, int code) {
     const SharedSession& s = session();
     std::string message;
     switch (code) {
-    case 53:
-    case 64: return v.not_found_message ? v.not_found_message() : "";
-    case 61: message = " The Disk in drive " + s.drive_name + " is full - substitute another"; break;
-    case 57: message = "Device I/O error- bad drive or disk - try another drive"; break;
-    default: message = "Disk not Ready - is drive empty or door open?"; break;
+        case 53:
+        case 64: return v.not_found_message ? v.not_found_message() : "";
+        case 61:
+            message = " The Disk in drive " + s.drive_name + " is full - substitute another";
+            break;
+        case 57: message = "Device I/O error- bad drive or disk - try another drive"; break;
+        default: message = "Disk not Ready - is drive empty or door open?"; break;
     }
     if (v.indented_disk_messages) message = "  " + message.substr(message.find_first_not_of(' '));
     return message;

@@ -54,8 +54,8 @@ enum class TrapReport {
 
 // Where the empty lines of the recovery prompt go.
 enum class PromptSpacing {
-    BlankBeforeEvery,               // an empty line before every prompt
-    TwoBeforeFirst,                 // two empty lines before the first prompt, none before a repeat
+    BlankBeforeEvery,  // an empty line before every prompt
+    TwoBeforeFirst,  // two empty lines before the first prompt, none before a repeat
     TwoBeforeFirstOneBeforeRepeat,  // two before the first prompt, one before each repeat
 };
 
@@ -109,7 +109,7 @@ void install_trap_variant(const TrapVariant& variant);
                                        const std::function<std::string()>& colour_mode);
 
 // The shared-services traps.
-void install_error_trap();        // COMSUB1: error_recovery_menu
+void install_error_trap();  // COMSUB1: error_recovery_menu
 void install_graph_error_trap();  // GRAPHSUB: graph_error_recovery_menu
 platform::TrapAction error_recovery_menu(int code);
 platform::TrapAction graph_error_recovery_menu(int code);

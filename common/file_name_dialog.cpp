@@ -50,7 +50,8 @@ bool offer_directory(const std::string& extension, const std::string& drive,
     pc::locate(4, 10);
     accepts_text("Y");
     pc::println();
-    std::string answer = pc::input_text("  Do you want to see the directory of the disk drive  Y / N  ");
+    std::string answer =
+        pc::input_text("  Do you want to see the directory of the disk drive  Y / N  ");
     answer = answer.empty() ? "y" : lower(answer);
     if (answer == "y") {
         choose_subdirectory(subdirectory);
@@ -74,8 +75,7 @@ void ask_file_name(std::string& file_name, const std::string& extension,
     if (!subdirectory.empty())
         pc::println(" The prefix " + subdirectory + " " +
                     "will be prepended to the filename that you type");
-    else
-        pc::println();
+    else pc::println();
     pc::println(" The suffix ." + extension +
                 " will be automatically appended to the filename that you type");
     accepts_text(file_name);

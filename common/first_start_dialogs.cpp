@@ -40,10 +40,9 @@ void choose_display_mode() {
         pc::println("                White on Black or Inverse Selection");
         pc::println();
         pc::println();
-        for (const char* line : {"1 - White Letters on Black Background",
-                                 "    (Best for Shift Printscreen Dumps)", "",
-                                 "2 - Black Letters on White Background",
-                                 "    (Better for On-Screen Viewing)", ""}) {
+        for (const char* line :
+             {"1 - White Letters on Black Background", "    (Best for Shift Printscreen Dumps)", "",
+              "2 - Black Letters on White Background", "    (Better for On-Screen Viewing)", ""}) {
             if (*line) pc::spaces(20);
             pc::println(line);
         }
@@ -72,7 +71,8 @@ void choose_screen_resolution(std::string& screen_mode, std::string& monitor_typ
         pc::println();
         pc::println("  Note that CGA graphics will be in monochrome even on a color monitor");
         pc::println("  You can experiment with the other resolutions as well from the Help menu");
-        pc::println("  The change will take effect on your next plot with no recalculation needed.");
+        pc::println(
+            "  The change will take effect on your next plot with no recalculation needed.");
         pc::println("  If you choose an incompatible one, you may have to restart the program.");
         pc::println();
         pc::println();
@@ -137,9 +137,11 @@ void choose_angle_range(std::string& angle_range) {
         pc::println("  You may choose to display calculated angles either modulo 360 degrees,");
         pc::println("  modulo +/- 180 degrees, or in absolute values, zero to infinity.");
         pc::println();
-        pc::println("  The best choice in any situation depends on the ranges of values encountered.");
+        pc::println(
+            "  The best choice in any situation depends on the ranges of values encountered.");
         pc::println("  If you are accelerating the linkage over time, choose absolute values.  ");
-        pc::println("  If your input driver's angles are from negative to positive, choose +/-180.");
+        pc::println(
+            "  If your input driver's angles are from negative to positive, choose +/-180.");
         pc::println("  This choice can be changed at any time from the help menu Item #7, but");
         pc::println("  the change will not take effect until you recalculate with Item #3.");
         pc::println();

@@ -80,28 +80,28 @@ void show_help_file(const std::string& file_name) {
 void show_hardcopy_help() {
     pc::cls();
     pc::locate(2, 1);
-    for (const char* line : {
-             "   To dump a CGA PLOT or a TEXT SCREEN to the printer is simple !",
-             "",
-             "       First get the PLOT or TEXT up on the screen - then",
-             "",
-             "          Hold the <Shift> key down and hit <PrtSc>",
-             "",
-             "        The screen will be duplicated on the printer",
-             "",
-             "",
-             "      WARNING - If you do it NOW you will print this message !",
-             "",
-             "  Hit <Return> to go back to MENU - Do Plot or Print - Then <Shift> <PrtSc>",
-             "",
-             "",
-             "  If it does not work, you probably have not loaded the GRAPHICS.COM",
-             "  program from MS DOS. Exit this program and type 'GRAPHICS'",
-             "",
-             "  Note that EGA and VGA graphics screens may not work with Shift Prtsc",
-             "",
-             "  If they don't, you can replot in CGA after changing to that resolution",
-             "  from the HELP menu. Then do a shift printscreen."}) {
+    for (const char* line :
+         {"   To dump a CGA PLOT or a TEXT SCREEN to the printer is simple !",
+          "",
+          "       First get the PLOT or TEXT up on the screen - then",
+          "",
+          "          Hold the <Shift> key down and hit <PrtSc>",
+          "",
+          "        The screen will be duplicated on the printer",
+          "",
+          "",
+          "      WARNING - If you do it NOW you will print this message !",
+          "",
+          "  Hit <Return> to go back to MENU - Do Plot or Print - Then <Shift> <PrtSc>",
+          "",
+          "",
+          "  If it does not work, you probably have not loaded the GRAPHICS.COM",
+          "  program from MS DOS. Exit this program and type 'GRAPHICS'",
+          "",
+          "  Note that EGA and VGA graphics screens may not work with Shift Prtsc",
+          "",
+          "  If they don't, you can replot in CGA after changing to that resolution",
+          "  from the HELP menu. Then do a shift printscreen."}) {
         pc::println(line);
     }
 }
@@ -172,8 +172,8 @@ void help_menu(const std::string& program_name, std::string& screen_mode, std::s
 }
 
 void help_menu(const std::string& program_name, ProgramConfig& cfg, int n, float& argument7) {
-    help_menu(program_name, cfg.screen_mode, cfg.angle_range, cfg.monitor_type, cfg.unit_labels,
-              n, argument7);
+    help_menu(program_name, cfg.screen_mode, cfg.angle_range, cfg.monitor_type, cfg.unit_labels, n,
+              argument7);
 }
 
 }  // namespace mech

@@ -65,7 +65,8 @@ void vector_angle_deg(float x, float y, float& angle) {
 }
 
 void rect_to_polar(float x, float y, float& magnitude, float& angle) {
-    magnitude = static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
+    magnitude =
+        static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
     vector_angle_deg(x, y, angle);
 }
 
@@ -79,7 +80,8 @@ void sin_deg(float degrees, float& result) {
 
 void law_of_cosines(float a, float b, float angle, float& c) {
     double ad = a, bd = b;
-    float c2 = static_cast<float>(ad * ad + bd * bd - 2 * ad * bd * std::cos(static_cast<double>(angle)));
+    float c2 =
+        static_cast<float>(ad * ad + bd * bd - 2 * ad * bd * std::cos(static_cast<double>(angle)));
     if (c2 >= 0) {
         c = std::sqrt(c2);
         return;

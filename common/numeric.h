@@ -49,8 +49,7 @@ void column_mean(float first, float last, const platform::Table2<float>& table, 
                  float& mean);
 // Root mean square of column k: the square root of the mean of the squares over the
 // rows column_mean uses (never below |mean|); last = 0 gives table(first, k) itself.
-void column_rms(float first, float last, const platform::Table2<float>& table, float k,
-                float& rms);
+void column_rms(float first, float last, const platform::Table2<float>& table, float k, float& rms);
 
 // --- checks ----------------------------------------------------------------------
 // flag := 0 when low <= value <= high; else flag := 1 and

@@ -212,8 +212,7 @@ void open_session_print_destination(float& destination, std::string& file_name,
                            s.subdirectory_name);
 }
 
-bool open_design_display(float& destination, std::string& file_name,
-                         const std::string& extension) {
+bool open_design_display(float& destination, std::string& file_name, const std::string& extension) {
     open_session_print_destination(destination, file_name, extension);
     if (session().disk_error_flag == 1) return false;
     if (destination != 2) pc::cls();

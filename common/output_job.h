@@ -114,7 +114,6 @@ void open_session_print_destination(float& destination, std::string& file_name,
 // The DISPLAY/SAVE item's opening: open_session_print_destination, then a clear
 // screen unless the design data go to the printer. False, with the screen as it
 // was, when the file dialog failed (disk_error_flag 1).
-bool open_design_display(float& destination, std::string& file_name,
-                         const std::string& extension);
+bool open_design_display(float& destination, std::string& file_name, const std::string& extension);
 
 }  // namespace mech

@@ -21,15 +21,13 @@ void print_table_title(const std::string& screen_mode) {
     comsub1_output.line("");
     comsub1_output.line("");
     comsub1_output.line(std::string(12, ' ') + table_title);
-    if (screen_mode != "C")
-        set_console_colours(colours().text_colour, colours().background_colour);
+    if (screen_mode != "C") set_console_colours(colours().text_colour, colours().background_colour);
 }
 
 void print_output_heading(const std::string& program_name, const std::string& user_name,
                           float design_number, const std::string& version,
                           const std::string& screen_mode) {
-    if (screen_mode != "C")
-        set_console_colours(colours().text_colour, colours().background_colour);
+    if (screen_mode != "C") set_console_colours(colours().text_colour, colours().background_colour);
     std::string time = platform::clock_time();
     comsub1_output.line("  " + program_name + " " + version + "    " + user_name + "   Design # " +
                         platform::printed_number(design_number) + "  " + platform::clock_date() +

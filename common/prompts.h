@@ -29,9 +29,9 @@ bool take_number_answer(const std::string& answer, float& value, double divisor 
 
 // What differs between the value prompts of the dialogs.
 struct ValuePrompt {
-    int indent = 0;                     // blanks before the prompt
+    int indent = 0;  // blanks before the prompt
     std::optional<std::string> unit{};  // after the value, two blanks before it
-    std::string caption{};              // before the value
+    std::string caption{};  // before the value
 };
 // The value prompt: prompt_return_accepts, the caption, the value shown and its unit
 // (the line ended), an empty line, then the prompt ("? " added) after indent blanks.
@@ -53,7 +53,7 @@ enum class MenuRefusal { message, message_and_key_wait, silent };
 // What a numbered menu refuses besides a number outside 1..high, and how.
 struct NumberedMenu {
     bool refuse_fraction = false;  // else a fraction counts as its rounded whole number
-    bool zero_leaves = false;      // 0 (a text that is no number too) leaves like an empty answer
+    bool zero_leaves = false;  // 0 (a text that is no number too) leaves like an empty answer
     MenuRefusal refusal = MenuRefusal::message;
     std::function<bool(int)> valid{};  // a further test of the (rounded) item; none: all pass
 };

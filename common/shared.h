@@ -31,8 +31,8 @@ struct ProgramProfile {
 
 // The configuration a program's main module owns for the whole run.
 struct ProgramConfig {
-    std::string screen_mode = "C";    // "C", "E" or "V"
-    std::string monitor_type = "M";   // "C" colour, "M" monochrome
+    std::string screen_mode = "C";  // "C", "E" or "V"
+    std::string monitor_type = "M";  // "C" colour, "M" monochrome
     std::string angle_range = "360";  // "360", "180" or "abs"
     float program_parameter = 0;
     UnitLabels unit_labels{0, 20};
@@ -56,8 +56,8 @@ struct SharedSession {
 
 struct ColourScheme {
     float text_colour = 7, background_colour = 0, sidebar_colour = 7, link_colour = 7,
-          label_colour = 7, title_colour = 7, pivot_colour = 7, coupler_colour = 7,
-          tic_colour = 7, menu_colour = 7;
+          label_colour = 7, title_colour = 7, pivot_colour = 7, coupler_colour = 7, tic_colour = 7,
+          menu_colour = 7;
     float inverse_video = 0;
 };
 

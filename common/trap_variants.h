@@ -14,9 +14,9 @@ namespace mech {
 // What a main module's trap takes from its program.
 struct MainModuleHooks {
     platform::Trap* trap = nullptr;
-    std::function<std::string()> file_name;    // the design file named by 53 and 64
+    std::function<std::string()> file_name;  // the design file named by 53 and 64
     std::function<std::string()> screen_mode;  // the colours are restored with it
-    std::function<void()> end_program;         // answer 4: the program's end routine
+    std::function<void()> end_program;  // answer 4: the program's end routine
 };
 
 // The form of a main module (main_module_variant) with the module's own line:

@@ -68,7 +68,8 @@ void choose_units_system(float& system) {
         pc::println("    This program deals only in 'pure' numbers, without regard for units.");
         pc::println();
         pc::println(" It is your responsibility to ensure that all input data is consistent with");
-        pc::println(" your choice of units. Your choice only affects the labels on plots and tables.");
+        pc::println(
+            " your choice of units. Your choice only affects the labels on plots and tables.");
         pc::println();
         pc::println("    Time is in seconds and angles in degrees in all systems used here.");
         pc::println();

@@ -85,8 +85,8 @@ CylinderPose inline_cylinder_pose(const Animation& a, int t, int i) {
 }
 
 // The crankpin and the piston centre of drawn cylinder t at step i.
-void cylinder_position(const Animation& a, int t, int i, float& pin_x, float& pin_y, float& piston_x,
-                       float& piston_y, float& bank) {
+void cylinder_position(const Animation& a, int t, int i, float& pin_x, float& pin_y,
+                       float& piston_x, float& piston_y, float& bank) {
     const EngineModule& m = em();
     const EngineDesign& d = m.design;
     const bool banks = m.flags.assembled == 1 && d.engine_type != 1;
@@ -120,7 +120,8 @@ void draw_cylinder(const Animation& a, int t, int i, int pass_colour) {
 }
 
 void draw_pass(const Animation& a, int i, int pass_colour) {
-    for (int t = 1; t <= a.cylinders; ++t) sub_trap().run([&] { draw_cylinder(a, t, i, pass_colour); });
+    for (int t = 1; t <= a.cylinders; ++t)
+        sub_trap().run([&] { draw_cylinder(a, t, i, pass_colour); });
 }
 
 // The frames of steps 0 to last by 6; the last frame stays on the screen.

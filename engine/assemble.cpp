@@ -110,8 +110,8 @@ void ask_power_angles() {
         pc::println(" at which the first POWER STROKE of each cylinder begins");
         pc::println();
         pc::println();
-        pc::print("For cylinder " + number_text(c) + "  with crank throw at : " +
-                  number_text(t.phase_angle(c)) + "degrees");
+        pc::print("For cylinder " + number_text(c) +
+                  "  with crank throw at : " + number_text(t.phase_angle(c)) + "degrees");
         ask_angle_in_range("Enter Power stroke angle (0-" + number_text(total) + ")  ",
                            m.cylinder.power_angle(c), 0, total);
     }
@@ -155,10 +155,12 @@ void assemble_engine() {
     EngineDesign& d = m.design;
     const char* refusal = nullptr;
     if (m.flags.calculated == 0) refusal = " No data to Assemble - Use item 3 on Main Menu FIRST";
-    else if (m.flags.balanced == 0) refusal = "You should balance the cranks first - Use item 6 on main menu";
+    else if (m.flags.balanced == 0)
+        refusal = "You should balance the cranks first - Use item 6 on main menu";
     else if (m.flags.assembled == 1)
-        refusal = "You have already assembled this engine - must recalculate and rebalance before "
-                  "    re-assembling - Use items 3 and 6 on Main Menu";
+        refusal =
+            "You have already assembled this engine - must recalculate and rebalance before "
+            "    re-assembling - Use items 3 and 6 on Main Menu";
     if (refusal) {
         pc::println(refusal);
         mech::press_any_key();
@@ -297,8 +299,8 @@ void show_firing_arrangement() {
     const CylinderTable& t = m.cylinder;
     pc::cls();
     pc::locate(2, 1);
-    pc::println("For this " + d.type_text + " Engine with " + number_text(d.cylinders) + " Cylinders" +
-                (d.engine_type >= 2 ? " and Vee Angle of " + d.vee_text : ""));
+    pc::println("For this " + d.type_text + " Engine with " + number_text(d.cylinders) +
+                " Cylinders" + (d.engine_type >= 2 ? " and Vee Angle of " + d.vee_text : ""));
     pc::println();
     pc::println();
     pc::println("you have chosen the following firing arrangement :");
@@ -306,9 +308,10 @@ void show_firing_arrangement() {
         const float c = t.firing_order(k);
         pc::println();
         pc::println("cyl. " + number_text(c) + " in Bank " +
-                    number_text(float(harmonic_bank_of(platform::index_of(c)))) + "  with crank at : " +
-                    number_text(mech::round0(t.phase_angle(c))) + " and Power Stroke at " +
-                    number_text(mech::round0(t.power_angle(c))) + " deg.");
+                    number_text(float(harmonic_bank_of(platform::index_of(c)))) +
+                    "  with crank at : " + number_text(mech::round0(t.phase_angle(c))) +
+                    " and Power Stroke at " + number_text(mech::round0(t.power_angle(c))) +
+                    " deg.");
     }
     mech::print_table_title(m.config.screen_mode);
     mech::wait_for_key();

@@ -28,8 +28,8 @@ void counterweight_step(int i, const RunGeometry& g) {
     pc::locate(12, 35);
     pc::println("Counterweight Angle = " + platform::printed_number(phi));
     const double radians = phi / mech::degrees_per_radian;
-    const double force = static_cast<double>(d.counterweight_mass) * d.counterweight_radius *
-                         m.omega_squared;
+    const double force =
+        static_cast<double>(d.counterweight_mass) * d.counterweight_radius * m.omega_squared;
     const float fx = static_cast<float>(force * std::cos(radians));
     const float fy = static_cast<float>(force * std::sin(radians));
     ShakingTable& f = m.engine_shaking_force;
@@ -60,8 +60,9 @@ void engine_balance_crank() {
         return;
     }
     if (m.flags.assembled == 1) {
-        pc::println("You have already assembled the engine - too late to balance individual "
-                    "cranks - recalculate for one cyl - item 3 on main menu");
+        pc::println(
+            "You have already assembled the engine - too late to balance individual "
+            "cranks - recalculate for one cyl - item 3 on main menu");
         mech::press_any_key();
         return;
     }
@@ -94,12 +95,16 @@ void show_lumped_masses() {
         pc::println(text);
         pc::println();
     };
-    line(" CRANKSHAFT MASS 'concentrated' at Crankpin is  " + rounded(mech::round4(lm.crank_mass_at_crankpin)) + at_r + " R.");
+    line(" CRANKSHAFT MASS 'concentrated' at Crankpin is  " +
+         rounded(mech::round4(lm.crank_mass_at_crankpin)) + at_r + " R.");
     line(" You have " + rounded(d.rods_per_crankpin) + " Connecting rods on each Crankpin");
-    line(" CON-ROD MASS 'concentrated' at Crankpin is     " + rounded(mech::round4(lm.rod_mass_at_crankpin)) + at_r + " R.");
-    line(" COMBINED MASS 'concentrated' @ Crankpin is     " + rounded(mech::round4(lm.crankpin_mass)) + at_r + "R.");
+    line(" CON-ROD MASS 'concentrated' at Crankpin is     " +
+         rounded(mech::round4(lm.rod_mass_at_crankpin)) + at_r + " R.");
+    line(" COMBINED MASS 'concentrated' @ Crankpin is     " +
+         rounded(mech::round4(lm.crankpin_mass)) + at_r + "R.");
     pc::println();
-    line(" CON-ROD MASS 'concentrated' at Wristpin is     " + rounded(mech::round4(lm.rod_mass_at_wristpin)));
+    line(" CON-ROD MASS 'concentrated' at Wristpin is     " +
+         rounded(mech::round4(lm.rod_mass_at_wristpin)));
     line(" Present PISTON MASS is                         " + rounded(mech::round4(d.piston_mass)));
     line(" COMBINED MASS concentrated at each Wristpin is " + rounded(lm.wristpin_mass));
 }

@@ -50,7 +50,8 @@ void show_balance_header() {
     pc::cls();
     pc::spaces(4);
     pc::print("For Phase Angles: ");
-    for (int c = 1; c <= cylinder_count(); ++c) pc::print_number(mech::round0(m.cylinder.phase_angle(c)));
+    for (int c = 1; c <= cylinder_count(); ++c)
+        pc::print_number(mech::round0(m.cylinder.phase_angle(c)));
     pc::println();
     pc::spaces(7);
     pc::println("The balance condition of this " + number_text(m.result_cylinders) + " cyl." +
@@ -66,13 +67,17 @@ void show_harmonic_balance(const std::string& first_name, const std::string& sec
         const std::string order = number_text(float(n));
         pc::spaces(10);
         pc::println(" For " + name + " FORCE Balance (at " + order + "x crank speed):");
-        sum_line("     Sum of Sin " + order + " Phi                              = ", sums(n, 0, 1, 0));
-        sum_line("     Sum of Cos " + order + " Phi                              = ", sums(n, 0, 0, 0));
+        sum_line("     Sum of Sin " + order + " Phi                              = ",
+                 sums(n, 0, 1, 0));
+        sum_line("     Sum of Cos " + order + " Phi                              = ",
+                 sums(n, 0, 0, 0));
         pc::println();
         pc::spaces(10);
         pc::println(" For " + name + " MOMENT Balance (at " + order + "x crank speed):");
-        sum_line("     Sum of Zi * Sin " + order + " Phi                         = ", sums(n, 1, 1, 0));
-        sum_line("     Sum of Zi * Cos " + order + " Phi                         = ", sums(n, 1, 0, 0));
+        sum_line("     Sum of Zi * Sin " + order + " Phi                         = ",
+                 sums(n, 1, 1, 0));
+        sum_line("     Sum of Zi * Cos " + order + " Phi                         = ",
+                 sums(n, 1, 0, 0));
         pc::println();
     }
     static const char* const caveat[] = {
@@ -93,8 +98,10 @@ void show_inertia_torque_balance(const HarmonicSums& sums) {
         const std::string order = number_text(float(n));
         pc::spaces(10);
         pc::println(titles[n - 1]);
-        sum_line("     Sum of Sin " + order + " Phi                            = ", sums(n, 0, 1, 0));
-        sum_line("     Sum of Cos " + order + " Phi                            = ", sums(n, 0, 0, 0));
+        sum_line("     Sum of Sin " + order + " Phi                            = ",
+                 sums(n, 0, 1, 0));
+        sum_line("     Sum of Cos " + order + " Phi                            = ",
+                 sums(n, 0, 0, 0));
         pc::println();
     }
     static const char* const caveat[] = {

@@ -120,9 +120,9 @@ void store_friction_torque(int i, const RunGeometry& g, const StepAngles& a) {
     const double main_bearing = std::hypot(double(p.x(i, 4)), double(p.y(i, 4)));
     const double crankpin = std::hypot(double(p.x(i, 1)), double(p.y(i, 1)));
     m.curves.friction_torque(i) = static_cast<float>(
-        -d.friction_coefficient * (main_bearing * d.main_journal_diameter / 2 +
-                                   crankpin * d.crankpin_journal_diameter / 2 +
-                                   p.y(i, 3) * static_cast<double>(g.r) * (g.q * a.c1 + 1) * a.s1));
+        -d.friction_coefficient *
+        (main_bearing * d.main_journal_diameter / 2 + crankpin * d.crankpin_journal_diameter / 2 +
+         p.y(i, 3) * static_cast<double>(g.r) * (g.q * a.c1 + 1) * a.s1));
 }
 
 void engine_calculate() {
@@ -133,8 +133,8 @@ void engine_calculate() {
         mech::press_any_key();
         return;
     }
-    choose_engine_speed(d.idle_rpm, d.redline_rpm, d.engine_omega_table, m.omega,
-                        m.omega_squared, d.speed_choice);
+    choose_engine_speed(d.idle_rpm, d.redline_rpm, d.engine_omega_table, m.omega, m.omega_squared,
+                        d.speed_choice);
     if (d.engine_type > 1) {
         ask_rods_per_crankpin(d.rods_per_crankpin);
         LumpedMasses& lm = d.masses;
@@ -248,7 +248,9 @@ void compute_gas_force(platform::Table1<float>& gas_force, float kind) {
     const float area_factor = m.config.program_parameter * m.design.piston_area;
     const int h = engine_angle_steps / 4;
     const float du = (1 - 0.1f) / static_cast<float>(h);
-    auto force_at = [&](float u) { return static_cast<float>(double(gas_pressure(u, kind)) * area_factor); };
+    auto force_at = [&](float u) {
+        return static_cast<float>(double(gas_pressure(u, kind)) * area_factor);
+    };
     float u = 0.1f;
     for (int i = 0; i <= h; ++i, u += du) gas_force(i) = force_at(u);
     const int compression_end = engine_angle_steps - h / 10;

@@ -14,12 +14,12 @@ constexpr int max_cylinders = 12;
 constexpr int engine_angle_steps = 240;  // steps 0..240, 3 degrees each
 
 struct LumpedMasses {
-    float rod_mass_at_wristpin = 0;         // m3B
+    float rod_mass_at_wristpin = 0;  // m3B
     float single_rod_mass_at_crankpin = 0;
-    float rod_mass_at_crankpin = 0;         // m3A
-    float crank_mass_at_crankpin = 0;       // m2A
-    float crankpin_mass = 0;                // mA
-    float wristpin_mass = 0;                // mB
+    float rod_mass_at_crankpin = 0;  // m3A
+    float crank_mass_at_crankpin = 0;  // m2A
+    float crankpin_mass = 0;  // mA
+    float wristpin_mass = 0;  // mB
 };
 
 struct EngineDesign {

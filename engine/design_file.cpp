@@ -34,10 +34,10 @@ struct EngineFile {
     float bore = 0, rod_crank_ratio = 0, piston_mass = 0, rod_mass = 0, rod_cg_fraction = 0,
           crank_mass = 0, crank_cg_fraction = 0, idle_rpm = 0, redline_rpm = 0,
           friction_coefficient = 0, main_journal_diameter = 0, crankpin_journal_diameter = 0,
-          stroke_cycle = 0, rods_per_crankpin = 0, counterweight_mass = 0,
-          counterweight_radius = 0, counterweight_angle = 0;
+          stroke_cycle = 0, rods_per_crankpin = 0, counterweight_mass = 0, counterweight_radius = 0,
+          counterweight_angle = 0;
     std::vector<float> phase_angle, power_angle, firing_order;  // cylinders 1..N
-    std::vector<std::string> unit_labels;                       // labels 1..20
+    std::vector<std::string> unit_labels;  // labels 1..20
     float pressure_factor = 0;
     std::string drive_name, subdirectory_name;
     bool has_tail = false;  // the version's last 13 lines were read
@@ -177,8 +177,7 @@ LineRefusal angle_and_size_refusal(const EngineFile& f) {
 
 // Why a file read whole cannot be taken over; "" when it can.
 std::string invalid_reason(const EngineFile& f) {
-    if (!cylinder_count_valid(f.cylinders))
-        return "- cylinder count not 1 to 12";
+    if (!cylinder_count_valid(f.cylinders)) return "- cylinder count not 1 to 12";
     if (f.engine_type == 4 && std::fmod(f.cylinders, 3.0f) != 0)
         return "- W engine cylinders not in three banks";
     if ((f.engine_type == 2 || f.engine_type == 3) && std::fmod(f.cylinders, 2.0f) != 0)
@@ -209,11 +208,23 @@ void take_over(const EngineFile& f) {
     for (int c = 1; c <= max_cylinders; ++c) m.cylinder.bank_number(c) = 1;
     assign_vee_banks();
     update_bank_angles();
-    float* targets[] = {&d.bore, &d.rod_crank_ratio, &d.piston_mass, &d.rod_mass,
-                        &d.rod_cg_fraction, &d.crank_mass, &d.crank_cg_fraction, &d.idle_rpm,
-                        &d.redline_rpm, &d.friction_coefficient, &d.main_journal_diameter,
-                        &d.crankpin_journal_diameter, &d.stroke_cycle, &d.rods_per_crankpin,
-                        &d.counterweight_mass, &d.counterweight_radius, &d.counterweight_angle};
+    float* targets[] = {&d.bore,
+                        &d.rod_crank_ratio,
+                        &d.piston_mass,
+                        &d.rod_mass,
+                        &d.rod_cg_fraction,
+                        &d.crank_mass,
+                        &d.crank_cg_fraction,
+                        &d.idle_rpm,
+                        &d.redline_rpm,
+                        &d.friction_coefficient,
+                        &d.main_journal_diameter,
+                        &d.crankpin_journal_diameter,
+                        &d.stroke_cycle,
+                        &d.rods_per_crankpin,
+                        &d.counterweight_mass,
+                        &d.counterweight_radius,
+                        &d.counterweight_angle};
     size_t k = 0;
     for (const NumberLine& n : numbers_12_to_28) *targets[k++] = f.*n.field;
     for (size_t c = 0; c < f.phase_angle.size(); ++c) {
@@ -271,8 +282,8 @@ void engine_read_design_file() {
     EngineFile f;
     in.text(f.program_name);
     in.text(f.version);
-    if (in.ok() && (f.program_name != s.program_name ||
-                    f.version.substr(0, 3) != m.version.substr(0, 3))) {
+    if (in.ok() &&
+        (f.program_name != s.program_name || f.version.substr(0, 3) != m.version.substr(0, 3))) {
         refuse("This data file is not compatible with this version of " + s.program_name);
         return;
     }
@@ -316,11 +327,26 @@ bool engine_write_design_file() {
     out.line(m.design_number);
     out.line(m.current_date);
     out.line(m.current_time);
-    for (float v : {d.engine_type, d.total_displacement, d.cylinders, d.vee_angle, d.bore,
-                    d.rod_crank_ratio, d.piston_mass, d.rod_mass, d.rod_cg_fraction, d.crank_mass,
-                    d.crank_cg_fraction, d.idle_rpm, d.redline_rpm, d.friction_coefficient,
-                    d.main_journal_diameter, d.crankpin_journal_diameter, d.stroke_cycle,
-                    d.rods_per_crankpin, d.counterweight_mass, d.counterweight_radius,
+    for (float v : {d.engine_type,
+                    d.total_displacement,
+                    d.cylinders,
+                    d.vee_angle,
+                    d.bore,
+                    d.rod_crank_ratio,
+                    d.piston_mass,
+                    d.rod_mass,
+                    d.rod_cg_fraction,
+                    d.crank_mass,
+                    d.crank_cg_fraction,
+                    d.idle_rpm,
+                    d.redline_rpm,
+                    d.friction_coefficient,
+                    d.main_journal_diameter,
+                    d.crankpin_journal_diameter,
+                    d.stroke_cycle,
+                    d.rods_per_crankpin,
+                    d.counterweight_mass,
+                    d.counterweight_radius,
                     d.counterweight_angle})
         out.line(v);
     for (int c = 1; c <= platform::index_of(d.cylinders); ++c) {

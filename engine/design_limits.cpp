@@ -18,8 +18,8 @@ std::string value_refusal(float value, const ValueRule& rule, bool name_limit) {
     if (!std::isfinite(value) || std::fabs(value) > rule.largest)
         return std::string("is too large to compute with") +
                (name_limit ? " (above" + platform::format_free_number(rule.largest) + ")" : "");
-    const bool inside = (rule.above_low ? value > rule.low : value >= rule.low) && value <= rule.high &&
-                        (!rule.whole || value == std::floor(value));
+    const bool inside = (rule.above_low ? value > rule.low : value >= rule.low) &&
+                        value <= rule.high && (!rule.whole || value == std::floor(value));
     return inside ? "" : rule.reason;
 }
 

@@ -17,8 +17,8 @@ constexpr float largest_design_ratio = 1e3f;
 
 struct ValueRule {
     float low, high;
-    bool above_low;      // the value must be more than low, not equal to it
-    bool whole;          // the value must be a whole number
+    bool above_low;  // the value must be more than low, not equal to it
+    bool whole;  // the value must be a whole number
     const char* reason;  // what the value must be when it lies outside low..high
     float largest = largest_design_value;  // above this magnitude: too large
 };
@@ -27,15 +27,16 @@ struct ValueRule {
 // diameters that cannot be negative; the centre-of-gravity fractions; the
 // friction coefficient; the conrod-crank ratio; crank phase angles.
 inline constexpr ValueRule any_value{-largest_design_value, largest_design_value, false, false, ""};
-inline constexpr ValueRule positive_value{0, largest_design_value, true, false, "must be more than 0"};
+inline constexpr ValueRule positive_value{0, largest_design_value, true, false,
+                                          "must be more than 0"};
 inline constexpr ValueRule not_negative_value{0, largest_design_value, false, false,
                                               "must not be below 0"};
-inline constexpr ValueRule fraction_value{-largest_design_ratio, largest_design_ratio, false, false,
-                                          "", largest_design_ratio};
-inline constexpr ValueRule friction_value{0, largest_design_ratio, false, false, "must not be below 0",
-                                          largest_design_ratio};
-inline constexpr ValueRule rod_crank_ratio_value{1, largest_design_ratio, true, false,
-                                                 "must be more than 1", largest_design_ratio};
+inline constexpr ValueRule fraction_value{
+    -largest_design_ratio, largest_design_ratio, false, false, "", largest_design_ratio};
+inline constexpr ValueRule friction_value{0,     largest_design_ratio,  false,
+                                          false, "must not be below 0", largest_design_ratio};
+inline constexpr ValueRule rod_crank_ratio_value{
+    1, largest_design_ratio, true, false, "must be more than 1", largest_design_ratio};
 inline constexpr ValueRule phase_angle_value{0, 360, false, false, "must be from 0 to 360"};
 
 // "" for a finite value, else "is not finite" (the largest single value is what

@@ -82,14 +82,14 @@ void list_cylinder_tables() {
     zone_line([&](platform::Channel& c) {
         c.text("Crankpin Phase angles :          Vee Angle = " + number_text(m.design.vee_angle));
     });
-    if (assembled) list_per_cylinder(" ", [&](int k) { return mech::round0(m.cylinder.phase_angle(k)); });
+    if (assembled)
+        list_per_cylinder(" ", [&](int k) { return mech::round0(m.cylinder.phase_angle(k)); });
     output.line();
     zone_line([](platform::Channel& c) { c.text("Cylinder Firing Order : "); });
     if (assembled) list_per_cylinder(" ", [&](int k) { return m.cylinder.firing_order(k); });
     output.line();
-    zone_line([](platform::Channel& c) {
-        c.text("Crankshaft Power Stroke Angles (in Firing Order): ");
-    });
+    zone_line(
+        [](platform::Channel& c) { c.text("Crankshaft Power Stroke Angles (in Firing Order): "); });
     if (assembled)
         list_per_cylinder("", [&](int k) {
             return mech::round0(m.cylinder.power_angle(m.cylinder.firing_order(k)));

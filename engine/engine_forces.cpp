@@ -126,9 +126,7 @@ ThrowBalance throw_balance() {
 
 }  // namespace
 
-float rotating_residual() {
-    return mech::round4(static_cast<float>(throw_balance().residual));
-}
+float rotating_residual() { return mech::round4(static_cast<float>(throw_balance().residual)); }
 
 bool throws_balanced() {
     const ThrowBalance b = throw_balance();
@@ -152,11 +150,10 @@ void compute_engine_forces() {
     // Each step writes its row of the curves and shaking tables as it goes (and adds
     // to the friction torque there): a step that fails keeps them as they were.
     EngineCurves& c = m.curves;
-    platform::KeptRows step_row(c.piston_position, c.piston_velocity, c.piston_acceleration,
-                                c.gas_force, c.gas_torque, c.inertia_torque, c.total_torque,
-                                c.friction_torque, c.reaction_torque, c.smoothed_torque,
-                                c.crank_angle, c.rod_angle_tangent, m.engine_shaking_force,
-                                m.engine_shaking_moment);
+    platform::KeptRows step_row(
+        c.piston_position, c.piston_velocity, c.piston_acceleration, c.gas_force, c.gas_torque,
+        c.inertia_torque, c.total_torque, c.friction_torque, c.reaction_torque, c.smoothed_torque,
+        c.crank_angle, c.rod_angle_tangent, m.engine_shaking_force, m.engine_shaking_moment);
     for (int i = 0; i <= engine_angle_steps; ++i)
         main_trap().run([&] { step_row.run(i, [&] { engine_step(i); }); });
 }
@@ -199,7 +196,8 @@ void compute_bank_shaking(int) {
     BankComponents& bc = components();
     for (int b = 1; b <= bank_count(); ++b) {
         const double a = e.theta - bank_delay(b);
-        const double ca = std::cos(a), sa = std::sin(a), c2a = std::cos(2 * a), s2a = std::sin(2 * a);
+        const double ca = std::cos(a), sa = std::sin(a), c2a = std::cos(2 * a),
+                     s2a = std::sin(2 * a);
         bc.pf(b) = e.fb * (ca * sum(1, 0, 0, b) + sa * sum(1, 0, 1, b));
         bc.pm(b) = e.fb * (ca * sum(1, 1, 0, b) + sa * sum(1, 1, 1, b));
         bc.sf(b) = e.fb * e.q * (c2a * sum(2, 0, 0, b) + s2a * sum(2, 0, 1, b));
@@ -229,7 +227,8 @@ void combine_bank_shaking(int i, int banks) {
     for (ShakingTable* t : {&f, &mo})
         for (int h = 0; h <= 2; ++h)
             for (int axis = 1; axis <= 2; ++axis)
-                (*t)(i, 0, axis, h) = (*t)(i, 1, axis, h) + (*t)(i, 2, axis, h) + (*t)(i, 3, axis, h);
+                (*t)(i, 0, axis, h) =
+                    (*t)(i, 1, axis, h) + (*t)(i, 2, axis, h) + (*t)(i, 3, axis, h);
 }
 
 void compute_bank_inertia_torque(int i, int banks) {

@@ -72,8 +72,8 @@ void show_pulse_areas() {
     }
     pc::println();
     pc::locate(6 + below, 14);
-    pc::print("Crankshaft Omega is " + number_text(mech::round0(static_cast<float>(m.omega * 30 / pi))) +
-              " RPM");
+    pc::print("Crankshaft Omega is " +
+              number_text(mech::round0(static_cast<float>(m.omega * 30 / pi))) + " RPM");
     pc::locate(8 + below, 14);
     pc::print("Energy Units are " + m.config.unit_labels(4) + " - " + m.config.unit_labels(1) +
               " - Radians");
@@ -98,7 +98,8 @@ void ask_coefficient(float& k) {
     for (;;) {
         pc::println();
         mech::accepts_number(k);
-        const std::string answer = pc::input_text("Enter Desired Coefficient of Fluctuation for Flywheel ");
+        const std::string answer =
+            pc::input_text("Enter Desired Coefficient of Fluctuation for Flywheel ");
         mech::take_number_answer(answer, k);
         float flag = 0;
         mech::check_range(k, 0.0001f, 1, flag);
@@ -111,8 +112,8 @@ void ask_coefficient(float& k) {
 
 void compute_engine_pulse_areas(const platform::Table1<float>& torque, int last, float step_width,
                                 float mean, platform::Table1<float>& negative,
-                                platform::Table1<float>& positive, int rows,
-                                int& negative_count, int& positive_count) {
+                                platform::Table1<float>& positive, int rows, int& negative_count,
+                                int& positive_count) {
     for (int k = 1; k <= rows; ++k) negative(k) = positive(k) = 0;
     negative_count = positive_count = 0;
     platform::Table1<float> dt(0, last);
@@ -171,7 +172,8 @@ void engine_flywheel() {
     ask_coefficient(m.coefficient_of_fluctuation);
     const float k = m.coefficient_of_fluctuation;
     pc::println();
-    pc::println("Calculating Flywheel smoothed torque based on " + number_text(k) + " Coeff. of Fluct");
+    pc::println("Calculating Flywheel smoothed torque based on " + number_text(k) +
+                " Coeff. of Fluct");
     for (int i = 0; i <= engine_angle_steps; ++i)
         m.curves.smoothed_torque(i) = mean + (m.curves.total_torque(i) - mean) * k;
     m.flags.flywheel_done = 1;

@@ -12,8 +12,8 @@ void engine_flywheel();
 // and counts the pulses of each sign.
 void compute_engine_pulse_areas(const platform::Table1<float>& torque, int last, float step_width,
                                 float mean, platform::Table1<float>& negative,
-                                platform::Table1<float>& positive, int rows,
-                                int& negative_count, int& positive_count);
+                                platform::Table1<float>& positive, int rows, int& negative_count,
+                                int& positive_count);
 // The pulses of one sign after the first `listed`: how many, and the largest in
 // magnitude (0 when there are none).
 struct FurtherPulses {

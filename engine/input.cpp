@@ -28,8 +28,7 @@ constexpr int unit_label_count = 20;
 bool read_design_from_file() {
     EngineModule& m = em();
     platform::Channels& channels = platform::machine().channels;
-    if (!mech::open_design_file_to_read(main_trap(), "INP", m.file_name, m.file_path))
-        return false;
+    if (!mech::open_design_file_to_read(main_trap(), "INP", m.file_name, m.file_path)) return false;
     engine_read_design_file();
     main_trap().run([&] { channels.close_all(); });
     mech::print_to_screen(m.output_destination);

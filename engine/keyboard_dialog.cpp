@@ -194,7 +194,8 @@ void ask_size() {
         std::string answer =
             pc::input_text("  Enter <b> for bore, <s> for stroke, or <r> for crank radius ");
         if (!answer.empty()) d.size_choice = answer;
-        for (char& ch : d.size_choice) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        for (char& ch : d.size_choice)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         if (d.size_choice == "b" || d.size_choice == "s" || d.size_choice == "r") break;
     }
     pc::cls();

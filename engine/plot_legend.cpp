@@ -93,8 +93,9 @@ void engine_draw_plot_legend() {
     };
     if (m.flags.assembled == 1) {
         list(15, "Phase Angles:", [&](int k) { return m.cylinder.phase_angle(k); });
-        list(17, "Power Strokes:",
-             [&](int k) { return m.cylinder.power_angle(m.cylinder.firing_order(k)); });
+        list(17, "Power Strokes:", [&](int k) {
+            return m.cylinder.power_angle(m.cylinder.firing_order(k));
+        });
     }
     if (result() == 11) {
         const float r = mech::round0(19 * p.legend_factor) + p.legend_offset;

@@ -101,8 +101,10 @@ void engine_print_result_table() {
 }
 
 void engine_print_table_value(int code, float value) {
-    const char* picture = code == 7 ? "######.#" : code == 14 ? "############.##"
-                                    : code == 16 ? "#############.#" : nullptr;
+    const char* picture = code == 7    ? "######.#"
+                          : code == 14 ? "############.##"
+                          : code == 16 ? "#############.#"
+                                       : nullptr;
     if (!picture) return;
     output.text(platform::format_picture_number(picture, mech::round1(value)));
 }
@@ -129,9 +131,9 @@ void engine_print_scalar_table() {
         output.next_line(line_count, [&] { engine_print_scalar_heading(line_count, s.caption); });
     });
     output.line();
-    output.line(blanks(12) + "Engine  " + m.version + "      Max = " +
-                number_text(mech::round1(s.max_y)) + "    Average = " +
-                number_text(mech::round1(s.mean_y)));
+    output.line(blanks(12) + "Engine  " + m.version +
+                "      Max = " + number_text(mech::round1(s.max_y)) +
+                "    Average = " + number_text(mech::round1(s.mean_y)));
     output.line();
 }
 
@@ -163,14 +165,14 @@ void engine_print_vector_table() {
         output.next_line(line_count, [&] { engine_print_vector_heading(s.caption); });
     });
     output.line();
-    output.line(blanks(10) + "Max X = " + number_text(mech::round1(s.max_x)) + "  Avg X = " +
-                number_text(mech::round1(s.mean_x)) + "  Max Y = " +
-                number_text(mech::round1(s.max_y)) + "  Avg Y = " +
-                number_text(mech::round1(s.mean_y)));
+    output.line(blanks(10) + "Max X = " + number_text(mech::round1(s.max_x)) +
+                "  Avg X = " + number_text(mech::round1(s.mean_x)) +
+                "  Max Y = " + number_text(mech::round1(s.max_y)) +
+                "  Avg Y = " + number_text(mech::round1(s.mean_y)));
     const int choice = platform::index_of(s.choice);
     if ((choice == 9 || choice == 17) && m.flags.balanced == 1)
-        output.line(blanks(10) + "Balanced with " + number_text(d.counterweight_mass) +
-                    " mass at" + number_text(d.counterweight_radius) + " radius and " +
+        output.line(blanks(10) + "Balanced with " + number_text(d.counterweight_mass) + " mass at" +
+                    number_text(d.counterweight_radius) + " radius and " +
                     number_text(d.counterweight_angle) + " degrees");
 }
 
@@ -185,8 +187,7 @@ void array_max_and_mean(const platform::Table1<float>& curve, int last, float& m
 }
 
 void xy_max_and_mean(const platform::Table1<float>& x, const platform::Table1<float>& y, int last,
-                     float& overall_max, float& max_x, float& max_y, float& mean_x,
-                     float& mean_y) {
+                     float& overall_max, float& max_x, float& max_y, float& mean_x, float& mean_y) {
     array_max_and_mean(x, last, max_x, mean_x);
     array_max_and_mean(y, last, max_y, mean_y);
     overall_max = std::max(max_x, max_y);
@@ -195,8 +196,8 @@ void xy_max_and_mean(const platform::Table1<float>& x, const platform::Table1<fl
 void work_xy_max_and_mean() {
     EngineModule& m = em();
     ResultSelection& s = m.selection;
-    xy_max_and_mean(m.engine_work_curves.x, m.engine_work_curves.y, engine_angle_steps,
-                    s.max_all, s.max_x, s.max_y, s.mean_x, s.mean_y);
+    xy_max_and_mean(m.engine_work_curves.x, m.engine_work_curves.y, engine_angle_steps, s.max_all,
+                    s.max_x, s.max_y, s.mean_x, s.mean_y);
 }
 
 void work_y_max_and_mean() {

@@ -19,8 +19,7 @@ void engine_print_table_value(int code, float value);
 
 void array_max_and_mean(const platform::Table1<float>& curve, int last, float& max, float& mean);
 void xy_max_and_mean(const platform::Table1<float>& x, const platform::Table1<float>& y, int last,
-                     float& overall_max, float& max_x, float& max_y, float& mean_x,
-                     float& mean_y);
+                     float& overall_max, float& max_x, float& max_y, float& mean_x, float& mean_y);
 void work_xy_max_and_mean();
 void work_y_max_and_mean();
 

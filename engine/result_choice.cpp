@@ -18,15 +18,18 @@ namespace engine {
 
 namespace {
 
-const char* const left_lines[] = {" 1 -  Piston Position", " 2 -  Piston Velocity",
+const char* const left_lines[] = {" 1 -  Piston Position",     " 2 -  Piston Velocity",
                                   " 3 -  Piston Acceleration", " 4 -  Gas Force",
-                                  " 5 -  Gas Torque", " 6 -  Inertia Torque",
-                                  " 7 -  Total Torque", " 8 -  Friction Torque",
-                                  " 9 -  Shaking Force", "10 -  Pin Forces"};
-const char* const assembled_lines[] = {
-    " 11 -  Power Chart", " 12 -  Balance Condition", " 13 -  Primary Shaking Force",
-    " 14 -  Secondary Shaking Force", " 15 -  Primary Shaking Moment",
-    " 16 -  Secondary Shaking Moment", " 17 -  Complete Shaking Moment"};
+                                  " 5 -  Gas Torque",          " 6 -  Inertia Torque",
+                                  " 7 -  Total Torque",        " 8 -  Friction Torque",
+                                  " 9 -  Shaking Force",       "10 -  Pin Forces"};
+const char* const assembled_lines[] = {" 11 -  Power Chart",
+                                       " 12 -  Balance Condition",
+                                       " 13 -  Primary Shaking Force",
+                                       " 14 -  Secondary Shaking Force",
+                                       " 15 -  Primary Shaking Moment",
+                                       " 16 -  Secondary Shaking Moment",
+                                       " 17 -  Complete Shaking Moment"};
 
 void show_result_menu_lines(float assembled, float flywheel_done) {
     for (int k = 0; k < 10; ++k) {
@@ -50,17 +53,17 @@ void show_result_menu_lines(float assembled, float flywheel_done) {
 const platform::Table1<float>* scalar_curve(int choice) {
     EngineCurves& c = em().curves;
     switch (choice) {
-    case 1: return &c.piston_position;
-    case 2: return &c.piston_velocity;
-    case 3: return &c.piston_acceleration;
-    case 4: return &c.gas_force;
-    case 5: return &c.gas_torque;
-    case 6: return &c.inertia_torque;
-    case 7: return &c.total_torque;
-    case 8: return &c.friction_torque;
-    case 18: return &c.reaction_torque;
-    case 19: return &c.smoothed_torque;
-    default: return nullptr;
+        case 1: return &c.piston_position;
+        case 2: return &c.piston_velocity;
+        case 3: return &c.piston_acceleration;
+        case 4: return &c.gas_force;
+        case 5: return &c.gas_torque;
+        case 6: return &c.inertia_torque;
+        case 7: return &c.total_torque;
+        case 8: return &c.friction_torque;
+        case 18: return &c.reaction_torque;
+        case 19: return &c.smoothed_torque;
+        default: return nullptr;
     }
 }
 
@@ -136,11 +139,21 @@ namespace {
 platform::Table1<float>& work_y() { return em().engine_work_curves.y; }
 }  // namespace
 
-void copy_total_torque_to_work() { copy_result_array(0, engine_angle_steps, em().curves.total_torque, work_y()); }
-void copy_gas_torque_to_work() { copy_result_array(0, engine_angle_steps, em().curves.gas_torque, work_y()); }
-void copy_gas_force_to_work() { copy_result_array(0, engine_angle_steps, em().curves.gas_force, work_y()); }
-void copy_work_to_gas_torque() { copy_result_array(0, engine_angle_steps, work_y(), em().curves.gas_torque); }
-void copy_work_to_gas_force() { copy_result_array(0, engine_angle_steps, work_y(), em().curves.gas_force); }
+void copy_total_torque_to_work() {
+    copy_result_array(0, engine_angle_steps, em().curves.total_torque, work_y());
+}
+void copy_gas_torque_to_work() {
+    copy_result_array(0, engine_angle_steps, em().curves.gas_torque, work_y());
+}
+void copy_gas_force_to_work() {
+    copy_result_array(0, engine_angle_steps, em().curves.gas_force, work_y());
+}
+void copy_work_to_gas_torque() {
+    copy_result_array(0, engine_angle_steps, work_y(), em().curves.gas_torque);
+}
+void copy_work_to_gas_force() {
+    copy_result_array(0, engine_angle_steps, work_y(), em().curves.gas_force);
+}
 
 bool result_line_shown(int n, float assembled, float flywheel_done) {
     if ((n >= 1 && n <= 10) || n == 18 || n == 20) return true;
@@ -243,19 +256,18 @@ void choose_shaking_component(const std::string& name, float& shaking_component)
                     false, shaking_component);
 }
 
-void choose_shaking_plane(const std::string& name, float& shaking_plane,
-                          std::string& axis_letter) {
+void choose_shaking_plane(const std::string& name, float& shaking_plane, std::string& axis_letter) {
     choose_sub_item("You may choose the X or Y component of the shaking " + name,
-                    {" 1 - XZ Plane Shaking " + name, " 2 - YZ Plane Shaking " + name},
-                    true, shaking_plane);
+                    {" 1 - XZ Plane Shaking " + name, " 2 - YZ Plane Shaking " + name}, true,
+                    shaking_plane);
     axis_letter = shaking_plane == 2 ? "Y" : "X";
 }
 
 void engine_choose_joint(float& joint_choice) {
-    static const char* const lines[] = {
-        " 1 - Instant Center  2 , 3    (Crankpin)", " 2 - Instant Center  3 , 4    (Wristpin)",
-        " 3 - Sliding Joint   4 , 1    (Piston-Cylinder)",
-        " 4 - Instant Center  2 , 1    (Main Bearing)"};
+    static const char* const lines[] = {" 1 - Instant Center  2 , 3    (Crankpin)",
+                                        " 2 - Instant Center  3 , 4    (Wristpin)",
+                                        " 3 - Sliding Joint   4 , 1    (Piston-Cylinder)",
+                                        " 4 - Instant Center  2 , 1    (Main Bearing)"};
     for (;;) {
         pc::cls();
         pc::locate(6, 10);

@@ -15,8 +15,7 @@ bool result_line_shown(int n, float assembled, float flywheel_done);
 void engine_result_menu(float assembled, float flywheel_done, float& choice);
 void engine_select_result();
 void choose_shaking_component(const std::string& name, float& shaking_component);
-void choose_shaking_plane(const std::string& name, float& shaking_plane,
-                          std::string& axis_letter);
+void choose_shaking_plane(const std::string& name, float& shaking_plane, std::string& axis_letter);
 void engine_choose_joint(float& joint_choice);
 
 void copy_result_array(int first, int last, const platform::Table1<float>& source,

@@ -133,16 +133,15 @@ void show_main_menu() {
     pc::print("MAIN MENU  -  Engine Designer and Analyser  -  V " + m.version + "  Rev " +
               m.revision + "  " + m.version_date);
     set_colours(c.menu_colour);
-    static const char* const items[] = {
-        " 1 - INPUT            the engine data",
-        " 2 - DISPLAY/SAVE     the engine data",
-        " 3 - CALCULATE        the results (for ONE Cylinder)",
-        " 4 - PRINT            the results",
-        " 5 - PLOT             the results",
-        " 6 - BALANCE          the Crank  (for ONE cylinder)",
-        " 7 - ASSEMBLE         the Engine (with ALL cylinders)",
-        " 8 - FLYWHEEL         calculations",
-        " 9 - HELP             view help screens"};
+    static const char* const items[] = {" 1 - INPUT            the engine data",
+                                        " 2 - DISPLAY/SAVE     the engine data",
+                                        " 3 - CALCULATE        the results (for ONE Cylinder)",
+                                        " 4 - PRINT            the results",
+                                        " 5 - PLOT             the results",
+                                        " 6 - BALANCE          the Crank  (for ONE cylinder)",
+                                        " 7 - ASSEMBLE         the Engine (with ALL cylinders)",
+                                        " 8 - FLYWHEEL         calculations",
+                                        " 9 - HELP             view help screens"};
     for (int k = 0; k < 9; ++k) {
         pc::locate(4 + 2 * k, 14);
         pc::print(items[k]);
@@ -219,11 +218,26 @@ void set_engine_start_values() {
 }
 
 void set_engine_result_names(platform::Table1<std::string>& names) {
-    static const char* const texts[] = {
-        " Position", "Velocity", "Acceleration", "Gas Force", "Gas Torque", "Inertia Torque",
-        "Total Torque", "Friction Torque", "Shaking Force", "Force", "Power Strokes", "Balance",
-        "Primary Force", "Secondary Force", "Primary Moment", "Secondary Moment",
-        "Shaking Moment", "Reaction Torque", "Flywheel-Smoothed Torque", "Animated Position"};
+    static const char* const texts[] = {" Position",
+                                        "Velocity",
+                                        "Acceleration",
+                                        "Gas Force",
+                                        "Gas Torque",
+                                        "Inertia Torque",
+                                        "Total Torque",
+                                        "Friction Torque",
+                                        "Shaking Force",
+                                        "Force",
+                                        "Power Strokes",
+                                        "Balance",
+                                        "Primary Force",
+                                        "Secondary Force",
+                                        "Primary Moment",
+                                        "Secondary Moment",
+                                        "Shaking Moment",
+                                        "Reaction Torque",
+                                        "Flywheel-Smoothed Torque",
+                                        "Animated Position"};
     for (int k = 1; k <= 20; ++k) names(k) = texts[k - 1];
 }
 
@@ -232,13 +246,29 @@ void set_engine_result_names(platform::Table1<std::string>& names) {
 void engine_load_start_up_design() {
     EngineModule& m = em();
     set_engine_result_names(m.engine_result_names);
-    static const char* const quantities[] = {
-        "Displacement", "Velocity", "Acceleration", "Force", "Torque", "Torque", "Torque",
-        "Torque", "y", "y", " ", " ", "Force", "Force", "Moment", "Moment", "Moment", "Torque",
-        "Torque", "Position"};
+    static const char* const quantities[] = {"Displacement",
+                                             "Velocity",
+                                             "Acceleration",
+                                             "Force",
+                                             "Torque",
+                                             "Torque",
+                                             "Torque",
+                                             "Torque",
+                                             "y",
+                                             "y",
+                                             " ",
+                                             " ",
+                                             "Force",
+                                             "Force",
+                                             "Moment",
+                                             "Moment",
+                                             "Moment",
+                                             "Torque",
+                                             "Torque",
+                                             "Position"};
     for (int k = 1; k <= 20; ++k) m.engine_quantity_words(k) = quantities[k - 1];
-    static const char* const joints[] = {"CrankPin", "WristPin", "SideWall",
-                                         "Main Brg.", "Piston", "Engine"};
+    static const char* const joints[] = {"CrankPin",  "WristPin", "SideWall",
+                                         "Main Brg.", "Piston",   "Engine"};
     for (int k = 1; k <= 6; ++k) m.engine_joint_names(k) = joints[k - 1];
     m.design.size_choice = "b";
     engine_load_example_inline4_flat_crank();
@@ -257,8 +287,7 @@ template <class F>
 void start_up_step(F&& step) {
     try {
         step();
-    } catch (const platform::ReturnToMainMenu&) {
-    }
+    } catch (const platform::ReturnToMainMenu&) {}
 }
 
 void start_up() {

@@ -64,12 +64,9 @@ void six_bar_calculate() {
     }
     mech::choose_assembly_mode(d.stage_one.code, d.stage_one.sign, d.stage_one.text, 0);
     mech::choose_assembly_mode(d.stage_two.code, d.stage_two.sign, d.stage_two.text, 1);
-    if (d.calculation_mode == 1)
-        six_bar_calculate_one_position();
-    else if (d.calculation_mode == 2)
-        six_bar_calculate_time_steps();
-    else if (d.calculation_mode == 3)
-        six_bar_calculate_crank_angles();
+    if (d.calculation_mode == 1) six_bar_calculate_one_position();
+    else if (d.calculation_mode == 2) six_bar_calculate_time_steps();
+    else if (d.calculation_mode == 3) six_bar_calculate_crank_angles();
 }
 
 void six_bar_calculate_one_position() {

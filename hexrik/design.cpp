@@ -5,9 +5,8 @@
 namespace hexrik {
 
 void SixBarResults::clear() {
-    for (auto* t : {&link_angles, &link_omegas, &link_alphas, &point_positions,
-                    &point_velocities, &point_accelerations, &velocity_ratios,
-                    &mechanical_advantages})
+    for (auto* t : {&link_angles, &link_omegas, &link_alphas, &point_positions, &point_velocities,
+                    &point_accelerations, &velocity_ratios, &mechanical_advantages})
         t->fill(0.0f);
 }
 

@@ -11,7 +11,7 @@
 namespace hexrik {
 
 constexpr int six_bar_max_points = 120;  // result tables have rows 0..120
-constexpr int six_bar_point_count = 6;   // points 0..5 of the point tables
+constexpr int six_bar_point_count = 6;  // points 0..5 of the point tables
 
 // One stage's assembly: code 1 OPEN (sign -1), 2 CROSSED (sign +1).
 struct StageAssembly {
@@ -34,8 +34,11 @@ struct TwoStageDesign {
     std::string delta4_text, p3_text, delta3_text, p5_text, delta5_text;
     StageAssembly stage_one, stage_two;
 
-    mech::CrankMotion motion{.time_final = 1, .time_step = 0.05f, .omega2 = 10,
-                             .range_start_text = "0", .range_final_text = "360",
+    mech::CrankMotion motion{.time_final = 1,
+                             .time_step = 0.05f,
+                             .omega2 = 10,
+                             .range_start_text = "0",
+                             .range_final_text = "360",
                              .range_step_text = "30"};
     float theta2_current = 0, omega2_current = 10;  // the step being solved
     float calculation_mode = 3;
@@ -92,7 +95,7 @@ struct SixBarModule {
     std::string file_path = "SCRN:";
     float six_bar_step_count = 0;
     float six_bar_step_index = 0;  // the row the solver fills
-    float stage_one_theta4 = 0;    // rad, of the step being solved (stage-two report)
+    float stage_one_theta4 = 0;  // rad, of the step being solved (stage-two report)
     float results_valid_flag = 0;
     float calculation_abort_flag = 0;
     // The step of the last crank-angle range (an example's, or the one the range

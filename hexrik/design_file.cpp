@@ -39,9 +39,9 @@ constexpr int reserved_lines = 8;  // lines 28 to 35
 void read_own_block(mech::DesignFileReader& in, OwnBlock& b) {
     in.text(b.title);
     in.text(b.type);
-    for (float* item : {&b.l4_prime, &b.l5, &b.l6, &b.ground46_length, &b.delta4,
-                        &b.reserved_line21, &b.delta5, &b.p5, &b.x6, &b.y6, &b.stage_one_code,
-                        &b.stage_two_code})
+    for (float* item :
+         {&b.l4_prime, &b.l5, &b.l6, &b.ground46_length, &b.delta4, &b.reserved_line21, &b.delta5,
+          &b.p5, &b.x6, &b.y6, &b.stage_one_code, &b.stage_two_code})
         in.number(*item);
     for (int k = 0; k < reserved_lines; ++k) in.number(b.scratch);
 }
@@ -221,10 +221,12 @@ bool six_bar_write_design_file() {
     out.line(d.l6);
     out.line(m.derived.ground46_length);
     out.line(d.delta4);
-    d.delta4_text = platform::format_free_number(mech::round1(static_cast<float>(d.delta4 * degrees_per_radian)));
+    d.delta4_text = platform::format_free_number(
+        mech::round1(static_cast<float>(d.delta4 * degrees_per_radian)));
     out.line(d.reserved_line21);
     out.line(d.delta5);
-    d.delta5_text = platform::format_free_number(mech::round1(static_cast<float>(d.delta5 * degrees_per_radian)));
+    d.delta5_text = platform::format_free_number(
+        mech::round1(static_cast<float>(d.delta5 * degrees_per_radian)));
     out.line(d.p5);
     out.line(d.x6);
     out.line(d.y6);

@@ -37,7 +37,9 @@ void item_line(F&& write) {
     });
 }
 
-float degrees(float radians) { return mech::round1(static_cast<float>(radians * degrees_per_radian)); }
+float degrees(float radians) {
+    return mech::round1(static_cast<float>(radians * degrees_per_radian));
+}
 
 void list_links() {
     const SixBarModule& m = hx();

@@ -7,10 +7,10 @@
 namespace hexrik {
 
 void six_bar_load_example_watt_two_coupler_curves();  // input item 3
-void six_bar_load_example_single_dwell();             // item 4, also at start-up
+void six_bar_load_example_single_dwell();  // item 4, also at start-up
 void six_bar_load_example_stephenson_double_dwell();  // item 5
-void six_bar_load_example_watt_roberts_stage();       // item 6
-void six_bar_load_example_watt_watts_stage();         // item 7
+void six_bar_load_example_watt_roberts_stage();  // item 6
+void six_bar_load_example_watt_watts_stage();  // item 7
 
 // The link lengths, the two ground vectors of stage two and the display texts
 // of the coupler points and angles. The range texts are left as they are.

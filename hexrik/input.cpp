@@ -77,8 +77,7 @@ void coupler_heading(const std::string& text) {
 bool read_design_from_file() {
     SixBarModule& m = hx();
     platform::Channels& channels = platform::machine().channels;
-    if (!mech::open_design_file_to_read(main_trap(), "IP6", m.file_name, m.file_path))
-        return false;
+    if (!mech::open_design_file_to_read(main_trap(), "IP6", m.file_name, m.file_path)) return false;
     float failure_flag = 0;
     six_bar_read_design_file(failure_flag);
     main_trap().run([&] { channels.close_all(); });

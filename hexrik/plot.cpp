@@ -129,7 +129,8 @@ void prepare_item(int item) {
         six_bar_choose_coupler_point_stage();
     } else {
         mech::choose_stage(c.stage);
-        c.current_title += " Stage " + platform::format_free_number(static_cast<float>(c.stage + 1.0));
+        c.current_title +=
+            " Stage " + platform::format_free_number(static_cast<float>(c.stage + 1.0));
     }
 }
 

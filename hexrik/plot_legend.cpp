@@ -43,7 +43,8 @@ void legend_c_or_e() {
     line_at(6, platform::clock_date());
     line_at(7, platform::clock_time());
     for (int k = 1; k <= 6; ++k)
-        line_at(static_cast<float>(8 + k), "L" + std::to_string(k) + " = " + text_of(m.six_bar_link_lengths(k)));
+        line_at(static_cast<float>(8 + k),
+                "L" + std::to_string(k) + " = " + text_of(m.six_bar_link_lengths(k)));
     line_at(15, "Cplrpt = " + d.p5_text);
     line_at(16, "@ " + d.delta5_text + " deg");
     const std::string unit = range_unit();
@@ -66,7 +67,8 @@ void legend_v() {
     line_at(10, "L1 = " + text_of(mech::round2(d.l1)) + " " + m.config.unit_labels(6));
     const float rounded[] = {d.l2, d.l3, d.l4};
     for (int k = 0; k < 3; ++k)
-        line_at(static_cast<float>(11 + k), "L" + std::to_string(k + 2) + " = " + text_of(mech::round2(rounded[k])));
+        line_at(static_cast<float>(11 + k),
+                "L" + std::to_string(k + 2) + " = " + text_of(mech::round2(rounded[k])));
     line_at(14, "L5 = " + text_of(d.l5));
     line_at(15, "L6 = " + text_of(d.l6));
     line_at(18, "Cplrpt = " + d.p3_text);

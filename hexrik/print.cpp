@@ -159,12 +159,13 @@ void six_bar_choose_point() {
         pc::locate(4, 20);
         pc::println("Which Point do you want ?");
         m.six_bar_point_titles(4) = watt ? "I 4,5" : "I 3,5";
-        const std::string lines[] = {" 1 - Instant Center  2 , 3 ",
-                                     " 2 - Instant Center  3 , 4",
-                                     " 3 - Coupler Point on Link 3",
-                                     std::string(" 4 - Instant Center ") + (watt ? " 4 , 5" : " 3 , 5"),
-                                     " 5 - Instant Center  5 , 6",
-                                     " 6 - Coupler Point on Link 5"};
+        const std::string lines[] = {
+            " 1 - Instant Center  2 , 3 ",
+            " 2 - Instant Center  3 , 4",
+            " 3 - Coupler Point on Link 3",
+            std::string(" 4 - Instant Center ") + (watt ? " 4 , 5" : " 3 , 5"),
+            " 5 - Instant Center  5 , 6",
+            " 6 - Coupler Point on Link 5"};
         for (int k = 0; k < 6; ++k) {
             pc::locate(6 + 2 * k, 25);
             pc::println(lines[k]);
@@ -214,9 +215,11 @@ void six_bar_choose_link() {
     } while (flag != 0);
     const int link = platform::index_of(d.link_or_point_choice);
     if (link <= 6)
-        c.current_title += "  for Link  " + platform::format_free_number(static_cast<float>(link)) + "   ";
+        c.current_title +=
+            "  for Link  " + platform::format_free_number(static_cast<float>(link)) + "   ";
     else
-        c.current_title = "Trans Angle Stage " + platform::format_free_number(link == 7 ? 1.0f : 2.0f);
+        c.current_title =
+            "Trans Angle Stage " + platform::format_free_number(link == 7 ? 1.0f : 2.0f);
     d.link_or_point_choice = static_cast<float>(link - 2);
 }
 
@@ -252,7 +255,7 @@ void six_bar_print_scalar_table(int stage) {
         const float first = k == 1 ? r.link_angles(i, 5.0 + stage) : r.link_angles(i, 0.0);
         mech::print_table_value_fixed(first, 2, 6);
         if (k >= 1 && k <= 3) {
-            const platform::Table2<float>& t = k == 1 ? r.link_angles
+            const platform::Table2<float>& t = k == 1   ? r.link_angles
                                                : k == 2 ? r.link_omegas
                                                         : r.link_alphas;
             for (int col = 2 * stage; col <= 2 * stage + 2; ++col)

@@ -10,7 +10,7 @@ namespace hexrik {
 // What the current table or plot shows.
 struct SixBarOutputChoice {
     float result_item = 1;  // 1..8
-    float stage = 0;        // 0 stage one, 1 stage two
+    float stage = 0;  // 0 stage one, 1 stage two
     std::string current_title;
 };
 

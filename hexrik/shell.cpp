@@ -119,9 +119,9 @@ void six_bar_set_start_values() {
     d.print_step = 10;
     d.animation_window_max = 100;
     d.animation_window_min = -100;
-    const char* const results[] = {"Angle",       "Omega",           "Alpha",
-                                   "Velocity of ", "Acceleration of ", "Position of ",
-                                   "Velocity Ratio", "Mech. Adv."};
+    const char* const results[] = {
+        "Angle",        "Omega",          "Alpha",     "Velocity of ", "Acceleration of ",
+        "Position of ", "Velocity Ratio", "Mech. Adv."};
     for (int i = 1; i <= 8; ++i) m.six_bar_result_titles(i) = results[i - 1];
     const char* const points[] = {"I 2,3", "I 3,4", "Cplr Pt Link3",
                                   "I 4,5", "I 5,6", "Cplr Pt Link5"};
@@ -135,7 +135,8 @@ void six_bar_load_start_design() {
     const mech::CrankMotion& c = m.design.motion;
     six_bar_load_example_single_dwell();
     main_trap().assign(m.six_bar_step_count, [&] {
-        return std::floor((static_cast<double>(c.range_final) - c.range_start) / c.range_step + 0.5);
+        return std::floor((static_cast<double>(c.range_final) - c.range_start) / c.range_step +
+                          0.5);
     });
     mech::session().drive_name = "C:";
     m.file_name = "Hexrik";

@@ -33,7 +33,9 @@ struct Vec {
 };
 
 Vec vec(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
-Vec plus(Vec a, Vec b) { return vec(static_cast<double>(a.x) + b.x, static_cast<double>(a.y) + b.y); }
+Vec plus(Vec a, Vec b) {
+    return vec(static_cast<double>(a.x) + b.x, static_cast<double>(a.y) + b.y);
+}
 
 // A point on a link of length r at angle th turning at w and a: its offset,
 // velocity and acceleration relative to the link's other end.
@@ -105,8 +107,8 @@ bool solve_stage_one(const TwoStageDesign& d, const std::string& range, StageRes
 // The Stephenson dyad's speeds from the loop CP3 + L5 e5 = I6,1 + L6 e6:
 //   -L5 sin(th5) w5 + L6 sin(th6) w6 = -vx,   L5 cos(th5) w5 - L6 cos(th6) w6 = -vy,
 // with det = L5 L6 sin(th5 - th6); false when links 5 and 6 are in line.
-bool stephenson_rates(double l5, double l6, double th5, double th6, double vx, double vy,
-                      float& w5, float& w6) {
+bool stephenson_rates(double l5, double l6, double th5, double th6, double vx, double vy, float& w5,
+                      float& w6) {
     const double m11 = -l5 * std::sin(th5), m12 = l6 * std::sin(th6);
     const double m21 = l5 * std::cos(th5), m22 = -l6 * std::cos(th6);
     const double det = static_cast<float>(m11 * m22 - m12 * m21);
@@ -141,8 +143,8 @@ bool solve_stage_two(const TwoStageDesign& d, const DerivedData& g, const std::s
         r.acceleration[0] = one.acceleration[2];
     }
     const double q = static_cast<float>(phi - gamma);
-    const mech::FourBarCrank drive = watt ? mech::FourBarCrank{q, one.omega4, one.alpha4}
-                                          : mech::FourBarCrank{q, 0, 0};
+    const mech::FourBarCrank drive =
+        watt ? mech::FourBarCrank{q, one.omega4, one.alpha4} : mech::FourBarCrank{q, 0, 0};
     const mech::FourBarMotion m =
         mech::solve_four_bar({ground, crank, d.l5, d.l6}, drive, d.stage_two.sign);
     if (m.status == mech::FourBarStatus::division_by_zero) platform::raise_failure(11);
@@ -159,7 +161,8 @@ bool solve_stage_two(const TwoStageDesign& d, const DerivedData& g, const std::s
         if (!stephenson_rates(d.l5, d.l6, th5, th6, v.x, v.y, w5, w6)) return false;
         const double ax = a.x - d.l5 * w5 * w5 * std::cos(th5) + d.l6 * w6 * w6 * std::cos(th6);
         const double ay = a.y - d.l5 * w5 * w5 * std::sin(th5) + d.l6 * w6 * w6 * std::sin(th6);
-        if (!stephenson_rates(d.l5, d.l6, th5, th6, static_cast<float>(ax), static_cast<float>(ay), a5, a6))
+        if (!stephenson_rates(d.l5, d.l6, th5, th6, static_cast<float>(ax), static_cast<float>(ay),
+                              a5, a6))
             return false;
     }
     const double cp = th5 + d.delta5;
@@ -250,8 +253,8 @@ void cannot_connect_line(const std::string& angle_text) {
 
 void six_bar_report_stage_one_cannot_connect() {
     const SixBarModule& m = hx();
-    cannot_connect_line("2 =  " + platform::format_free_number(mech::round2(
-                                      static_cast<float>(m.design.theta2_current * degrees_per_radian))));
+    cannot_connect_line("2 =  " + platform::format_free_number(mech::round2(static_cast<float>(
+                                      m.design.theta2_current * degrees_per_radian))));
     const int i = platform::index_of(m.six_bar_step_index);
     zero_row(i, 2, 2, 5, 0);
     SixBarResults& t = hx().results;
@@ -261,9 +264,8 @@ void six_bar_report_stage_one_cannot_connect() {
 
 void six_bar_report_stage_two_cannot_connect() {
     const SixBarModule& m = hx();
-    cannot_connect_line(
-        "4 =  " + platform::format_free_number(
-                      mech::round2(static_cast<float>(m.stage_one_theta4 * degrees_per_radian))));
+    cannot_connect_line("4 =  " + platform::format_free_number(mech::round2(static_cast<float>(
+                                      m.stage_one_theta4 * degrees_per_radian))));
     zero_row(platform::index_of(m.six_bar_step_index), 4, 4, 6, 1);
     mech::press_any_key();
 }
@@ -280,27 +282,29 @@ void six_bar_solve_step() {
 
     // A failure of the step (stage two's, or a result too large for single
     // precision) puts back what stage one had stored of it.
-    main_trap().run_keeping([&] {
-        const int i = platform::index_of(m.six_bar_step_index);
-        const std::string& range = m.config.angle_range;
-        StageResult one, two;
-        if (!solve_stage_one(d, range, one)) {
-            six_bar_report_stage_one_cannot_connect();
-            mech::ask_continue_after_problem(m.calculation_abort_flag);
-            return;
-        }
-        platform::check_arithmetic();
-        store_stage_one(m.results, i, one);
-        m.stage_one_theta4 = one.theta4;
-        if (!solve_stage_two(d, m.derived, range, one, two)) {
-            six_bar_report_stage_two_cannot_connect();
-            mech::ask_continue_after_problem(m.calculation_abort_flag);
-            return;
-        }
-        platform::check_arithmetic();
-        store_stage_two(m.results, i, two, one.omega[0]);
-        m.results_valid_flag = 1;
-    }, m.results, m.stage_one_theta4, m.results_valid_flag);
+    main_trap().run_keeping(
+        [&] {
+            const int i = platform::index_of(m.six_bar_step_index);
+            const std::string& range = m.config.angle_range;
+            StageResult one, two;
+            if (!solve_stage_one(d, range, one)) {
+                six_bar_report_stage_one_cannot_connect();
+                mech::ask_continue_after_problem(m.calculation_abort_flag);
+                return;
+            }
+            platform::check_arithmetic();
+            store_stage_one(m.results, i, one);
+            m.stage_one_theta4 = one.theta4;
+            if (!solve_stage_two(d, m.derived, range, one, two)) {
+                six_bar_report_stage_two_cannot_connect();
+                mech::ask_continue_after_problem(m.calculation_abort_flag);
+                return;
+            }
+            platform::check_arithmetic();
+            store_stage_two(m.results, i, two, one.omega[0]);
+            m.results_valid_flag = 1;
+        },
+        m.results, m.stage_one_theta4, m.results_valid_flag);
 }
 
 void six_bar_report_stage_one_grashof() {

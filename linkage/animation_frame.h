@@ -19,16 +19,16 @@ namespace mech {
 using AnimationPositions = std::function<void(int point, int step, float& x, float& y)>;
 
 struct AnimationWindowRule {
-    int start_point = 0;      // its position at step 0 starts the extremes
-    int first_point = 0;      // the points first_point..last_point count
+    int start_point = 0;  // its position at step 0 starts the extremes
+    int first_point = 0;  // the points first_point..last_point count
     int last_point = 0;
-    int last_step = 0;        // steps 0..last_step count
+    int last_step = 0;  // steps 0..last_step count
     bool include_pivots = false;  // the pivots (0, 0) and (l1, 0) count too
     float l1 = 0;
     // Further fixed pivots (x, y), counted with both coordinates together with the
     // two above when include_pivots is set (the six-bar's I 6,1).
     std::vector<std::array<float, 2>> extra_pivots;
-    float margin = 0;         // added on both sides
+    float margin = 0;  // added on both sides
 };
 
 // The bounds of the square window (min, min)-(max, max) that holds every
@@ -68,8 +68,8 @@ void animation_colours(const std::string& screen_mode, float link_colour, float 
 
 struct AnimationRun {
     int last_step = 0;
-    bool reverse = false;       // from last_step down to 0
-    bool pause = false;         // wait for a key at every picture
+    bool reverse = false;  // from last_step down to 0
+    bool pause = false;  // wait for a key at every picture
     int draw_colour = 7, erase_colour = 0;
     float wait_loop_count = 0;  // the delay of each pass
     // Draws step i's figure in the pass colour (draw colour, then erase colour).

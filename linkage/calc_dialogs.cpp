@@ -137,12 +137,9 @@ void enter_crank_angle_range(float point_limit, float& start, std::string& start
             if (step == 0) platform::raise_failure(11);
             return std::floor((static_cast<double>(final_angle) - start) / step + 0.5);
         });
-        if (count < 0)
-            report_no_step_in_range("angle");
-        else if (count > point_limit)
-            report_too_many_points();
-        else
-            break;
+        if (count < 0) report_no_step_in_range("angle");
+        else if (count > point_limit) report_too_many_points();
+        else break;
     }
     step_count = count;
 }
@@ -171,12 +168,9 @@ void enter_time_range(float point_limit, float& start, float& finish, float& ste
             pc::println(" Delta Time cannot be zero! Enter again. ");
         }
         count = static_cast<float>(std::floor((static_cast<double>(finish) - start) / step + 0.5));
-        if (count < 0)
-            report_no_step_in_range("time");
-        else if (count > point_limit)
-            report_too_many_points();
-        else
-            break;
+        if (count < 0) report_no_step_in_range("time");
+        else if (count > point_limit) report_too_many_points();
+        else break;
     }
     step_count = count;
     start_text = platform::format_free_number(start);
@@ -228,15 +222,12 @@ void report_too_many_points() {
     press_any_key();
 }
 
-void report_cannot_connect(float theta2, float step, float last_point,
-                           platform::Table2<float>& link_angles,
-                           platform::Table2<float>& link_omegas,
-                           platform::Table2<float>& link_alphas,
-                           platform::Table2<float>& point_positions,
-                           platform::Table2<float>& point_velocities,
-                           platform::Table2<float>& point_accelerations,
-                           platform::Table2<float>& velocity_ratio,
-                           platform::Table2<float>& mechanical_advantage) {
+void report_cannot_connect(
+    float theta2, float step, float last_point, platform::Table2<float>& link_angles,
+    platform::Table2<float>& link_omegas, platform::Table2<float>& link_alphas,
+    platform::Table2<float>& point_positions, platform::Table2<float>& point_velocities,
+    platform::Table2<float>& point_accelerations, platform::Table2<float>& velocity_ratio,
+    platform::Table2<float>& mechanical_advantage) {
     const float degrees = round2(static_cast<float>(theta2 * degrees_per_radian));
     pc::cls();
     pc::locate(6, 8);
@@ -267,9 +258,10 @@ void report_cannot_connect(float theta2, float step, float last_point,
 void ask_continue_after_problem(float& abort_flag) {
     for (;;) {
         abort_flag = 0;
-        for (const char* line : {"       There is a problem with your Linkage design at this crank position",
-                                 "       But it may be OK at later crank positions",
-                                 "       Do you want to continue the calculation or abort?"}) {
+        for (const char* line :
+             {"       There is a problem with your Linkage design at this crank position",
+              "       But it may be OK at later crank positions",
+              "       Do you want to continue the calculation or abort?"}) {
             pc::println();
             pc::println(line);
         }

@@ -44,9 +44,9 @@ void enter_time_range(float point_limit, float& start, float& finish, float& ste
                       std::string& start_text, std::string& final_text, std::string& step_text,
                       float& step_count);
 
-void enter_crank_omega(float& omega2);            // rad/s
-void enter_crank_alpha(float& alpha2);            // rad/s^2
-void enter_initial_crank_angle(float& theta2);    // rad, asked in degrees
+void enter_crank_omega(float& omega2);  // rad/s
+void enter_crank_alpha(float& alpha2);  // rad/s^2
+void enter_initial_crank_angle(float& theta2);  // rad, asked in degrees
 
 // A beep and "Your Angle steps are too small - Have > " with shared_point_limit.
 void report_too_many_points();
@@ -55,15 +55,12 @@ void report_too_many_points();
 // the tables zeroed; the theta2 cell holds the crank angle in degrees. The point
 // tables are zeroed for points 0..2 and, in velocities and accelerations, 3 up to
 // last_point. velocity_ratio and mechanical_advantage use column 0.
-void report_cannot_connect(float theta2, float step, float last_point,
-                           platform::Table2<float>& link_angles,
-                           platform::Table2<float>& link_omegas,
-                           platform::Table2<float>& link_alphas,
-                           platform::Table2<float>& point_positions,
-                           platform::Table2<float>& point_velocities,
-                           platform::Table2<float>& point_accelerations,
-                           platform::Table2<float>& velocity_ratio,
-                           platform::Table2<float>& mechanical_advantage);
+void report_cannot_connect(
+    float theta2, float step, float last_point, platform::Table2<float>& link_angles,
+    platform::Table2<float>& link_omegas, platform::Table2<float>& link_alphas,
+    platform::Table2<float>& point_positions, platform::Table2<float>& point_velocities,
+    platform::Table2<float>& point_accelerations, platform::Table2<float>& velocity_ratio,
+    platform::Table2<float>& mechanical_advantage);
 
 // Continue (empty answer, flag 0) or abort (1, flag 1).
 void ask_continue_after_problem(float& abort_flag);

@@ -40,7 +40,8 @@ inline void remember_crank_angle_step(const std::string& step_text, std::string&
 // theta2, "0") and a design file saved after one stores them: it offers
 // last_step_text instead. A 0 typed in the dialog is the user's and still gets
 // its division by zero.
-inline void enter_design_crank_angle_range(CrankMotion& d, std::string& last_step_text, float& step_count) {
+inline void enter_design_crank_angle_range(CrankMotion& d, std::string& last_step_text,
+                                           float& step_count) {
     if (platform::text_to_number(d.range_step_text) == 0) d.range_step_text = last_step_text;
     enter_crank_angle_range(shared_point_limit, d.range_start, d.range_start_text, d.range_final,
                             d.range_final_text, d.range_step, d.range_step_text, step_count);
@@ -48,8 +49,7 @@ inline void enter_design_crank_angle_range(CrankMotion& d, std::string& last_ste
 }
 
 // Crank-angle range and crank speed; the crank does not accelerate.
-inline void enter_crank_angle_run(CrankMotion& d, std::string& last_step_text,
-                                  float& step_count) {
+inline void enter_crank_angle_run(CrankMotion& d, std::string& last_step_text, float& step_count) {
     enter_design_crank_angle_range(d, last_step_text, step_count);
     enter_crank_omega(d.omega2);
     d.alpha2 = 0;

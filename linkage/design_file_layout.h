@@ -36,13 +36,13 @@ struct LinkageDesignFile {
     // answers (the four-bar's centrode and autoscale options)
     std::array<std::string, 5> options;
     float link_or_point_choice = 1;  // line 67
-    float line68_value = 0;          // line 68: the program's own number
-    std::string angle_range;         // line 69
-    float plot_style = 0;            // line 70
+    float line68_value = 0;  // line 68: the program's own number
+    std::string angle_range;  // line 69
+    float plot_style = 0;  // line 70
     float calculation_mode_again = 1;  // line 71
-    float print_step = 0;            // line 72
-    std::string description;         // line 73
-    std::string grashof_flag;        // line 74
+    float print_step = 0;  // line 72
+    std::string description;  // line 73
+    std::string grashof_flag;  // line 74
 };
 
 // Labels 1 to 15 of the configuration as lines 47 to 61, and back.

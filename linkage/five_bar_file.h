@@ -24,9 +24,9 @@ struct FiveBarDesignFile {
     float l4 = 0;  // second coupler
     float l5 = 0;  // driven crank
     float coupler_distance = 0;  // from I 2,3
-    float coupler_angle = 0;     // to link 3, radians
-    float gear_ratio = 1;        // with its sign
-    float phase = 0;             // of the driven gear, radians
+    float coupler_angle = 0;  // to link 3, radians
+    float gear_ratio = 1;  // with its sign
+    float phase = 0;  // of the driven gear, radians
     CrankMotion motion;
     float assembly_code = 1;  // 1 OPEN, 2 CROSSED
     float calculation_mode = 1;

@@ -22,8 +22,7 @@ double single(double x) { return static_cast<float>(x); }
 
 }  // namespace
 
-FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank,
-                             double sigma) {
+FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank, double sigma) {
     const double l1 = single(k.l1), l2 = single(k.l2), l3 = single(k.l3), l4 = single(k.l4);
     if (l2 == 0 || l3 == 0 || l4 == 0) return failed(FourBarStatus::division_by_zero);
 

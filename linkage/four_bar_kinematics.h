@@ -24,7 +24,7 @@ struct FourBarCrank {
 
 enum class FourBarStatus {
     solved,
-    cannot_connect,   // one of the six tests fired (see failed_test)
+    cannot_connect,  // one of the six tests fired (see failed_test)
     division_by_zero  // a crank, coupler or rocker of length 0
 };
 

@@ -13,8 +13,7 @@
 
 namespace mech {
 
-namespace {
-}
+namespace {}
 
 void store_link_lengths(float l2, float l3, float l4, float l1, float coupler_distance,
                         LinkLengths& lengths) {
@@ -55,7 +54,8 @@ void report_toggle_angles(const LinkLengths& lengths, float& toggle_angle1, floa
     float k1 = 0, k2 = 0;
     linkage_trap().run([&] {
         if (l1 == 0 || l2 == 0) platform::raise_failure(11);
-        const float k0 = static_cast<float>((l2 * l2 + l1 * l1 - l3 * l3 - l4 * l4) / (2 * l1 * l2));
+        const float k0 =
+            static_cast<float>((l2 * l2 + l1 * l1 - l3 * l3 - l4 * l4) / (2 * l1 * l2));
         const float m = static_cast<float>(l4 * l3 / (l1 * l2));
         const float sum = static_cast<float>(static_cast<double>(k0) + m);
         const float difference = static_cast<float>(static_cast<double>(k0) - m);
@@ -84,8 +84,8 @@ void report_toggle_angles(const LinkLengths& lengths, float& toggle_angle1, floa
     press_any_key();
 }
 
-void intersect_lines(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
-                     float y4, float& xi, float& yi, float& flag, std::string& message) {
+void intersect_lines(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                     float& xi, float& yi, float& flag, std::string& message) {
     flag = 0;
     message = "";
     float m1 = 1e6f, m2 = 1e6f;
@@ -134,9 +134,11 @@ void compute_cognates(CognateTable& cognates, CognateTable& angle_table) {
     }
     float magnitude = 0, beta_deg = 0;
     rect_to_polar(static_cast<float>(l3 - rpa * std::cos(static_cast<double>(delta))),
-                  static_cast<float>(rpa * std::sin(static_cast<double>(delta))), magnitude, beta_deg);
+                  static_cast<float>(rpa * std::sin(static_cast<double>(delta))), magnitude,
+                  beta_deg);
     const float beta = static_cast<float>(beta_deg / degrees_per_radian);  // angle at B
-    const float gamma = static_cast<float>(3.141592654 - (static_cast<double>(beta) + delta));  // at P
+    const float gamma =
+        static_cast<float>(3.141592654 - (static_cast<double>(beta) + delta));  // at P
 
     float ground2 = 0, ground3 = 0;
     linkage_trap().run([&] {

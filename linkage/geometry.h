@@ -28,8 +28,8 @@ void report_toggle_angles(const LinkLengths& lengths, float& toggle_angle1, floa
 
 // Intersection of line P1P2 with line P3P4. flag 1 with a message for a vertical
 // line (its slope is taken as 1E6) or parallel lines (point (0, 0)).
-void intersect_lines(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
-                     float y4, float& xi, float& yi, float& flag, std::string& message);
+void intersect_lines(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                     float& xi, float& yi, float& flag, std::string& message);
 
 // Cognate tables: rows 1..3 the cognates, columns 1..6 L1, L2, L3, L4, coupler
 // point distance, coupler point angle (radians, at the crank end of the coupler

@@ -57,10 +57,10 @@ void mark_vector_point(const ResultCurve& curve, float i, float x, float y, int&
 }  // namespace
 
 void show_result_menu_items() {
-    static const char* const items[] = {
-        " 1 -  Link  Angles",          " 2 -  Link  Omegas",         " 3 -  Link  Alphas",
-        " 4 -  Point Velocities",      " 5 -  Point Accelerations",  " 6 -  Coupler Point Coord.",
-        " 7 -  Velocity Ratio",        " 8 -  Mechanical Advantage"};
+    static const char* const items[] = {" 1 -  Link  Angles",        " 2 -  Link  Omegas",
+                                        " 3 -  Link  Alphas",        " 4 -  Point Velocities",
+                                        " 5 -  Point Accelerations", " 6 -  Coupler Point Coord.",
+                                        " 7 -  Velocity Ratio",      " 8 -  Mechanical Advantage"};
     for (const char* item : items) {
         pc::println();
         pc::spaces(20);
@@ -143,8 +143,8 @@ void print_table_value_fixed(float value, float decimals, float indent) {
         output.text(platform::format_picture_number(pictures[platform::index_of(decimals)], value));
         return;
     }
-    output.text(platform::format_picture_number("\\   \\##.##^^^^",
-                                          {std::string("     "), static_cast<double>(value)}));
+    output.text(platform::format_picture_number(
+        "\\   \\##.##^^^^", {std::string("     "), static_cast<double>(value)}));
 }
 
 void fold_angle_range(const std::string& angle_range, float& angle) {
@@ -175,8 +175,8 @@ void slice_max_abs(const platform::Table2<float>& table, float p, float n, float
     maximum = largest[0] > largest[1] ? largest[0] : largest[1];
 }
 
-void vector_max_magnitude(const platform::Table2<float>& table, float n, float p,
-                          float& magnitude, float& angle) {
+void vector_max_magnitude(const platform::Table2<float>& table, float n, float p, float& magnitude,
+                          float& angle) {
     magnitude = 0;
     angle = 0;
     for (float i = 0; i <= n; ++i) {
@@ -191,9 +191,8 @@ void vector_max_magnitude(const platform::Table2<float>& table, float n, float p
 }
 
 bool draw_step_plot_frame(const platform::Table2<float>& table, float column, float last_step,
-                          const std::string& range_start_text,
-                          const std::string& range_final_text, const std::string& screen_mode,
-                          float& maximum) {
+                          const std::string& range_start_text, const std::string& range_final_text,
+                          const std::string& screen_mode, float& maximum) {
     column_max_abs(table, column, last_step, maximum);
     set_plot_viewport(screen_mode, colours().background_colour);
     float one_point = 0;

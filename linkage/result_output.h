@@ -39,8 +39,8 @@ void column_max_abs(const platform::Table2<float>& table, float k, float n, floa
 void slice_max_abs(const platform::Table2<float>& table, float p, float n, float& maximum);
 // Largest magnitude of point p's vector over the steps 0..n and its direction in
 // degrees (the first of equal maxima).
-void vector_max_magnitude(const platform::Table2<float>& table, float n, float p,
-                          float& magnitude, float& angle);
+void vector_max_magnitude(const platform::Table2<float>& table, float n, float p, float& magnitude,
+                          float& angle);
 
 // The x-y frame of column `column` of a result table against the step, steps 0 to
 // last_step: the plot viewport on the background colour, the window of the
@@ -49,9 +49,8 @@ void vector_max_magnitude(const platform::Table2<float>& table, float n, float p
 // and the range texts under the x axis. False for a one-point run, which draws
 // nothing after the viewport.
 bool draw_step_plot_frame(const platform::Table2<float>& table, float column, float last_step,
-                          const std::string& range_start_text,
-                          const std::string& range_final_text, const std::string& screen_mode,
-                          float& maximum);
+                          const std::string& range_start_text, const std::string& range_final_text,
+                          const std::string& screen_mode, float& maximum);
 
 // How a program draws the curve of a result. The style: 1 the complete vectors
 // from the origin, 2 the envelope of their tips, 3 the tips only; any other draws
@@ -61,12 +60,12 @@ bool draw_step_plot_frame(const platform::Table2<float>& table, float column, fl
 // a key and shows its crank angle (column 0 of link_angles).
 struct ResultCurve {
     float style = 2;
-    int vector_colour = 1;       // the vectors of style 1
-    int curve_colour = 1;        // the envelope of style 2 and the tips of style 3
-    int origin_colour = -1;      // a point set at the origin before the curve; -1 none
+    int vector_colour = 1;  // the vectors of style 1
+    int curve_colour = 1;  // the envelope of style 2 and the tips of style 3
+    int origin_colour = -1;  // a point set at the origin before the curve; -1 none
     bool vector_marks = false;
     float mark_scale = 1;
-    double start_dot = 0.015;    // the radius of the start mark's dot, times mark_scale
+    double start_dot = 0.015;  // the radius of the start mark's dot, times mark_scale
     bool pause = false;
     const platform::Table2<float>* link_angles = nullptr;
 };

@@ -20,8 +20,8 @@ StoredNumber first_fault(const StoredRunSettings& run, std::string& reason) {
     }
     for (const StoredNumber& code : run.assembly_codes) {
         if (is_assembly_code(code.value)) continue;
-        reason = "the assembly code is " + number_in_text(code.value) +
-                 ", not 1 (OPEN) or 2 (CROSSED)";
+        reason =
+            "the assembly code is " + number_in_text(code.value) + ", not 1 (OPEN) or 2 (CROSSED)";
         return code;
     }
     const float mode = run.calculation_modes.empty() ? 0 : run.calculation_modes.back().value;

@@ -12,8 +12,8 @@ namespace lobriks {
 
 constexpr int max_segments = 8;
 constexpr int max_conditions = 18;
-constexpr int cam_angle_steps = 361;   // result rows 0..361
-constexpr int cam_result_kinds = 8;    // kinds 0..8
+constexpr int cam_angle_steps = 361;  // result rows 0..361
+constexpr int cam_result_kinds = 8;  // kinds 0..8
 constexpr int unit_label_count = 8;
 // The most torque pulses of one sign that the rows 1..361 of a turn can hold (a
 // pulse index advances at most once every second row), and how many of each the
@@ -70,9 +70,9 @@ struct PolynomialEditor {
         c{0, max_conditions};
     platform::Table2<double> a{max_conditions, max_conditions};
     platform::Table1<double> b{0, max_conditions};
-    float count_wanted = 0;   // n
+    float count_wanted = 0;  // n
     float filled = 0;
-    float equations = 0;      // m
+    float equations = 0;  // m
     // The last answers to the eight end-condition questions (start s v a j, end s v a j).
     platform::Table1<std::string> kept_answers{0, 7};
 };
@@ -137,8 +137,8 @@ struct CamModule {
     float function_number = 0;
     float dwell_displacement = 0;
     float range_start = 0, range_end = 360;
-    float torque_mode = 1;             // 1 replace, 2 add (item 8's last run)
-    float wn = 0, wd = 0;              // undamped and damped natural frequencies
+    float torque_mode = 1;  // 1 replace, 2 add (item 8's last run)
+    float wn = 0, wd = 0;  // undamped and damped natural frequencies
     // False after a design file is read (the file holds no damping) until item 8
     // computes the frequencies again: the damped one is then not printed.
     bool damped_frequency_known = true;

@@ -93,14 +93,14 @@ void design_items(Io& io, M& m, std::string& path_line) {
         item(io, ed.e(r));
     }
     for (int k = 0; k <= unit_label_count; ++k) item(io, m.config.unit_labels(k));
-    for (auto* x : {&d.circle_radius, &d.eccentricity, &d.follower_type, &d.lift_h, &d.lift_span,
-                    &f.pressure_computed, &f.curvature_computed, &d.smallest_pressure_angle,
-                    &d.smallest_positive_radius, &f.setup_entered, &f.svaj_computed,
-                    &f.forces_computed})
+    for (auto* x :
+         {&d.circle_radius, &d.eccentricity, &d.follower_type, &d.lift_h, &d.lift_span,
+          &f.pressure_computed, &f.curvature_computed, &d.smallest_pressure_angle,
+          &d.smallest_positive_radius, &f.setup_entered, &f.svaj_computed, &f.forces_computed})
         item(io, *x);
     spare(io);
-    for (auto* x : {&f.flywheel_done, &d.current_segment, &d.print_step, &d.mass, &d.spring_k,
-                    &d.preload})
+    for (auto* x :
+         {&f.flywheel_done, &d.current_segment, &d.print_step, &d.mass, &d.spring_k, &d.preload})
         item(io, *x);
     spare(io);
     item(io, d.roller_radius);

@@ -54,9 +54,9 @@ std::string screen_mode() { return cam().config.screen_mode; }
 }  // namespace
 
 const mech::TrapVariant& cam_main_variant() {
-    static const mech::TrapVariant v = mech::cam_main_trap_variant(
-        {&main_trap(), [] { return cam().design_file_name; }, screen_mode,
-         [] { cam_end_program(); }});
+    static const mech::TrapVariant v =
+        mech::cam_main_trap_variant({&main_trap(), [] { return cam().design_file_name; },
+                                     screen_mode, [] { cam_end_program(); }});
     return v;
 }
 
@@ -88,7 +88,9 @@ platform::Trap& portsubs_trap() {
 }
 
 platform::TrapAction cam_error_trap(int code) { return mech::run_trap(cam_main_variant(), code); }
-platform::TrapAction camsubs_error_trap(int code) { return mech::run_trap(camsubs_variant(), code); }
+platform::TrapAction camsubs_error_trap(int code) {
+    return mech::run_trap(camsubs_variant(), code);
+}
 platform::TrapAction portsubs_error_trap(int code) {
     return mech::run_trap(portsubs_variant(), code);
 }

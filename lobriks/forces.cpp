@@ -121,9 +121,9 @@ std::string pulses_not_listed(const platform::Table1<float>& areas, int pulses, 
 void show_pulses_not_listed(const PulseCounts& pulses) {
     const CamModule& m = cam();
     if (pulses.negative <= listed_torque_pulses && pulses.positive <= listed_torque_pulses) return;
-    const std::string line = "Further pulses: " +
-                             pulses_not_listed(m.negative_pulses, pulses.negative, "Neg") + "   " +
-                             pulses_not_listed(m.positive_pulses, pulses.positive, "Pos");
+    const std::string line =
+        "Further pulses: " + pulses_not_listed(m.negative_pulses, pulses.negative, "Neg") + "   " +
+        pulses_not_listed(m.positive_pulses, pulses.positive, "Pos");
     pc::tab(std::clamp(80 - static_cast<int>(line.size()), 1, 14));
     pc::println(line);
 }
@@ -273,37 +273,39 @@ void mean_of_result_row(float first, float last, const platform::Table2<float>& 
 void compute_cam_pulse_areas(const platform::Table2<float>& table, int kind, float last,
                              double step, float mean, platform::Table1<float>& negative,
                              platform::Table1<float>& positive, float& count, PulseCounts* pulses) {
-    camsubs_trap().run_keeping([&] {
-        const int n = platform::index_of(count), end = platform::index_of(last);
-        for (int k = 1; k <= n; ++k) negative(k) = positive(k) = 0;
-        platform::Table1<float> d(0, end);
-        for (int i = 1; i <= end; ++i) d(i) = table(kind, i) - mean;
-        bool in_pos = false, in_neg = false;
-        int pos_index = 1, neg_index = 1;
-        auto next_slot = [n](int& index) {
-            if (++index > n) platform::raise_failure(9);
-        };
-        for (int i = 2; i <= end; ++i) {
-            const float area = static_cast<float>(step * (double(d(i)) + d(i - 1)) / 2);
-            if (d(i) >= 0) {
-                if (in_neg) next_slot(neg_index);
-                in_neg = false;
-                in_pos = true;
-            } else {
-                if (in_pos) next_slot(pos_index);
-                in_pos = false;
-                in_neg = true;
+    camsubs_trap().run_keeping(
+        [&] {
+            const int n = platform::index_of(count), end = platform::index_of(last);
+            for (int k = 1; k <= n; ++k) negative(k) = positive(k) = 0;
+            platform::Table1<float> d(0, end);
+            for (int i = 1; i <= end; ++i) d(i) = table(kind, i) - mean;
+            bool in_pos = false, in_neg = false;
+            int pos_index = 1, neg_index = 1;
+            auto next_slot = [n](int& index) {
+                if (++index > n) platform::raise_failure(9);
+            };
+            for (int i = 2; i <= end; ++i) {
+                const float area = static_cast<float>(step * (double(d(i)) + d(i - 1)) / 2);
+                if (d(i) >= 0) {
+                    if (in_neg) next_slot(neg_index);
+                    in_neg = false;
+                    in_pos = true;
+                } else {
+                    if (in_pos) next_slot(pos_index);
+                    in_pos = false;
+                    in_neg = true;
+                }
+                if (in_neg) negative(neg_index) += area;
+                if (in_pos) positive(pos_index) += area;
             }
-            if (in_neg) negative(neg_index) += area;
-            if (in_pos) positive(pos_index) += area;
-        }
-        count = static_cast<float>(std::max(pos_index, neg_index));
-        // a sign's index stands one past its last pulse unless the turn ends in it
-        if (pulses) {
-            pulses->negative = in_neg ? neg_index : neg_index - 1;
-            pulses->positive = in_pos ? pos_index : pos_index - 1;
-        }
-    }, negative, positive, count);
+            count = static_cast<float>(std::max(pos_index, neg_index));
+            // a sign's index stands one past its last pulse unless the turn ends in it
+            if (pulses) {
+                pulses->negative = in_neg ? neg_index : neg_index - 1;
+                pulses->positive = in_pos ? pos_index : pos_index - 1;
+            }
+        },
+        negative, positive, count);
 }
 
 }  // namespace lobriks

@@ -164,7 +164,8 @@ void compute_pressure_angles() {
             float angle = 0;
             if (d.follower_type == 1) {
                 const double p = result(kind_v, i) / double(d.omega) - d.eccentricity;
-                angle = static_cast<float>(std::atan(p / (result(kind_s, i) + d0)) * mech::degrees_per_radian);
+                angle = static_cast<float>(std::atan(p / (result(kind_s, i) + d0)) *
+                                           mech::degrees_per_radian);
             }
             platform::check_results(angle);
             result(kind_pressure, i) = angle;
@@ -182,19 +183,21 @@ void find_pressure_angle_extremes() {
     x.largest_pressure = -10000;
     x.smallest_pressure = 10000;
     x.largest_pressure_angle = x.smallest_pressure_angle = 0;
-    main_trap().run_keeping([&] {
-        for (float i = m.range_start; i <= m.range_end; ++i) {
-            const float angle = result(kind_pressure, i);
-            if (angle > x.largest_pressure) {
-                x.largest_pressure = angle;
-                x.largest_pressure_angle = result(kind_angle, i);
+    main_trap().run_keeping(
+        [&] {
+            for (float i = m.range_start; i <= m.range_end; ++i) {
+                const float angle = result(kind_pressure, i);
+                if (angle > x.largest_pressure) {
+                    x.largest_pressure = angle;
+                    x.largest_pressure_angle = result(kind_angle, i);
+                }
+                if (angle < x.smallest_pressure) {
+                    x.smallest_pressure = angle;
+                    x.smallest_pressure_angle = result(kind_angle, i);
+                }
             }
-            if (angle < x.smallest_pressure) {
-                x.smallest_pressure = angle;
-                x.smallest_pressure_angle = result(kind_angle, i);
-            }
-        }
-    }, x);
+        },
+        x);
     m.design.smallest_pressure_angle = x.smallest_pressure;
 }
 
@@ -242,22 +245,24 @@ void find_curvature_extremes() {
         x.radius(k) = r;
         x.radius_angle(k) = angle;
     };
-    main_trap().run_keeping([&] {
-        for (float i = m.range_start; i <= m.range_end; ++i) {
-            const float r = result(kind_curvature, i);
-            const float angle = result(kind_angle, i);
-            const int first = r > 0 ? 0 : 2;
-            if (r > 0) {
-                if (r > x.radius(0)) take(0, r, angle);
-                if (r < x.radius(1)) take(1, r, angle);
-            } else {
-                if (std::fabs(r) > std::fabs(x.radius(2))) take(2, r, angle);
-                if (std::fabs(r) < std::fabs(x.radius(3))) take(3, r, angle);
+    main_trap().run_keeping(
+        [&] {
+            for (float i = m.range_start; i <= m.range_end; ++i) {
+                const float r = result(kind_curvature, i);
+                const float angle = result(kind_angle, i);
+                const int first = r > 0 ? 0 : 2;
+                if (r > 0) {
+                    if (r > x.radius(0)) take(0, r, angle);
+                    if (r < x.radius(1)) take(1, r, angle);
+                } else {
+                    if (std::fabs(r) > std::fabs(x.radius(2))) take(2, r, angle);
+                    if (std::fabs(r) < std::fabs(x.radius(3))) take(3, r, angle);
+                }
+                x.radius_text(first) = radius_text(x.radius(first));
+                x.radius_text(first + 1) = radius_text(x.radius(first + 1));
             }
-            x.radius_text(first) = radius_text(x.radius(first));
-            x.radius_text(first + 1) = radius_text(x.radius(first + 1));
-        }
-    }, x);
+        },
+        x);
     m.design.smallest_positive_radius = x.radius(1);
 }
 

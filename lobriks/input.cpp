@@ -25,9 +25,9 @@ namespace {
 
 float choose_input_method() {
     static const char* const items[] = {
-        " 1 -  TYPE your DATA from KEYBOARD",     " 2 -  READ your DATA from DISKFILE",
-        " 3 -  Example Cam  -  Single Dwell",     " 4 -  Example Cam  -  Double Dwell",
-        " 5 -  Example Cam  -  Four Dwell ",      " 6 -  Example Cam  -  ZEV Four Dwell "};
+        " 1 -  TYPE your DATA from KEYBOARD", " 2 -  READ your DATA from DISKFILE",
+        " 3 -  Example Cam  -  Single Dwell", " 4 -  Example Cam  -  Double Dwell",
+        " 5 -  Example Cam  -  Four Dwell ",  " 6 -  Example Cam  -  ZEV Four Dwell "};
     for (;;) {
         pc::cls();
         pc::locate(2, 15);

@@ -17,10 +17,10 @@ namespace {
 constexpr double pi = 3.141592654;
 constexpr double two_pi = 6.283185308;
 constexpr double half_pi = 1.570796327;
-constexpr double four_pi = two_pi * 2;               // 12.566370616
-constexpr double four_pi_thirds = four_pi / 3;       // 4.1887902053333335
-constexpr double pi_sixths = pi / 6;                 // 0.5235987756666667
-constexpr double three_pi = pi * 3;                  // 9.424777962
+constexpr double four_pi = two_pi * 2;  // 12.566370616
+constexpr double four_pi_thirds = four_pi / 3;  // 4.1887902053333335
+constexpr double pi_sixths = pi / 6;  // 0.5235987756666667
+constexpr double three_pi = pi * 3;  // 9.424777962
 constexpr double half_pi_squared = 4.934802201833382;
 constexpr double half_pi_cubed = 15.50313834622278;
 
@@ -52,19 +52,21 @@ void run_motion(const char* line, void (*point)(const PointArgs&), bool fall_by_
     segment_angle_powers(p);
     for (float i = 0; i <= p.beta_deg; i += p.step) {
         // A point that fails keeps the current point's values and its row as they were.
-        camsubs_trap().run_keeping([&] {
-            float x = static_cast<float>(i / p.beta_deg);
-            point({x, i, p.beta_deg, m.design.lift_h, p.b, p.b2, p.b3});
-            if (fall_by_conversion && current_type() == "F") convert_point_to_fall();
-            store_motion_point(i, i);
-        }, m.s, m.v, m.a, m.j);
+        camsubs_trap().run_keeping(
+            [&] {
+                float x = static_cast<float>(i / p.beta_deg);
+                point({x, i, p.beta_deg, m.design.lift_h, p.b, p.b2, p.b3});
+                if (fall_by_conversion && current_type() == "F") convert_point_to_fall();
+                store_motion_point(i, i);
+            },
+            m.s, m.v, m.a, m.j);
     }
 }
 
 void harmonic_full_point(const PointArgs& q) {
     double c = std::cos(pi * q.x), s = std::sin(pi * q.x);
-    set_point(0.5 * q.h * (1 - c), 0.5 * q.h * pi * s / q.b,
-              0.5 * q.h * std::pow(pi, 2) * c / q.b2, -0.5 * q.h * std::pow(pi, 3) * s / q.b3);
+    set_point(0.5 * q.h * (1 - c), 0.5 * q.h * pi * s / q.b, 0.5 * q.h * std::pow(pi, 2) * c / q.b2,
+              -0.5 * q.h * std::pow(pi, 3) * s / q.b3);
 }
 
 void harmonic_first_point(const PointArgs& q) {
@@ -153,10 +155,12 @@ void double_harmonic_point(const PointArgs& q) {
     const double c2 = std::cos(two_pi * q.x), s2 = std::sin(two_pi * q.x);
     if (current_type() == "R") {
         set_point((h / 2) * ((1 - c1) - 0.25 * (1 - c2)), half_pi * h * (s1 - 0.5 * s2) / q.b,
-                  half_pi_squared * h * (c1 - c2) / q.b2, -half_pi_cubed * h * (s1 - 2 * s2) / q.b3);
+                  half_pi_squared * h * (c1 - c2) / q.b2,
+                  -half_pi_cubed * h * (s1 - 2 * s2) / q.b3);
     } else if (current_type() == "F") {
         set_point((h / 2) * ((1 + c1) - 0.25 * (1 - c2)), -half_pi * h * (s1 + 0.5 * s2) / q.b,
-                  -half_pi_squared * h * (c1 + c2) / q.b2, half_pi_cubed * h * (s1 + 2 * s2) / q.b3);
+                  -half_pi_squared * h * (c1 + c2) / q.b2,
+                  half_pi_cubed * h * (s1 + 2 * s2) / q.b3);
     }
     // any other type letter: the point keeps the values of the last computation
 }

@@ -80,7 +80,8 @@ void show_plot_title() {
             mech::print_at(25, 3, title + " for Segment " + segment_text);
         } else {
             std::string text = title + " for Whole Cam";
-            if (m.plot.choice == 9) text += std::string(" ") + " -  Lengths in " + m.config.unit_labels(1);
+            if (m.plot.choice == 9)
+                text += std::string(" ") + " -  Lengths in " + m.config.unit_labels(1);
             mech::print_at(26, 3, text);
         }
         return;
@@ -88,8 +89,8 @@ void show_plot_title() {
     const std::string unit = m.config.unit_labels(platform::index_of(m.plot.kind));
     if (colour_screen()) pc::color(platform::index_of(mech::colours().menu_colour));
     if (!whole) {
-        mech::print_at(22, 3, "  Seg. " + segment_text + " - " + m.result_names(m.plot.kind) +
-                                  " - " + unit);
+        mech::print_at(
+            22, 3, "  Seg. " + segment_text + " - " + m.result_names(m.plot.kind) + " - " + unit);
         text_colours();
     } else {
         mech::print_at(27, 3, single_plot_name() + " for Whole Cam" + " - " + unit);

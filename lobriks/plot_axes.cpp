@@ -72,11 +72,10 @@ void cam_draw_x_axis_labels(const std::string& start_text, const std::string& en
     const double q = (b - a) / 4;
     if (mode != "C") pc::color(colour(mech::colours().label_colour));
     const int row = mode == "V" ? 25 : 21;
-    const std::string texts[] = {start_text,
-                                 platform::format_free_number(mech::round1(static_cast<float>(a + q))),
-                                 platform::format_free_number(mech::round1(static_cast<float>(a + 2 * q))),
-                                 platform::format_free_number(mech::round1(static_cast<float>(a + 3 * q))),
-                                 end_text};
+    const std::string texts[] = {
+        start_text, platform::format_free_number(mech::round1(static_cast<float>(a + q))),
+        platform::format_free_number(mech::round1(static_cast<float>(a + 2 * q))),
+        platform::format_free_number(mech::round1(static_cast<float>(a + 3 * q))), end_text};
     const int columns[] = {20, 34, 47, 61, 75};
     for (int k = 0; k < 5; ++k) {
         pc::locate(row, columns[k]);
@@ -89,7 +88,8 @@ void draw_segment_boundary_marks(float scale) {
     camsubs_trap().run([&] {
         for (float k = 1; k <= m.design.segment_count; ++k) {
             const float x = m.segments.end_angle(k);
-            gfx().line(x, -1.1 * scale, x, 1.1 * scale, colour(mech::colours().link_colour), 0xF33C);
+            gfx().line(x, -1.1 * scale, x, 1.1 * scale, colour(mech::colours().link_colour),
+                       0xF33C);
         }
     });
 }

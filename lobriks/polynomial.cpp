@@ -20,7 +20,8 @@ namespace lobriks {
 
 namespace {
 
-const char* const condition_prompts[] = {"Enter DISPLACEMENT Condition ", "Enter VELOCITY Condition ",
+const char* const condition_prompts[] = {"Enter DISPLACEMENT Condition ",
+                                         "Enter VELOCITY Condition ",
                                          "Enter ACCELERATION Condition ", "Enter JERK Condition "};
 
 // A typed value as a derivative with respect to x: value times B^order / omega^order.
@@ -112,23 +113,28 @@ InteriorAnswers ask_interior_answers(float j) {
         pc::print_number(j);
         pc::println();
         pc::println();
-        for (const char* line : {" Derivative Order 0 = Displacement", " Derivative Order 1 = Velocity",
-                                 " Derivative Order 2 = Acceleration", " Derivative Order 3 = Jerk"}) {
+        for (const char* line :
+             {" Derivative Order 0 = Displacement", " Derivative Order 1 = Velocity",
+              " Derivative Order 2 = Acceleration", " Derivative Order 3 = Jerk"}) {
             pc::tab(15);
             pc::println(line);
         }
         pc::println();
         InteriorAnswers a;
         pc::println();
-        a.order = static_cast<float>(pc::input_number("    Enter ORDER of function you want to constrain   "));
+        a.order = static_cast<float>(
+            pc::input_number("    Enter ORDER of function you want to constrain   "));
         pc::println();
-        a.theta = static_cast<float>(pc::input_number("    Enter VALUE of Theta at constraint              "));
+        a.theta = static_cast<float>(
+            pc::input_number("    Enter VALUE of Theta at constraint              "));
         pc::println();
-        a.value = static_cast<float>(pc::input_number("    Enter VALUE of Boundary Constraint              "));
+        a.value = static_cast<float>(
+            pc::input_number("    Enter VALUE of Boundary Constraint              "));
         pc::println();
         pc::println();
         if (!valid_interior_condition(a.order, a.theta)) {
-            pc::println("  The Order must be a whole number 0 to 3, and Theta lie within the segment");
+            pc::println(
+                "  The Order must be a whole number 0 to 3, and Theta lie within the segment");
             mech::press_any_key();
             continue;
         }
@@ -246,7 +252,9 @@ void show_condition_prompt(float theta_shown) {
 
 void parse_condition_entry(float& value, std::string& kept, const std::string& answer,
                            float& state) {
-    auto starts_with_n = [](const std::string& t) { return !t.empty() && (t[0] == 'n' || t[0] == 'N'); };
+    auto starts_with_n = [](const std::string& t) {
+        return !t.empty() && (t[0] == 'n' || t[0] == 'N');
+    };
     state = 0;
     if (starts_with_n(answer)) {
         kept = answer;
@@ -276,27 +284,29 @@ void solve_polynomial_coefficients() {
     pc::println("Calculating Coefficients");
     const float count = ed.equations;
     float flag = 0;
-    main_trap().run_keeping([&] {
-        for (float i = 1; i <= count; ++i) {
-            ed.b(i) = ed.c(i);
-            const float k = ed.k(i);
-            for (float j = 1; j <= count; ++j) {
-                const float e = ed.e(j);
-                double entry = 0;
-                if (k > e) {
-                    entry = 0;
-                } else if (k <= 0) {
-                    entry = e <= 0 ? 1 : std::pow(double(ed.t(i)), double(e));
-                } else {
-                    double falling = 1;
-                    for (float f = e; f > e - k; --f) falling *= f;
-                    entry = falling * std::pow(double(ed.t(i)), double(e - k));
+    main_trap().run_keeping(
+        [&] {
+            for (float i = 1; i <= count; ++i) {
+                ed.b(i) = ed.c(i);
+                const float k = ed.k(i);
+                for (float j = 1; j <= count; ++j) {
+                    const float e = ed.e(j);
+                    double entry = 0;
+                    if (k > e) {
+                        entry = 0;
+                    } else if (k <= 0) {
+                        entry = e <= 0 ? 1 : std::pow(double(ed.t(i)), double(e));
+                    } else {
+                        double falling = 1;
+                        for (float f = e; f > e - k; --f) falling *= f;
+                        entry = falling * std::pow(double(ed.t(i)), double(e - k));
+                    }
+                    ed.a(i, j) = entry;
                 }
-                ed.a(i, j) = entry;
             }
-        }
-        mech::solve_linear_system(platform::index_of(count), ed.a, ed.b, flag);
-    }, ed.a, ed.b, flag);
+            mech::solve_linear_system(platform::index_of(count), ed.a, ed.b, flag);
+        },
+        ed.a, ed.b, flag);
     if (flag != 0) {
         pc::print("error = ");
         pc::print_number(flag);
@@ -315,13 +325,15 @@ void evaluate_polynomial_segment() {
     PolynomialEditor& ed = m.editor;
     const float seg = m.design.current_segment;
     const float count = ed.equations;
-    main_trap().run_keeping([&] {
-        for (float i = 1; i <= count; ++i) {
-            m.conditions.coefficient(seg, i) = static_cast<float>(ed.b(i));
-            m.conditions.theta(seg, i) = ed.t(i);
-            m.conditions.order(seg, i) = ed.k(i);
-        }
-    }, m.conditions);
+    main_trap().run_keeping(
+        [&] {
+            for (float i = 1; i <= count; ++i) {
+                m.conditions.coefficient(seg, i) = static_cast<float>(ed.b(i));
+                m.conditions.theta(seg, i) = ed.t(i);
+                m.conditions.order(seg, i) = ed.k(i);
+            }
+        },
+        m.conditions);
     pc::cls();
     pc::locate(12, 20);
     pc::println("Calculating Polynomial Functions");
@@ -329,22 +341,24 @@ void evaluate_polynomial_segment() {
     segment_angle_powers(p);
     const double inv_b = 1 / double(p.b), inv_b2 = 1 / double(p.b2), inv_b3 = 1 / double(p.b3);
     for (float i = 0; i <= p.beta_deg; i += p.step) {
-        main_trap().run_keeping([&] {
-            const double x = i / p.beta_deg;
-            double s = 0, v = 0, a = 0, jerk = 0;
-            for (float j = 1; j <= count; ++j) {
-                const double e = ed.e(j), c = ed.b(j);
-                s += c * std::pow(x, e);
-                if (j >= 2) v += e * c * std::pow(x, e - 1);
-                if (j >= 3) a += (e - 1) * e * c * std::pow(x, e - 2);
-                if (j >= 4) jerk += (e - 1) * e * (e - 2) * c * std::pow(x, e - 3);
-            }
-            m.s = static_cast<float>(s);
-            m.v = static_cast<float>(v * inv_b);
-            m.a = static_cast<float>(a * inv_b2);
-            m.j = static_cast<float>(jerk * inv_b3);
-            store_motion_point(i, i);
-        }, m.s, m.v, m.a, m.j);
+        main_trap().run_keeping(
+            [&] {
+                const double x = i / p.beta_deg;
+                double s = 0, v = 0, a = 0, jerk = 0;
+                for (float j = 1; j <= count; ++j) {
+                    const double e = ed.e(j), c = ed.b(j);
+                    s += c * std::pow(x, e);
+                    if (j >= 2) v += e * c * std::pow(x, e - 1);
+                    if (j >= 3) a += (e - 1) * e * c * std::pow(x, e - 2);
+                    if (j >= 4) jerk += (e - 1) * e * (e - 2) * c * std::pow(x, e - 3);
+                }
+                m.s = static_cast<float>(s);
+                m.v = static_cast<float>(v * inv_b);
+                m.a = static_cast<float>(a * inv_b2);
+                m.j = static_cast<float>(jerk * inv_b3);
+                store_motion_point(i, i);
+            },
+            m.s, m.v, m.a, m.j);
     }
 }
 

@@ -234,7 +234,8 @@ void print_polynomial_tables(float seg) {
     CamModule& m = cam();
     const PolynomialConditions& p = m.conditions;
     const float count = p.coefficient(seg, 0.0f);
-    polynomial_table_head(19, "   Boundary Conditions Imposed", "_________________________________");
+    polynomial_table_head(19, "   Boundary Conditions Imposed",
+                          "_________________________________");
     out_line([](platform::Channel& c) {
         c.spaces(19);
         c.text("Function");
@@ -349,7 +350,8 @@ void run_print_choice(float choice) {
         const int kind = platform::index_of(choice);
         m.plot.kind = choice;
         select_cam_range();
-        if (kind == kind_torque && smoothed_torque_offered()) choose_torque_kind(m.design.torque_kind);
+        if (kind == kind_torque && smoothed_torque_offered())
+            choose_torque_kind(m.design.torque_kind);
         enter_print_step();
         cam_find_plot_extremes();
         if (open_cam_output("OUT")) print_single_variable(kind);
@@ -394,11 +396,11 @@ void cam_print_menu() {
 }
 
 void cam_show_result_menu_items() {
-    static const char* const items[] = {
-        " 1 -  Displacement",        " 2 -  Velocity",        " 3 -  Acceleration",
-        " 4 -  Jerk",                " 5 -  Pressure Angle",  " 6 -  Radius of Curvature",
-        " 7 -  Dynamic Forces",      " 8 -  Camshaft Torque", " 9 -  S - V - A - J  table",
-        "10 -  Boundary Conditions"};
+    static const char* const items[] = {" 1 -  Displacement",         " 2 -  Velocity",
+                                        " 3 -  Acceleration",         " 4 -  Jerk",
+                                        " 5 -  Pressure Angle",       " 6 -  Radius of Curvature",
+                                        " 7 -  Dynamic Forces",       " 8 -  Camshaft Torque",
+                                        " 9 -  S - V - A - J  table", "10 -  Boundary Conditions"};
     for (int k = 0; k < 10; ++k) {
         pc::locate(3 + 2 * k, 15);
         pc::print(items[k]);
@@ -433,8 +435,9 @@ bool smoothed_torque_offered() {
 
 void cam_print_format_code(float kind, float& code) {
     static const float codes[] = {0, 3, 2, 1, 4, 1, 4, 2, 2};
-    code = kind >= 0 && kind <= 8 && kind == platform::index_of(kind) ? codes[platform::index_of(kind)]
-                                                                       : 4;
+    code = kind >= 0 && kind <= 8 && kind == platform::index_of(kind)
+               ? codes[platform::index_of(kind)]
+               : 4;
 }
 
 void cam_print_table_value(platform::Channel& ch, float value, float code, int blanks) {

@@ -77,9 +77,9 @@ void empty_line() {
 void show_pressure_angle_summary() {
     const GeometryExtremes& x = cam().extremes;
     radius_and_eccentricity_line();
-    extreme_line(15, "Maximum Pressure Angle = ",
-                 platform::printed_number(mech::round3(x.largest_pressure)),
-                 x.largest_pressure_angle);
+    extreme_line(
+        15, "Maximum Pressure Angle = ", platform::printed_number(mech::round3(x.largest_pressure)),
+        x.largest_pressure_angle);
     extreme_line(15, "Minimum Pressure Angle = ",
                  platform::printed_number(mech::round3(x.smallest_pressure)),
                  x.smallest_pressure_angle);
@@ -88,10 +88,9 @@ void show_pressure_angle_summary() {
 
 void show_curvature_summary() {
     const GeometryExtremes& x = cam().extremes;
-    static const char* const texts[] = {"SMALLEST POSITIVE Radius of Curvature = ",
-                                        "LARGEST  POSITIVE Radius of Curvature = ",
-                                        "SMALLEST NEGATIVE Radius of Curvature = ",
-                                        "LARGEST  NEGATIVE Radius of Curvature = "};
+    static const char* const texts[] = {
+        "SMALLEST POSITIVE Radius of Curvature = ", "LARGEST  POSITIVE Radius of Curvature = ",
+        "SMALLEST NEGATIVE Radius of Curvature = ", "LARGEST  NEGATIVE Radius of Curvature = "};
     // extremes index: 0 largest positive, 1 smallest positive, 2 largest negative,
     // 3 smallest negative
     static const int order[] = {1, 0, 3, 2};

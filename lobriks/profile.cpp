@@ -124,10 +124,11 @@ void draw_follower_positions(const ProfileSizes& z) {
         gfx().line_to(x, y, colour(c.pivot_colour));
         if (m.design.follower_type == 1) {
             gfx().circle(x, y, z.rf, colour(c.coupler_colour));
-            m.extremes.follower_radius_text = platform::format_free_number(mech::round2(
-                static_cast<float>(z.rf)));
+            m.extremes.follower_radius_text =
+                platform::format_free_number(mech::round2(static_cast<float>(z.rf)));
         } else {
-            const double down = (phi - 90) / degrees_per_radian, up = (phi + 90) / degrees_per_radian;
+            const double down = (phi - 90) / degrees_per_radian,
+                         up = (phi + 90) / degrees_per_radian;
             const double ax = z.p_max * std::cos(down), ay = z.p_max * std::sin(down);
             const double bx = -z.p_min * std::cos(up), by = -z.p_min * std::sin(up);
             gfx().line(x, y, x + ax, y + ay, colour(c.pivot_colour));

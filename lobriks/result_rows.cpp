@@ -18,22 +18,24 @@ int start_row(float first, float last) {
 void result_row_extremes(const platform::Table2<float>& table, int kind, float first, float last,
                          float& largest, float& smallest, float& largest_index,
                          float& smallest_index) {
-    camsubs_trap().run_keeping([&] {
-        const int start = start_row(first, last);
-        largest = smallest = table(kind, start);
-        largest_index = smallest_index = static_cast<float>(start);
-        for (float i = first; i <= last; ++i) {
-            const float value = table(kind, platform::index_of(i));
-            if (value > largest) {
-                largest = value;
-                largest_index = i;
+    camsubs_trap().run_keeping(
+        [&] {
+            const int start = start_row(first, last);
+            largest = smallest = table(kind, start);
+            largest_index = smallest_index = static_cast<float>(start);
+            for (float i = first; i <= last; ++i) {
+                const float value = table(kind, platform::index_of(i));
+                if (value > largest) {
+                    largest = value;
+                    largest_index = i;
+                }
+                if (value < smallest) {
+                    smallest = value;
+                    smallest_index = i;
+                }
             }
-            if (value < smallest) {
-                smallest = value;
-                smallest_index = i;
-            }
-        }
-    }, largest, smallest, largest_index, smallest_index);
+        },
+        largest, smallest, largest_index, smallest_index);
 }
 
 void result_row_span(const platform::Table2<float>& table, int kind, float first, float last,
@@ -45,14 +47,16 @@ void result_row_span(const platform::Table2<float>& table, int kind, float first
 
 void flywheel_torque_extremes(const platform::Table1<float>& table, float first, float last,
                               float& largest, float& smallest) {
-    camsubs_trap().run_keeping([&] {
-        largest = smallest = table(start_row(first, last));
-        for (float i = first; i <= last; ++i) {
-            const float value = table(platform::index_of(i));
-            if (value > largest) largest = value;
-            if (value < smallest) smallest = value;
-        }
-    }, largest, smallest);
+    camsubs_trap().run_keeping(
+        [&] {
+            largest = smallest = table(start_row(first, last));
+            for (float i = first; i <= last; ++i) {
+                const float value = table(platform::index_of(i));
+                if (value > largest) largest = value;
+                if (value < smallest) smallest = value;
+            }
+        },
+        largest, smallest);
 }
 
 }  // namespace lobriks

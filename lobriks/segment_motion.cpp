@@ -172,9 +172,12 @@ void select_segment() {
 }
 
 void select_motion_function(float& function_number) {
-    static const char* const choices[] = {" 1 - Simple Harmonic", " 2 - Cycloidal",
-                                          " 3 - Modified Sine",   " 4 - Modified Trapezoid",
-                                          " 5 - Double Harmonic", " 6 - Any Polynomial",
+    static const char* const choices[] = {" 1 - Simple Harmonic",
+                                          " 2 - Cycloidal",
+                                          " 3 - Modified Sine",
+                                          " 4 - Modified Trapezoid",
+                                          " 5 - Double Harmonic",
+                                          " 6 - Any Polynomial",
                                           " 7 - Dwell"};
     function_number = numbered_menu("Select program for this segment", choices, 7);
 }
@@ -223,12 +226,14 @@ void capture_segment_end_values() {
         first += 1;
         last -= 1;
     }
-    main_trap().run_keeping([&] {
-        for (int q = 0; q <= 3; ++q) {
-            m.end_values(seg, 1, q) = result(q + 1, first);
-            m.end_values(seg, 2, q) = result(q + 1, last);
-        }
-    }, m.end_values);
+    main_trap().run_keeping(
+        [&] {
+            for (int q = 0; q <= 3; ++q) {
+                m.end_values(seg, 1, q) = result(q + 1, first);
+                m.end_values(seg, 2, q) = result(q + 1, last);
+            }
+        },
+        m.end_values);
 }
 
 void find_max_lift() {

@@ -103,17 +103,16 @@ void ask_user() {
 
 void show_main_menu() {
     const CamModule& m = cam();
-    static const char* const items[] = {
-        " 1 - INPUT            problem setup data",
-        " 2 - DISPLAY/SAVE     problem setup data",
-        " 3 - COMPUTE          s-v-a-j for cam program",
-        " 4 - PRINT            any of the results",
-        " 5 - PLOT             any of the results",
-        " 6 - COMPUTE          pressure angles",
-        " 7 - COMPUTE          radius of curvature",
-        " 8 - COMPUTE          dynamic force and torque",
-        " 9 - DRAW             the cam profile ",
-        "10 - HELP"};
+    static const char* const items[] = {" 1 - INPUT            problem setup data",
+                                        " 2 - DISPLAY/SAVE     problem setup data",
+                                        " 3 - COMPUTE          s-v-a-j for cam program",
+                                        " 4 - PRINT            any of the results",
+                                        " 5 - PLOT             any of the results",
+                                        " 6 - COMPUTE          pressure angles",
+                                        " 7 - COMPUTE          radius of curvature",
+                                        " 8 - COMPUTE          dynamic force and torque",
+                                        " 9 - DRAW             the cam profile ",
+                                        "10 - HELP"};
     pc::cls();
     pc::locate(1, 9);
     pc::print(" Main Menu - Program LOBRIKS  Version " + m.version + "  Rev " + m.revision + "  " +
@@ -169,19 +168,25 @@ void run_choice(float choice) {
 
 const mech::ProgramProfile& cam_program_profile() {
     static const mech::ProgramProfile profile{
-        .set_unit_labels = [](mech::UnitLabels& labels, int n, float&) {
-            mech::set_cam_unit_labels(labels, n);
-        },
+        .set_unit_labels = [](mech::UnitLabels& labels, int n,
+                              float&) { mech::set_cam_unit_labels(labels, n); },
     };
     return profile;
 }
 
 void init_cam_tables() {
     CamModule& m = cam();
-    static const char* const results[] = {"Angle",          "Displacement",   "Velocity",
-                                          "Acceleration",   "Jerk",           "Pressure Angle",
-                                          "Radius of Curvature", "Dynamic Force", "Camshaft Torque",
-                                          "s - v - a - j",  "Press Ang & Rad Curve"};
+    static const char* const results[] = {"Angle",
+                                          "Displacement",
+                                          "Velocity",
+                                          "Acceleration",
+                                          "Jerk",
+                                          "Pressure Angle",
+                                          "Radius of Curvature",
+                                          "Dynamic Force",
+                                          "Camshaft Torque",
+                                          "s - v - a - j",
+                                          "Press Ang & Rad Curve"};
     for (int k = 0; k <= 10; ++k) m.result_names(k) = results[k];
     static const char* const motions[] = {"SimpHarm", "Cycloid", "Modsine", "ModTrap",
                                           "ModHarm",  "Poly",    "Dwell"};
@@ -247,7 +252,8 @@ void cam_menu_pass() {
 void cam_confirm_quit() {
     const CamModule& m = cam();
     const mech::ColourScheme& c = mech::colours();
-    if (m.config.screen_mode != "C") mech::set_console_colours(c.sidebar_colour, c.background_colour);
+    if (m.config.screen_mode != "C")
+        mech::set_console_colours(c.sidebar_colour, c.background_colour);
     pc::cls();
     pc::locate(8);
     pc::println("    Please confirm your decision to quit - your unsaved data will be lost");

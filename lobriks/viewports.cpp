@@ -66,39 +66,74 @@ void set_single_plot_view(const std::string& mode, float fill_colour) {
 }
 
 void set_displacement_pane(const std::string& mode, const std::string& label, float fill_colour) {
-    set_pane({{130, 40, 623, 65, false}, {130, 70, 623, 124, false}, {130, 96, 623, 174, false},
-              true, 19, 5, 5, 6},
+    set_pane({{130, 40, 623, 65, false},
+              {130, 70, 623, 124, false},
+              {130, 96, 623, 174, false},
+              true,
+              19,
+              5,
+              5,
+              6},
              mode, label, fill_colour);
 }
 
 void set_velocity_pane(const std::string& mode, const std::string& label) {
-    set_pane({{130, 65, 623, 100, false}, {130, 124, 623, 183, false}, {130, 174, 623, 253, false},
-              false, 19, 9, 9, 11},
+    set_pane({{130, 65, 623, 100, false},
+              {130, 124, 623, 183, false},
+              {130, 174, 623, 253, false},
+              false,
+              19,
+              9,
+              9,
+              11},
              mode, label, 0);
 }
 
 void set_acceleration_pane(const std::string& mode, const std::string& label) {
-    set_pane({{130, 100, 623, 135, false}, {130, 183, 623, 241, false},
-              {130, 253, 623, 331, false}, false, 19, 13, 13, 16},
+    set_pane({{130, 100, 623, 135, false},
+              {130, 183, 623, 241, false},
+              {130, 253, 623, 331, false},
+              false,
+              19,
+              13,
+              13,
+              16},
              mode, label, 0);
 }
 
 void set_jerk_pane(const std::string& mode, const std::string& label) {
-    set_pane({{130, 135, 623, 170, false}, {130, 241, 623, 299, false},
-              {130, 331, 623, 409, false}, false, 19, 18, 18, 21},
+    set_pane({{130, 135, 623, 170, false},
+              {130, 241, 623, 299, false},
+              {130, 331, 623, 409, false},
+              false,
+              19,
+              18,
+              18,
+              21},
              mode, label, 0);
 }
 
-void set_pressure_angle_pane(const std::string& mode, const std::string& label,
-                             float fill_colour) {
-    set_pane({{130, 30, 623, 100, false}, {130, 66, 623, 183, true}, {130, 96, 623, 253, true},
-              true, 18, 7, 7, 7},
+void set_pressure_angle_pane(const std::string& mode, const std::string& label, float fill_colour) {
+    set_pane({{130, 30, 623, 100, false},
+              {130, 66, 623, 183, true},
+              {130, 96, 623, 253, true},
+              true,
+              18,
+              7,
+              7,
+              7},
              mode, label, fill_colour);
 }
 
 void set_curvature_pane(const std::string& mode, const std::string& label, float fill_colour) {
-    set_pane({{130, 100, 623, 170, false}, {130, 183, 623, 299, true}, {130, 253, 623, 409, true},
-              false, 18, 16, 16, 17},
+    set_pane({{130, 100, 623, 170, false},
+              {130, 183, 623, 299, true},
+              {130, 253, 623, 409, true},
+              false,
+              18,
+              16,
+              16,
+              17},
              mode, label, fill_colour);
 }
 

@@ -62,12 +62,9 @@ void five_bar_calculate() {
 
 void five_bar_rerun_calculation() {
     const float mode = gm().design.calculation_mode;
-    if (mode == 1)
-        five_bar_calculate_one_position();
-    else if (mode == 2)
-        five_bar_calculate_time_steps();
-    else if (mode == 3)
-        five_bar_calculate_crank_angles();
+    if (mode == 1) five_bar_calculate_one_position();
+    else if (mode == 2) five_bar_calculate_time_steps();
+    else if (mode == 3) five_bar_calculate_crank_angles();
 }
 
 void five_bar_calculate_one_position() {

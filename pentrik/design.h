@@ -15,15 +15,19 @@ constexpr int five_bar_max_points = 360;  // result tables have rows 0..360
 // The five-bar with its gears: O2 at the origin, O5 at (L1, 0).
 struct GearedDesign {
     float l1 = 0, l2 = 0, l3 = 0, l4 = 0, l5 = 0;  // ground, driver, couplers, driven
-    float coupler_distance = 0;                    // Rpa, from I 2,3
-    float coupler_angle = 0;                       // delta, radians, to link 3
+    float coupler_distance = 0;  // Rpa, from I 2,3
+    float coupler_angle = 0;  // delta, radians, to link 3
     std::string coupler_distance_text, coupler_angle_text;
     float gear_ratio = -1;  // negative for two meshing gears, positive with an idler
-    float phase = 0;        // of the driven gear, radians
+    float phase = 0;  // of the driven gear, radians
     float assembly_code = 1, assembly_sign = -1;
     std::string assembly_text = "OPEN";
-    mech::CrankMotion motion{.time_final = 1, .time_step = 0.1f, .omega2 = 10, .alpha2 = -5,
-                             .range_start_text = "0", .range_final_text = "360",
+    mech::CrankMotion motion{.time_final = 1,
+                             .time_step = 0.1f,
+                             .omega2 = 10,
+                             .alpha2 = -5,
+                             .range_start_text = "0",
+                             .range_final_text = "360",
                              .range_step_text = "30"};
     float calculation_mode = 3;
     std::string description;
@@ -55,12 +59,12 @@ struct StepState {
 
 // What PRINT and PLOT hand on to their tables and graphs.
 struct OutputChoice {
-    float result_item = 1;    // 1..8
+    float result_item = 1;  // 1..8
     std::string current_title;
-    float point_choice = 3;   // 1 I 2,3, 2 I 4,5, 3 I 3,4, 4 coupler point
-    float point_index = 2;    // point_choice - 1
-    float link_choice = 3;    // 2..5, 6 the transmission angle
-    float column_index = 1;   // link_choice - 2
+    float point_choice = 3;  // 1 I 2,3, 2 I 4,5, 3 I 3,4, 4 coupler point
+    float point_index = 2;  // point_choice - 1
+    float link_choice = 3;  // 2..5, 6 the transmission angle
+    float column_index = 1;  // link_choice - 2
     std::string link_axis_label;
     float polar_plot_style = 2;
 };
@@ -91,7 +95,7 @@ struct FiveBarModule {
     // as a one-position run leaves it.
     std::string crank_angle_step_text = "30";
 
-    float step_index = 0;       // the row the solver fills
+    float step_index = 0;  // the row the solver fills
     float last_step_index = 0;  // the step count of the range dialogs
     float must_reinput_flag = 0;
     float results_valid_flag = 0;

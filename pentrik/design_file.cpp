@@ -69,8 +69,8 @@ void five_bar_take_over(const mech::FiveBarDesignFile& f) {
     mech::take_motion_items(f.motion, d.motion);
     copy_five_bar_items(d, f);
     // The coupler angle shows through the program's own degrees per radian.
-    d.coupler_angle_text = platform::format_free_number(
-        mech::round1(static_cast<float>(static_cast<double>(d.coupler_angle) * m.degrees_per_radian)));
+    d.coupler_angle_text = platform::format_free_number(mech::round1(
+        static_cast<float>(static_cast<double>(d.coupler_angle) * m.degrees_per_radian)));
     mech::set_assembly_from_code(d.assembly_code, d.assembly_sign, d.assembly_text);
     for (int i = 1; i <= label_count && i <= static_cast<int>(f.unit_labels.size()); ++i)
         m.config.unit_labels(i) = f.unit_labels[size_t(i - 1)];

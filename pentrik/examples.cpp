@@ -43,9 +43,31 @@ void load(const Example& e) {
     five_bar_fill_link_lengths();
 }
 
-const Example simple_curve = {2.5f, 1, 2.5f, 2.5f, 1, -1, 0, 1.5f, "1.5", 40, "40", "10",
+const Example simple_curve = {2.5f,
+                              1,
+                              2.5f,
+                              2.5f,
+                              1,
+                              -1,
+                              0,
+                              1.5f,
+                              "1.5",
+                              40,
+                              "40",
+                              "10",
                               "Example Linkage #3 from Main Menu - Simple Coupler Curve"};
-const Example complex_curve = {6.4f, 1, 5, 5, 1, 3, 60, 6, "6", 45, "45", "5",
+const Example complex_curve = {6.4f,
+                               1,
+                               5,
+                               5,
+                               1,
+                               3,
+                               60,
+                               6,
+                               "6",
+                               45,
+                               "45",
+                               "5",
                                "Example Linkage #4 from Main Menu - Complex Coupler Curve"};
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace pentrik {
 
-void five_bar_load_example_simple_coupler_curve();   // #3, gear ratio -1
+void five_bar_load_example_simple_coupler_curve();  // #3, gear ratio -1
 void five_bar_load_example_complex_coupler_curve();  // #4, gear ratio +3
 
 // five_bar_link_lengths := Rpa, L1 .. L5.

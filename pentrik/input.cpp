@@ -49,8 +49,7 @@ int choose_input_item() {
 bool read_design_from_file() {
     FiveBarModule& m = gm();
     platform::Channels& channels = platform::machine().channels;
-    if (!mech::open_design_file_to_read(main_trap(), "IP5", m.file_name, m.file_path))
-        return false;
+    if (!mech::open_design_file_to_read(main_trap(), "IP5", m.file_name, m.file_path)) return false;
     float failure_flag = 0;
     five_bar_read_design_file(failure_flag);
     main_trap().run([&] { channels.close_all(); });

@@ -22,7 +22,9 @@ std::string text_of(float x) { return platform::format_free_number(x); }
 void legend_lines(bool vga) {
     const FiveBarModule& m = gm();
     const GearedDesign& d = m.design;
-    auto at = [](int row, const std::string& text) { mech::print_at(2, static_cast<float>(row), text); };
+    auto at = [](int row, const std::string& text) {
+        mech::print_at(2, static_cast<float>(row), text);
+    };
     const int shift = vga ? 1 : 0;
     at(4 + shift, m.identity.user_name);
     at(5 + shift, "Design # " + text_of(m.identity.design_number));
@@ -38,8 +40,8 @@ void legend_lines(bool vga) {
     at(14 + low, "Cplrpt = " + d.coupler_distance_text);
     at(15 + low, "@ " + d.coupler_angle_text + " deg");
     at(17 + low, "Gear Ratio " + text_of(d.gear_ratio));
-    at(18 + low, "Phase Angle " +
-                     text_of(mech::round0(static_cast<float>(d.phase * m.degrees_per_radian))));
+    at(18 + low,
+       "Phase Angle " + text_of(mech::round0(static_cast<float>(d.phase * m.degrees_per_radian))));
     at(19 + low, d.assembly_text);
     const char* const units[] = {"Deg", "Sec", "Deg"};
     const int mode = platform::index_of(d.calculation_mode);

@@ -52,8 +52,9 @@ void show_point_menu() {
     pc::cls();
     pc::locate(8, 20);
     pc::print("Which Point do you want ?");
-    static const char* const points[] = {" 1 - Instant Center  2 , 3 ", " 2 - Instant Center  4 , 5",
-                                         " 3 - Instant Center  3 , 4", " 4 - Coupler Point"};
+    static const char* const points[] = {" 1 - Instant Center  2 , 3 ",
+                                         " 2 - Instant Center  4 , 5", " 3 - Instant Center  3 , 4",
+                                         " 4 - Coupler Point"};
     for (int k = 0; k < 4; ++k) {
         pc::locate(10 + 2 * k, 25);
         pc::print(points[k]);
@@ -119,9 +120,7 @@ void five_bar_print_menu() {
     }
 }
 
-int five_bar_choose_result_item() {
-    return mech::choose_numbered_item(8);
-}
+int five_bar_choose_result_item() { return mech::choose_numbered_item(8); }
 
 void five_bar_choose_point(bool from_plot) {
     OutputChoice& c = gm().output;
@@ -182,9 +181,11 @@ void five_bar_print_scalar_table() {
         line_count += 1;
         mech::print_table_value_fixed(r.link_angles(i, k == 1 ? 4.0 : 0.0), 1, 2);
         if (k >= 1 && k <= 3) {
-            const platform::Table2<float>& t = k == 1 ? r.link_angles : k == 2 ? r.link_omegas
-                                                                               : r.link_alphas;
-            for (int col = 0; col <= 3; ++col) mech::print_table_value_fixed(t(i, double(col)), 2, 0);
+            const platform::Table2<float>& t = k == 1   ? r.link_angles
+                                               : k == 2 ? r.link_omegas
+                                                        : r.link_alphas;
+            for (int col = 0; col <= 3; ++col)
+                mech::print_table_value_fixed(t(i, double(col)), 2, 0);
         } else if (k == 7) {
             mech::print_table_value_fixed(r.velocity_ratio(i, 0.0), 3, 4);
         } else if (k == 8) {

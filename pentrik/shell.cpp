@@ -64,10 +64,10 @@ void install_traps() {
 
 void show_banner() {
     const FiveBarModule& m = gm();
-    mech::show_linkage_banner("  Pentrik Linkage Analyser",
-                              "Version " + m.version + "   Rev " + m.revision + "   " +
-                                  m.version_date,
-                              static_cast<float>(five_bar_max_points));
+    mech::show_linkage_banner(
+        "  Pentrik Linkage Analyser",
+        "Version " + m.version + "   Rev " + m.revision + "   " + m.version_date,
+        static_cast<float>(five_bar_max_points));
 }
 
 void ask_user() {
@@ -198,9 +198,14 @@ void five_bar_set_start_values() {
     m.results_valid_flag = 0;
     m.must_reinput_flag = 0;
 
-    const char* results[] = {"Angle",          "Omega",       "Alpha",
-                             "Velocity of ",   "Acceleration of ", "Position of ",
-                             "Velocity Ratio", "Mechanical Advantage"};
+    const char* results[] = {"Angle",
+                             "Omega",
+                             "Alpha",
+                             "Velocity of ",
+                             "Acceleration of ",
+                             "Position of ",
+                             "Velocity Ratio",
+                             "Mechanical Advantage"};
     for (int i = 1; i <= 8; ++i) m.five_bar_result_titles(i) = results[i - 1];
     const char* points[] = {"I 2,3", "I 4,5", "I 3,4", "Coupler Pt."};
     for (int i = 1; i <= 4; ++i) m.five_bar_point_titles(i) = points[i - 1];

@@ -47,8 +47,10 @@ float half_angle_root(double a, double n) {
 bool solve_positions(const GearedDesign& d, StepState& s) {
     const double l1 = d.l1, l2 = d.l2, l3 = d.l3, l4 = d.l4, l5 = d.l5;
     s.theta5 = f(static_cast<double>(s.theta2) * d.gear_ratio + d.phase);
-    const double c2 = std::cos(static_cast<double>(s.theta2)), s2 = std::sin(static_cast<double>(s.theta2));
-    const double c5 = std::cos(static_cast<double>(s.theta5)), s5 = std::sin(static_cast<double>(s.theta5));
+    const double c2 = std::cos(static_cast<double>(s.theta2)),
+                 s2 = std::sin(static_cast<double>(s.theta2));
+    const double c5 = std::cos(static_cast<double>(s.theta5)),
+                 s5 = std::sin(static_cast<double>(s.theta5));
     s.ax = f(l2 * c2);
     s.ay = f(l2 * s2);
     s.cx = f(l5 * c5 + l1);

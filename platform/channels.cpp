@@ -221,7 +221,8 @@ public:
         if (safe_ && !write_failed_ && err == 0 && ::fsync(fd_) != 0) err = errno;
         if (::close(fd_) != 0 && err == 0) err = errno;
         fd_ = -1;
-        if (safe_ && !write_failed_ && err == 0 && ::rename(temp_.c_str(), rename_target().c_str()) != 0)
+        if (safe_ && !write_failed_ && err == 0 &&
+            ::rename(temp_.c_str(), rename_target().c_str()) != 0)
             err = errno;
         if (err == 0 && safe_ && !write_failed_) temp_.clear();
         if (!temp_.empty()) {
@@ -353,9 +354,7 @@ private:
 
 void Channel::number(float x) { put(printed_number(x)); }
 
-void Channel::next_zone() {
-    spaces(next_zone_start(column()) - column());
-}
+void Channel::next_zone() { spaces(next_zone_start(column()) - column()); }
 
 void Channel::spaces(int n) {
     if (n > 0) put(std::string(size_t(n), ' '));

@@ -27,13 +27,13 @@ public:
     virtual ~Channel();
 
     // --- writing (failure 54 on a channel opened for input) ---
-    virtual void put(const std::string& text) = 0;   // raw characters, no line end
+    virtual void put(const std::string& text) = 0;  // raw characters, no line end
     void text(const std::string& s) { put(s); }
-    void number(float x);                              // free format and a blank
+    void number(float x);  // free format and a blank
     void newline() { put("\r\n"); }
-    virtual void next_zone();                          // to the next 14-column zone
+    virtual void next_zone();  // to the next 14-column zone
     void spaces(int n);
-    virtual void tab(int n);                           // to column n (new line when past it)
+    virtual void tab(int n);  // to column n (new line when past it)
     virtual int column() const { return column_; }
 
     // Design-file lines: one item and CR LF. A text with a comma or a leading double
@@ -42,9 +42,9 @@ public:
     void write_line(float x);
 
     // --- reading (failure 54 on a channel opened for output) ---
-    virtual std::string read_item() { return unsupported_read(); }   // text item
-    virtual double read_number();                                     // number item
-    virtual std::string read_line() { return unsupported_read(); }   // whole line
+    virtual std::string read_item() { return unsupported_read(); }  // text item
+    virtual double read_number();  // number item
+    virtual std::string read_line() { return unsupported_read(); }  // whole line
     virtual bool at_end() { return true; }
 
     // False once a write has failed or the channel was abandoned (the file is then

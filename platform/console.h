@@ -13,7 +13,10 @@ inline platform::Machine& m() { return platform::machine(); }
 inline void cls() { m().text.cls(); }
 inline void locate(int row, int col = 0) { m().text.locate(row, col); }
 inline void print(const std::string& s) { m().text.print(s); }
-inline void println(const std::string& s = "") { m().text.print(s); m().text.newline(); }
+inline void println(const std::string& s = "") {
+    m().text.print(s);
+    m().text.newline();
+}
 // A number as printing writes it: free format and one blank after it.
 inline void print_number(float x) { m().text.print(platform::printed_number(x)); }
 inline void zone() { m().text.next_zone(); }

@@ -72,7 +72,8 @@ std::string first_line_said(int fd) {
     std::string text;
     char buf[512];
     ::lseek(fd, 0, SEEK_SET);
-    for (ssize_t n; text.size() < 4096 && (n = ::read(fd, buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
+    for (ssize_t n; text.size() < 4096 && (n = ::read(fd, buf, sizeof buf)) > 0;)
+        text.append(buf, size_t(n));
     std::stringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
@@ -114,7 +115,8 @@ SpoolResult spool(const std::string& program, const std::string& job) {
         return result;
     }
     // A spooler that stops reading must not end this program by SIGPIPE.
-    struct sigaction ignore {}, old {};
+    struct sigaction ignore {
+    }, old{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &old);
     const bool fed = write_fully(pipe_fd[1], job) == 0;
@@ -122,8 +124,7 @@ SpoolResult spool(const std::string& program, const std::string& job) {
     sigaction(SIGPIPE, &old, nullptr);
     int status = 0;
     pid_t waited;
-    while ((waited = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
-    }
+    while ((waited = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {}
     if (waited == pid && WIFEXITED(status)) {
         if (WEXITSTATUS(status) == 0 && fed) {
             result.outcome = SpoolResult::Taken;

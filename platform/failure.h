@@ -92,10 +92,8 @@ public:
     void assign(T& target, F&& compute) {
         run([&] {
             T value = static_cast<T>(compute());
-            if constexpr (std::is_arithmetic_v<T>)
-                check_results(value);
-            else
-                check_arithmetic();
+            if constexpr (std::is_arithmetic_v<T>) check_results(value);
+            else check_arithmetic();
             target = value;
         });
     }

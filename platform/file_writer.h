@@ -43,17 +43,17 @@ private:
     int take_back(int err);
 
     int fd_ = -1;
-    off_t offset_ = 0;            // where the next write goes
-    std::string waiting_;         // text that has not gone out yet
-    size_t lines_ = 0;            // how much of it ends with a line end
-    off_t room_end_ = 0;          // writes up to here are known to fit
-    off_t reserved_to_ = 0;       // room was asked for up to here (what is past the end goes back)
-    bool can_reserve_ = true;     // the file system reserves room
-    off_t disk_block_ = 4096;     // the file system's block
+    off_t offset_ = 0;  // where the next write goes
+    std::string waiting_;  // text that has not gone out yet
+    size_t lines_ = 0;  // how much of it ends with a line end
+    off_t room_end_ = 0;  // writes up to here are known to fit
+    off_t reserved_to_ = 0;  // room was asked for up to here (what is past the end goes back)
+    bool can_reserve_ = true;  // the file system reserves room
+    off_t disk_block_ = 4096;  // the file system's block
     bool marked_ = false;
-    unsigned long statement_ = 0; // the guarded statement of the mark
-    off_t mark_ = 0;              // where its text starts (file offset plus what waited)
-    off_t mark_lines_ = 0;        // where the whole lines before it end
+    unsigned long statement_ = 0;  // the guarded statement of the mark
+    off_t mark_ = 0;  // where its text starts (file offset plus what waited)
+    off_t mark_lines_ = 0;  // where the whole lines before it end
 };
 
 }  // namespace platform

@@ -135,7 +135,8 @@ std::string full_pattern(const std::string& pattern) {
 // Splits "A:\SUB\*.IP4" into the folder part "A:\SUB\" and the file pattern "*.IP4".
 void split_pattern(const std::string& pattern, std::string& folder, std::string& files) {
     size_t cut = pattern.rfind('\\');
-    if (cut == std::string::npos) cut = (pattern.size() >= 2 && pattern[1] == ':') ? 1 : std::string::npos;
+    if (cut == std::string::npos)
+        cut = (pattern.size() >= 2 && pattern[1] == ':') ? 1 : std::string::npos;
     folder = cut == std::string::npos ? "" : pattern.substr(0, cut + 1);
     files = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
 }
@@ -207,7 +208,9 @@ int failure_for_errno(int err, bool for_directory) {
 
 void limit_file_size_as_full_disk() { std::signal(SIGXFSZ, SIG_IGN); }
 
-int write_fully(int fd, const std::string& text) { return write_fully(fd, text.data(), text.size()); }
+int write_fully(int fd, const std::string& text) {
+    return write_fully(fd, text.data(), text.size());
+}
 
 int write_fully(int fd, const char* data, size_t size) {
     size_t done = 0;

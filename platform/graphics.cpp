@@ -30,10 +30,10 @@ constexpr double PixelLimit = 1.0e6;
 constexpr double MaxRadius = 32767.0;
 
 // The 16 colours of the 16-colour modes: red, green, blue levels 0..63.
-constexpr int DefaultLevels[16][3] = {
-    {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},  {42, 0, 0},   {42, 0, 42},
-    {42, 21, 0},  {42, 42, 42}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-    {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
+constexpr int DefaultLevels[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
+                                      {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
+                                      {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
+                                      {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
 
 long palette_value(int red, int green, int blue) { return blue * 65536L + green * 256L + red; }
 
@@ -102,8 +102,8 @@ double outline_angle(int dx, int dy, long long rx, long long ry) {
 }
 
 // Cuts the segment to the rectangle; t0 and t1 are the kept part (0..1).
-bool clip_segment(double x1, double y1, double x2, double y2, double lo_x, double lo_y,
-                  double hi_x, double hi_y, double& t0, double& t1) {
+bool clip_segment(double x1, double y1, double x2, double y2, double lo_x, double lo_y, double hi_x,
+                  double hi_y, double& t0, double& t1) {
     t0 = 0;
     t1 = 1;
     const double dx = x2 - x1, dy = y2 - y1;
@@ -136,8 +136,8 @@ void Graphics::screen(char mode) {
         case 'C': height = 200; break;
         case 'E': height = 350; break;
         case 'V': height = 480; break;
-        case 0: height = height_; break;   // the text screen: keep the last buffer
-        default: return;                   // no such mode: nothing changes
+        case 0: height = height_; break;  // the text screen: keep the last buffer
+        default: return;  // no such mode: nothing changes
     }
     mode_ = mode;
     height_ = height;

@@ -21,16 +21,16 @@ public:
     // Switches to mode 'C', 'E' or 'V' (clearing the screen, resetting viewport,
     // window and palette), or back to the text screen with 0.
     void screen(char mode);
-    char mode() const { return mode_; }   // 0 while the text screen is shown
+    char mode() const { return mode_; }  // 0 while the text screen is shown
     bool shown() const { return mode_ != 0; }
     int width() const { return 640; }
     int height() const { return height_; }
-    int cell_height() const;              // 8, 14 or 16 (16 on the text screen)
-    void clear();                         // whole screen to colour 0
+    int cell_height() const;  // 8, 14 or 16 (16 on the text screen)
+    void clear();  // whole screen to colour 0
 
     // Pixels of the whole screen, row by row, colour indices 0..15.
     const std::vector<uint8_t>& pixels() const { return frame(); }
-    uint8_t pixel(int x, int y) const;    // absolute screen pixel; 0 outside
+    uint8_t pixel(int x, int y) const;  // absolute screen pixel; 0 outside
 
     // Palette: value = blue*65536 + green*256 + red, levels 0..63.
     void palette(int index, long value);
@@ -39,7 +39,7 @@ public:
     // entry 0 becomes that colour (0..15, of the standard colours). Other modes and
     // the text screen are not changed.
     void console_background(int colour);
-    uint32_t rgb(int index) const;        // 0xRRGGBB with 8-bit levels, for presenters
+    uint32_t rgb(int index) const;  // 0xRRGGBB with 8-bit levels, for presenters
 
     // Pixel viewport, corners inclusive; fill < 0 leaves it unfilled, border < 0 none.
     void view(int x1, int y1, int x2, int y2, int fill = -1, int border = -1);
@@ -78,7 +78,7 @@ private:
     int map_colour(int c) const;
     bool world_to_pixel(double x, double y, int& px, int& py) const;
     bool world_to_pixel_exact(double x, double y, double& px, double& py) const;  // unrounded
-    void plot(int px, int py, int colour);   // viewport-relative, clipped
+    void plot(int px, int py, int colour);  // viewport-relative, clipped
     double aspect() const;
     // The framebuffer, made (all colour 0) when it is first used: a program that
     // never draws never pays for it.
@@ -103,6 +103,7 @@ private:
 const uint8_t* font_glyph(int height, unsigned char ch);
 
 // Writes RGB pixels (0xRRGGBB, width x height) as a PNG; false on failure.
-bool write_rgb_png(const std::string& path, int width, int height, const std::vector<uint32_t>& rgb);
+bool write_rgb_png(const std::string& path, int width, int height,
+                   const std::vector<uint32_t>& rgb);
 
 }  // namespace platform

@@ -41,20 +41,24 @@ public:
     bool handle(const Key& k, bool& insert) {
         if (!k.extended()) return handle_char(k.ch, insert);
         switch (k.scan) {
-        case scan::Left: if (pos_ > 0) --pos_; break;
-        case scan::Right:
-            if (pos_ == line_.size()) add(" ", false);
-            else ++pos_;
-            break;
-        case scan::Home: pos_ = 0; break;
-        case scan::End: pos_ = line_.size(); break;
-        case scan::CtrlLeft: word_left(); break;
-        case scan::CtrlRight: word_right(); break;
-        case scan::CtrlEnd: line_.erase(pos_); break;
-        case scan::Delete: if (pos_ < line_.size()) line_.erase(pos_, 1); break;
-        case scan::Insert: insert = !insert; break;
-        case scan::PrintScreen: break;  // taken care of by the presenter
-        default: t_.beep();
+            case scan::Left:
+                if (pos_ > 0) --pos_;
+                break;
+            case scan::Right:
+                if (pos_ == line_.size()) add(" ", false);
+                else ++pos_;
+                break;
+            case scan::Home: pos_ = 0; break;
+            case scan::End: pos_ = line_.size(); break;
+            case scan::CtrlLeft: word_left(); break;
+            case scan::CtrlRight: word_right(); break;
+            case scan::CtrlEnd: line_.erase(pos_); break;
+            case scan::Delete:
+                if (pos_ < line_.size()) line_.erase(pos_, 1);
+                break;
+            case scan::Insert: insert = !insert; break;
+            case scan::PrintScreen: break;  // taken care of by the presenter
+            default: t_.beep();
         }
         return false;
     }
@@ -82,23 +86,23 @@ public:
 private:
     bool handle_char(int ch, bool insert) {
         switch (ch) {
-        case keycode::Enter: return true;
-        case keycode::Backspace:
-            if (pos_ > 0) line_.erase(--pos_, 1);
-            return false;
-        case keycode::Escape:
-            line_.clear();
-            pos_ = 0;
-            return false;
-        case keycode::Tab: {
-            const size_t column = static_cast<size_t>(start_col_ - 1) + pos_;
-            add(std::string(TabWidth - column % TabWidth, ' '), true);
-            return false;
-        }
-        default:
-            if (ch < 32) t_.beep();
-            else add(std::string(1, static_cast<char>(ch)), insert);
-            return false;
+            case keycode::Enter: return true;
+            case keycode::Backspace:
+                if (pos_ > 0) line_.erase(--pos_, 1);
+                return false;
+            case keycode::Escape:
+                line_.clear();
+                pos_ = 0;
+                return false;
+            case keycode::Tab: {
+                const size_t column = static_cast<size_t>(start_col_ - 1) + pos_;
+                add(std::string(TabWidth - column % TabWidth, ' '), true);
+                return false;
+            }
+            default:
+                if (ch < 32) t_.beep();
+                else add(std::string(1, static_cast<char>(ch)), insert);
+                return false;
         }
     }
 
@@ -123,11 +127,14 @@ private:
 
     void word_right() {
         while (pos_ < line_.size() && is_word_char(static_cast<unsigned char>(line_[pos_]))) ++pos_;
-        while (pos_ < line_.size() && !is_word_char(static_cast<unsigned char>(line_[pos_]))) ++pos_;
+        while (pos_ < line_.size() && !is_word_char(static_cast<unsigned char>(line_[pos_])))
+            ++pos_;
     }
 
     size_t offset(size_t i) const { return static_cast<size_t>(start_col_ - 1) + i; }
-    int row_of(size_t i) const { return start_row_ + static_cast<int>(offset(i) / TextScreen::Columns); }
+    int row_of(size_t i) const {
+        return start_row_ + static_cast<int>(offset(i) / TextScreen::Columns);
+    }
     int col_of(size_t i) const { return static_cast<int>(offset(i) % TextScreen::Columns) + 1; }
 
     // Scrolls the screen up until `cells` cells from the start fit above the bottom.

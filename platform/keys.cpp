@@ -34,42 +34,44 @@ std::vector<int> parse_params(const std::string& text) {
 // The key of a cursor-style final letter (ESC [ x or ESC O x), with Ctrl or not.
 std::optional<Key> letter_key(char final, bool ctrl) {
     switch (final) {
-    case 'A': return ext_key(scan::Up);
-    case 'B': return ext_key(scan::Down);
-    case 'C': return ext_key(ctrl ? scan::CtrlRight : scan::Right);
-    case 'D': return ext_key(ctrl ? scan::CtrlLeft : scan::Left);
-    case 'H': return ext_key(ctrl ? scan::CtrlHome : scan::Home);
-    case 'F': return ext_key(ctrl ? scan::CtrlEnd : scan::End);
-    case 'P': return ext_key(scan::F1);
-    case 'Q': return ext_key(scan::F2);
-    case 'R': return ext_key(scan::F3);
-    case 'S': return ext_key(scan::F4);
-    default: return std::nullopt;
+        case 'A': return ext_key(scan::Up);
+        case 'B': return ext_key(scan::Down);
+        case 'C': return ext_key(ctrl ? scan::CtrlRight : scan::Right);
+        case 'D': return ext_key(ctrl ? scan::CtrlLeft : scan::Left);
+        case 'H': return ext_key(ctrl ? scan::CtrlHome : scan::Home);
+        case 'F': return ext_key(ctrl ? scan::CtrlEnd : scan::End);
+        case 'P': return ext_key(scan::F1);
+        case 'Q': return ext_key(scan::F2);
+        case 'R': return ext_key(scan::F3);
+        case 'S': return ext_key(scan::F4);
+        default: return std::nullopt;
     }
 }
 
 // The key of ESC [ n ~ (with Ctrl or not).
 std::optional<Key> tilde_key(int n, bool ctrl) {
     switch (n) {
-    case 1: case 7: return ext_key(ctrl ? scan::CtrlHome : scan::Home);
-    case 2: return ext_key(scan::Insert);
-    case 3: return ext_key(scan::Delete);
-    case 4: case 8: return ext_key(ctrl ? scan::CtrlEnd : scan::End);
-    case 5: return ext_key(ctrl ? scan::CtrlPageUp : scan::PageUp);
-    case 6: return ext_key(ctrl ? scan::CtrlPageDown : scan::PageDown);
-    case 11: return ext_key(scan::F1);
-    case 12: return ext_key(scan::F2);
-    case 13: return ext_key(scan::F3);
-    case 14: return ext_key(scan::F4);
-    case 15: return ext_key(scan::F5);
-    case 17: return ext_key(scan::F6);
-    case 18: return ext_key(scan::F7);
-    case 19: return ext_key(scan::F8);
-    case 20: return ext_key(scan::F9);
-    case 21: return ext_key(scan::F10);
-    case 23: return ext_key(scan::F11);
-    case 24: return ext_key(scan::F12);
-    default: return std::nullopt;
+        case 1:
+        case 7: return ext_key(ctrl ? scan::CtrlHome : scan::Home);
+        case 2: return ext_key(scan::Insert);
+        case 3: return ext_key(scan::Delete);
+        case 4:
+        case 8: return ext_key(ctrl ? scan::CtrlEnd : scan::End);
+        case 5: return ext_key(ctrl ? scan::CtrlPageUp : scan::PageUp);
+        case 6: return ext_key(ctrl ? scan::CtrlPageDown : scan::PageDown);
+        case 11: return ext_key(scan::F1);
+        case 12: return ext_key(scan::F2);
+        case 13: return ext_key(scan::F3);
+        case 14: return ext_key(scan::F4);
+        case 15: return ext_key(scan::F5);
+        case 17: return ext_key(scan::F6);
+        case 18: return ext_key(scan::F7);
+        case 19: return ext_key(scan::F8);
+        case 20: return ext_key(scan::F9);
+        case 21: return ext_key(scan::F10);
+        case 23: return ext_key(scan::F11);
+        case 24: return ext_key(scan::F12);
+        default: return std::nullopt;
     }
 }
 
@@ -79,20 +81,16 @@ void KeyDecoder::decode_plain(unsigned char byte) {
     const bool was_cr = last_cr_;
     last_cr_ = false;
     switch (byte) {
-    case '\r':
-        emit(char_key(keycode::Enter));
-        last_cr_ = true;
-        break;
-    case '\n':
-        if (!was_cr) emit(char_key(keycode::Enter));
-        break;
-    case 0:
-        break;
-    case 127:
-        emit(char_key(keycode::Backspace));
-        break;
-    default:
-        emit(char_key(byte));
+        case '\r':
+            emit(char_key(keycode::Enter));
+            last_cr_ = true;
+            break;
+        case '\n':
+            if (!was_cr) emit(char_key(keycode::Enter));
+            break;
+        case 0: break;
+        case 127: emit(char_key(keycode::Backspace)); break;
+        default: emit(char_key(byte));
     }
 }
 

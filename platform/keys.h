@@ -9,7 +9,7 @@
 namespace platform {
 
 struct Key {
-    int ch = 0;    // the character code 1..255, or 0 for an extended key
+    int ch = 0;  // the character code 1..255, or 0 for an extended key
     int scan = 0;  // the scan code of an extended key
     bool extended() const { return ch == 0; }
     bool operator==(const Key&) const = default;

@@ -17,7 +17,8 @@ constexpr double MaxDelayMs = 10000.0;  // one delay never holds the program lon
 }  // namespace
 
 Machine::Machine(std::unique_ptr<Presenter> presenter)
-    : keys(*this), channels(*this),
+    : keys(*this),
+      channels(*this),
       presenter_(presenter ? std::move(presenter) : make_headless_presenter()) {
     text.attach_graphics(&gfx);
     gfx.attach_text(&text);
@@ -96,8 +97,8 @@ int run_program(const char* program_name, void (*main_routine)()) {
     // A printout in progress at the end that could not go out (say, the printer
     // failed and the user bailed out): the run ends as it would, with one line.
     if (const int lost = m.channels.undelivered_printout())
-        std::cerr << program_name << ": the printout was not delivered (" << failure_text(lost) << ")"
-                  << std::endl;
+        std::cerr << program_name << ": the printout was not delivered (" << failure_text(lost)
+                  << ")" << std::endl;
     return status;
 }
 

@@ -103,7 +103,8 @@ bool leading_decimal(double value, int significant, Decimal& d) {
     // a carry from there would have left only zeros after the digits we need.
     if (exact_digit_count(std::fabs(value)) > Digits) {
         bool only_zeros = true;
-        for (int i = significant + 1; i < Digits; ++i) only_zeros = only_zeros && buffer[i + 1] == '0';
+        for (int i = significant + 1; i < Digits; ++i)
+            only_zeros = only_zeros && buffer[i + 1] == '0';
         if (only_zeros) return false;
     }
     d.negative = std::signbit(value);
@@ -135,8 +136,8 @@ std::string free_format(const Decimal& d, int significant, char letter) {
     if (is_zero(d)) return " 0";
     std::string text = d.negative ? "-" : " ";
     const int length = static_cast<int>(d.digits.size());
-    const int before = d.exponent;           // digits before the point
-    const int after = length - d.exponent;   // digits after the point
+    const int before = d.exponent;  // digits before the point
+    const int after = length - d.exponent;  // digits after the point
     if (before <= significant && after <= significant) {
         if (before <= 0) {
             text += "." + std::string(-before, '0') + d.digits;
@@ -175,11 +176,11 @@ Decimal decimal_as_printed(double value) {
 struct Field {
     enum Kind { number, text } kind = number;
     size_t begin = 0;
-    size_t end = 0;          // one past the field
-    int int_digits = 0;      // "#" before the point
+    size_t end = 0;  // one past the field
+    int int_digits = 0;  // "#" before the point
     bool point = false;
-    int decimals = 0;        // "#" after the point
-    bool exponent = false;   // "^^^^" follows
+    int decimals = 0;  // "#" after the point
+    bool exponent = false;  // "^^^^" follows
 };
 
 bool at(const std::string& s, size_t i, char c) { return i < s.size() && s[i] == c; }
@@ -294,11 +295,11 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // What the scan of a text found: the number in a form std::from_chars reads,
 // where it ends, and its decimal magnitude (for overflow).
 struct Scan {
-    bool found = false;   // at least one mantissa digit
-    size_t end = 0;       // first character after the number (blanks after it included)
+    bool found = false;  // at least one mantissa digit
+    size_t end = 0;  // first character after the number (blanks after it included)
     std::string cleaned;
     bool negative = false;
-    long magnitude = 0;   // power of ten of the first significant digit
+    long magnitude = 0;  // power of ten of the first significant digit
     bool all_zero = true;
 };
 
@@ -351,7 +352,8 @@ Scan scan_number(const std::string& s) {
         scan.end = i;
     }
     scan.cleaned = (scan.negative ? "-" : "") + mantissa + "e" + std::to_string(exponent);
-    scan.magnitude = (whole_significant > 0 ? whole_significant - 1 : -(leading_fraction_zeros + 1)) + exponent;
+    scan.magnitude =
+        (whole_significant > 0 ? whole_significant - 1 : -(leading_fraction_zeros + 1)) + exponent;
     return scan;
 }
 
@@ -383,7 +385,8 @@ std::string printed_number(float value) {
     return text;
 }
 
-std::string format_picture_number(const std::string& picture, const std::vector<PictureItem>& items) {
+std::string format_picture_number(const std::string& picture,
+                                  const std::vector<PictureItem>& items) {
     std::string out;
     Field field;
     if (!next_field(picture, 0, field)) return picture;  // nothing to fill: the literals once

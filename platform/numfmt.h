@@ -39,7 +39,8 @@ using PictureItem = std::variant<double, std::string>;
 // mantissa fills the other positions, exponent "E+dd" (three digits after "%").
 // A text in a number field counts as its number, a number in a text field as
 // its free format; NaN gives "%NaN"; an infinity is the largest single value.
-std::string format_picture_number(const std::string& picture, const std::vector<PictureItem>& items);
+std::string format_picture_number(const std::string& picture,
+                                  const std::vector<PictureItem>& items);
 std::string format_picture_number(const std::string& picture, double value);
 
 // Reads the longest prefix of the text that is a number (blanks, tabs and line ends

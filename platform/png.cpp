@@ -23,7 +23,8 @@ std::vector<png_byte> rgb_rows(int width, int height, const std::vector<uint32_t
     return bytes;
 }
 
-bool encode(const PngLibrary& lib, std::FILE* file, int width, int height, std::vector<png_byte>& bytes) {
+bool encode(const PngLibrary& lib, std::FILE* file, int width, int height,
+            std::vector<png_byte>& bytes) {
     png_structp png = lib.create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = lib.create_info_struct(png);

@@ -11,8 +11,8 @@ bool load(PngLibrary& lib) {
     void* handle = ::dlopen("libpng16.so.16", RTLD_NOW | RTLD_LOCAL);
     if (!handle) return false;
     bool complete = true;
-#define MECH_PNG_LOAD(name)                                                                 \
-    lib.name = reinterpret_cast<decltype(lib.name)>(::dlsym(handle, "png_" #name));         \
+#define MECH_PNG_LOAD(name)                                                         \
+    lib.name = reinterpret_cast<decltype(lib.name)>(::dlsym(handle, "png_" #name)); \
     complete = complete && lib.name != nullptr;
     MECH_PNG_FUNCTIONS(MECH_PNG_LOAD)
 #undef MECH_PNG_LOAD

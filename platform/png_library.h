@@ -7,9 +7,11 @@
 namespace platform {
 
 // The libpng functions the writer uses, each as a pointer of its own type.
+// clang-format off
 #define MECH_PNG_FUNCTIONS(F)                                                                 \
     F(create_write_struct) F(create_info_struct) F(destroy_write_struct) F(set_longjmp_fn)   \
     F(init_io) F(set_IHDR) F(write_info) F(write_image) F(write_end)
+// clang-format on
 
 struct PngLibrary {
 #define MECH_PNG_POINTER(name) decltype(&::png_##name) name = nullptr;

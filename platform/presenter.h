@@ -39,7 +39,7 @@ std::unique_ptr<Presenter> choose_presenter();
 // Headless on standard input and output, or on the given streams (tests).
 std::unique_ptr<Presenter> make_headless_presenter();
 std::unique_ptr<Presenter> make_headless_presenter(std::istream& in, std::ostream& out);
-std::unique_ptr<Presenter> make_window_presenter();    // nullptr when no window can open
+std::unique_ptr<Presenter> make_window_presenter();  // nullptr when no window can open
 std::unique_ptr<Presenter> make_terminal_presenter();  // nullptr when not a terminal
 
 }  // namespace platform

@@ -53,7 +53,10 @@ public:
     // Rows lo_r..hi_r, columns lo_c..hi_c.
     using value_type = T;
     Table2(int hi_r, int hi_c, int lo_r = 0, int lo_c = 0)
-        : lo_r_(lo_r), lo_c_(lo_c), rows_(hi_r - lo_r + 1), cols_(hi_c - lo_c + 1),
+        : lo_r_(lo_r),
+          lo_c_(lo_c),
+          rows_(hi_r - lo_r + 1),
+          cols_(hi_c - lo_c + 1),
           data_(static_cast<size_t>(rows_) * static_cast<size_t>(cols_)) {}
     T& operator()(int r, int c) { return data_[slot(r, c)]; }
     const T& operator()(int r, int c) const { return data_[slot(r, c)]; }
@@ -61,14 +64,13 @@ public:
     const T& operator()(double r, double c) const { return (*this)(index_of(r), index_of(c)); }
     void fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
     // Row r whole, its columns in order; failure 9 for a row out of range.
-    std::span<T> row(int r) {
-        return {&data_[slot(r, lo_c_)], static_cast<size_t>(cols_)};
-    }
+    std::span<T> row(int r) { return {&data_[slot(r, lo_c_)], static_cast<size_t>(cols_)}; }
 
 private:
     size_t slot(int r, int c) const {
         if (r < lo_r_ || r >= lo_r_ + rows_ || c < lo_c_ || c >= lo_c_ + cols_) raise_failure(9);
-        return static_cast<size_t>(r - lo_r_) * static_cast<size_t>(cols_) + static_cast<size_t>(c - lo_c_);
+        return static_cast<size_t>(r - lo_r_) * static_cast<size_t>(cols_) +
+               static_cast<size_t>(c - lo_c_);
     }
     int lo_r_, lo_c_, rows_, cols_;
     std::vector<T> data_;
@@ -182,8 +184,8 @@ public:
 private:
     template <class A, class B, class C, class D>
     size_t slot(A a, B b, C c, D d) const {
-        return shape_.slot({detail::to_index(a), detail::to_index(b), detail::to_index(c),
-                            detail::to_index(d)});
+        return shape_.slot(
+            {detail::to_index(a), detail::to_index(b), detail::to_index(c), detail::to_index(d)});
     }
     detail::TableShape<4> shape_;
     std::vector<T> data_;
@@ -202,7 +204,8 @@ public:
     void keep(int r) {
         [&]<size_t... k>(std::index_sequence<k...>) {
             (keep_one(std::get<k>(tables_).row(r), std::get<k>(values_), std::get<k>(rows_)), ...);
-        }(std::index_sequence_for<Tables...>{});
+        }
+        (std::index_sequence_for<Tables...>{});
     }
 
     // Puts the kept rows back.
@@ -211,7 +214,8 @@ public:
             (std::copy(std::get<k>(values_).begin(), std::get<k>(values_).end(),
                        std::get<k>(rows_).begin()),
              ...);
-        }(std::index_sequence_for<Tables...>{});
+        }
+        (std::index_sequence_for<Tables...>{});
     }
 
     // The body of a guarded step that writes only row r of the tables: keeps the

@@ -19,7 +19,8 @@ TextScreen::TextScreen() : cells_(static_cast<size_t>(MaxRows * Columns)) {}
 
 void TextScreen::set_rows(int rows) {
     rows_ = rows == MaxRows ? MaxRows : 25;
-    std::fill(cells_.begin(), cells_.end(), Cell{' ', static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)});
+    std::fill(cells_.begin(), cells_.end(),
+              Cell{' ', static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)});
     row_ = col_ = 1;
     wrap_pending_ = false;
     draw_key_row();
@@ -34,7 +35,8 @@ const Cell& TextScreen::cell(int row, int col) const {
 std::string TextScreen::row_text(int row) const {
     if (row < 1 || row > rows_) return "";
     std::string s(Columns, ' ');
-    for (int c = 1; c <= Columns; ++c) s[static_cast<size_t>(c - 1)] = static_cast<char>(at(row, c).ch);
+    for (int c = 1; c <= Columns; ++c)
+        s[static_cast<size_t>(c - 1)] = static_cast<char>(at(row, c).ch);
     return s;
 }
 
@@ -82,7 +84,8 @@ void TextScreen::locate(int row, int col) {
 void TextScreen::scroll_up() {
     const int last = last_text_row();
     if (!gfx_ || !gfx_->shown()) {  // nothing to draw: the rows move up whole
-        std::copy(cells_.begin() + Columns, cells_.begin() + size_t(last) * Columns, cells_.begin());
+        std::copy(cells_.begin() + Columns, cells_.begin() + size_t(last) * Columns,
+                  cells_.begin());
         clear_row(last);
         return;
     }
@@ -111,61 +114,58 @@ void TextScreen::put_char(unsigned char ch) {
     if (wrap_pending_) newline();
     at(row_, col_) = Cell{ch, static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
     draw(row_, col_);
-    if (col_ == Columns)
-        wrap_pending_ = true;
-    else
-        ++col_;
+    if (col_ == Columns) wrap_pending_ = true;
+    else ++col_;
 }
 
 void TextScreen::print(const std::string& text) {
     const bool drawn = gfx_ && gfx_->shown();
-    auto shown_as_is = [](unsigned char c) { return c != '\r' && c != '\n' && c != 7 && c != '\t' && c != 12; };
+    auto shown_as_is = [](unsigned char c) {
+        return c != '\r' && c != '\n' && c != 7 && c != '\t' && c != 12;
+    };
     const size_t n = text.size();
     for (size_t k = 0; k < n; ++k) {
         const unsigned char ch = static_cast<unsigned char>(text[k]);
         const bool was_cr = after_cr_;
         after_cr_ = false;
         switch (ch) {
-        case '\r':
-            newline();
-            after_cr_ = true;
-            break;
-        case '\n':
-            if (!was_cr) newline();
-            break;
-        case 7:
-            beep();
-            break;
-        case '\t': {
-            const int column = wrap_pending_ ? Columns + 1 : col_;
-            const int target = std::min(((column - 1) / 8 + 1) * 8 + 1, Columns + 1);
-            spaces(target - column);
-            break;
-        }
-        case 12:  // page breaks belong to the printer
-            break;
-        default: {
-            if (drawn || wrap_pending_) {
-                put_char(ch);
+            case '\r':
+                newline();
+                after_cr_ = true;
+                break;
+            case '\n':
+                if (!was_cr) newline();
+                break;
+            case 7: beep(); break;
+            case '\t': {
+                const int column = wrap_pending_ ? Columns + 1 : col_;
+                const int target = std::min(((column - 1) / 8 + 1) * 8 + 1, Columns + 1);
+                spaces(target - column);
                 break;
             }
-            // The run of characters shown as they are that fits on the row, cell by
-            // cell as put_char writes them (no graphics screen to draw them on).
-            size_t last = k;
-            const size_t room = static_cast<size_t>(Columns - col_);
-            while (last + 1 < n && last - k < room && shown_as_is(static_cast<unsigned char>(text[last + 1])))
-                ++last;
-            Cell* cell = &at(row_, col_);
-            for (size_t j = k; j <= last; ++j)
-                *cell++ = Cell{static_cast<unsigned char>(text[j]), static_cast<uint8_t>(fg_),
-                               static_cast<uint8_t>(bg_)};
-            col_ += static_cast<int>(last - k);
-            if (col_ == Columns)
-                wrap_pending_ = true;
-            else
-                ++col_;
-            k = last;
-        }
+            case 12:  // page breaks belong to the printer
+                break;
+            default: {
+                if (drawn || wrap_pending_) {
+                    put_char(ch);
+                    break;
+                }
+                // The run of characters shown as they are that fits on the row, cell by
+                // cell as put_char writes them (no graphics screen to draw them on).
+                size_t last = k;
+                const size_t room = static_cast<size_t>(Columns - col_);
+                while (last + 1 < n && last - k < room &&
+                       shown_as_is(static_cast<unsigned char>(text[last + 1])))
+                    ++last;
+                Cell* cell = &at(row_, col_);
+                for (size_t j = k; j <= last; ++j)
+                    *cell++ = Cell{static_cast<unsigned char>(text[j]), static_cast<uint8_t>(fg_),
+                                   static_cast<uint8_t>(bg_)};
+                col_ += static_cast<int>(last - k);
+                if (col_ == Columns) wrap_pending_ = true;
+                else ++col_;
+                k = last;
+            }
         }
     }
 }
@@ -173,10 +173,8 @@ void TextScreen::print(const std::string& text) {
 void TextScreen::next_zone() {
     const int column = wrap_pending_ ? Columns + 1 : col_;
     const int next = next_zone_start(column);
-    if (next > LastZoneStart)
-        newline();
-    else
-        spaces(next - column);
+    if (next > LastZoneStart) newline();
+    else spaces(next - column);
 }
 
 void TextScreen::spaces(int n) {
@@ -220,9 +218,10 @@ void TextScreen::draw_key_row() {
         const int label = (c - 1) / KeyLabelWidth + 1;
         const int offset = (c - 1) % KeyLabelWidth;
         const std::string number = std::to_string(label);
-        const unsigned char ch = offset < static_cast<int>(number.size())
-                                     ? static_cast<unsigned char>(number[static_cast<size_t>(offset)])
-                                     : ' ';
+        const unsigned char ch =
+            offset < static_cast<int>(number.size())
+                ? static_cast<unsigned char>(number[static_cast<size_t>(offset)])
+                : ' ';
         at(rows_, c) = Cell{ch, static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
         draw(rows_, c);
     }

@@ -16,7 +16,9 @@ class Graphics;
 constexpr int ZoneWidth = 14;
 constexpr int LastZoneStart = 57;
 // The column where the zone after the one holding `column` starts.
-constexpr int next_zone_start(int column) { return (column - 1) / ZoneWidth * ZoneWidth + ZoneWidth + 1; }
+constexpr int next_zone_start(int column) {
+    return (column - 1) / ZoneWidth * ZoneWidth + ZoneWidth + 1;
+}
 
 struct Cell {
     unsigned char ch = ' ';
@@ -34,14 +36,14 @@ public:
     // The graphics screen that text is also drawn on while a graphics mode is shown.
     void attach_graphics(Graphics* g) { gfx_ = g; }
 
-    int rows() const { return rows_; }        // 25, or 30 in mode "V"
-    void set_rows(int rows);                  // used by Graphics when the mode changes
-    int row() const { return row_; }          // cursor, from 1
-    int column() const { return col_; }       // cursor, from 1
+    int rows() const { return rows_; }  // 25, or 30 in mode "V"
+    void set_rows(int rows);  // used by Graphics when the mode changes
+    int row() const { return row_; }  // cursor, from 1
+    int column() const { return col_; }  // cursor, from 1
     // True when the last character went into column 80: the next one starts a new row.
     bool wrap_pending() const { return wrap_pending_; }
-    const Cell& cell(int row, int col) const; // from 1
-    std::string row_text(int row) const;      // the characters of one row, trailing blanks kept
+    const Cell& cell(int row, int col) const;  // from 1
+    std::string row_text(int row) const;  // the characters of one row, trailing blanks kept
     // The characters of one row without its trailing blanks, appended to `out`.
     void append_row_text(int row, std::string& out) const;
 
@@ -91,7 +93,9 @@ private:
     void draw_key_row();
     void clear_row(int row);
     void put_char(unsigned char ch);
-    Cell& at(int row, int col) { return cells_[static_cast<size_t>((row - 1) * Columns + (col - 1))]; }
+    Cell& at(int row, int col) {
+        return cells_[static_cast<size_t>((row - 1) * Columns + (col - 1))];
+    }
     const Cell& at(int row, int col) const {
         return cells_[static_cast<size_t>((row - 1) * Columns + (col - 1))];
     }
@@ -103,7 +107,7 @@ private:
     bool key_row_ = false;
     int beeps_ = 0;
     bool wrap_pending_ = false;  // the last character went into column 80
-    bool after_cr_ = false;      // the last character printed was a CR
+    bool after_cr_ = false;  // the last character printed was a CR
     std::vector<Cell> cells_;
 };
 

@@ -89,7 +89,8 @@ struct FourBarFigure {
             g.circle(a.x, a.y, size.joint, c);
             g.circle(b.x, b.y, size.joint, c);
         } else if (!centrodes) {
-            const double normal = (fb().results.link_angles(i, 1) + 90.0) / mech::degrees_per_radian;
+            const double normal =
+                (fb().results.link_angles(i, 1) + 90.0) / mech::degrees_per_radian;
             const double dx = size.tick * std::cos(normal), dy = size.tick * std::sin(normal);
             g.line(p.x - dx, p.y - dy, p.x + dx, p.y + dy, 14);
         }
@@ -162,7 +163,8 @@ void four_bar_animate() {
                                     mech::upper_case(d.suppress_links_option) == "N", centrodes,
                                     run.draw_colour, size};
     run.crank_angle = [](int i) { return fb().results.link_angles(i, 0); };
-    if (centrodes) run.after_step = [high, size](int i) { draw_centrode_points(i, high, size.dot); };
+    if (centrodes)
+        run.after_step = [high, size](int i) { draw_centrode_points(i, high, size.dot); };
     mech::run_animation_steps(run);
 
     mech::close_animation_screen(mode);

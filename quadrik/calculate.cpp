@@ -56,12 +56,9 @@ void four_bar_calculate() {
         float toggle1 = 0, toggle2 = 0;
         mech::report_toggle_angles(m.four_bar_link_lengths, toggle1, toggle2);
     }
-    if (d.calculation_mode == 1)
-        four_bar_calculate_one_position();
-    else if (d.calculation_mode == 2)
-        four_bar_calculate_time_steps();
-    else if (d.calculation_mode == 3)
-        four_bar_calculate_crank_angles();
+    if (d.calculation_mode == 1) four_bar_calculate_one_position();
+    else if (d.calculation_mode == 2) four_bar_calculate_time_steps();
+    else if (d.calculation_mode == 3) four_bar_calculate_crank_angles();
 }
 
 void four_bar_calculate_one_position() {

@@ -5,9 +5,9 @@
 namespace quadrik {
 
 void FourBarResults::clear() {
-    for (auto* t : {&link_angles, &link_omegas, &link_alphas, &point_velocities, &point_accelerations,
-                    &point_positions, &velocity_ratio, &mechanical_advantage, &moving_centrode,
-                    &fixed_centrode})
+    for (auto* t : {&link_angles, &link_omegas, &link_alphas, &point_velocities,
+                    &point_accelerations, &point_positions, &velocity_ratio, &mechanical_advantage,
+                    &moving_centrode, &fixed_centrode})
         t->fill(0.0f);
 }
 

@@ -17,12 +17,12 @@ struct SynthesisData {
     float p21x = 0, p21y = 0;  // point 2 relative to point 1
     float p31x = 0, p31y = 0;  // point 3 relative to point 1
     float alpha2 = 0, alpha3 = 0;  // coupler rotations, degrees
-    float beta2 = 0, beta3 = 0;    // degrees
+    float beta2 = 0, beta3 = 0;  // degrees
     float gamma2 = 0, gamma3 = 0;  // degrees
-    float o2x = 0, o2y = 0;        // fixed pivot O2
-    float o4x = 0, o4y = 0;        // fixed pivot O4
+    float o2x = 0, o2y = 0;  // fixed pivot O2
+    float o4x = 0, o4y = 0;  // fixed pivot O4
     float theta2_first = 0, theta2_last = 0;  // degrees
-    float coupler_angle_deg = 0;              // synthesis coupler angle, degrees
+    float coupler_angle_deg = 0;  // synthesis coupler angle, degrees
 };
 
 struct LinkageDesign {
@@ -34,8 +34,12 @@ struct LinkageDesign {
     SynthesisData synthesis;
 
     float point_choice = 3;
-    mech::CrankMotion motion{.time_final = 5, .time_step = 0.05f, .omega2 = 10, .alpha2 = -5,
-                             .range_start_text = "0", .range_final_text = "360",
+    mech::CrankMotion motion{.time_final = 5,
+                             .time_step = 0.05f,
+                             .omega2 = 10,
+                             .alpha2 = -5,
+                             .range_start_text = "0",
+                             .range_final_text = "360",
                              .range_step_text = "10"};
     float omega2_current = 10;
     float theta2_current = 0;
@@ -54,13 +58,13 @@ struct LinkageDesign {
 
 // The result tables, single precision, one row per step (rows 0..180).
 struct FourBarResults {
-    platform::Table2<float> link_angles{four_bar_max_points, 3};          // theta2..4, transmission
+    platform::Table2<float> link_angles{four_bar_max_points, 3};  // theta2..4, transmission
     platform::Table2<float> link_omegas{four_bar_max_points, 2};
     platform::Table2<float> link_alphas{four_bar_max_points, 2};
     // point tables: (row, point, component) flattened as (row, point*2 + component)
-    platform::Table2<float> point_velocities{four_bar_max_points, 7};     // points 0..3
+    platform::Table2<float> point_velocities{four_bar_max_points, 7};  // points 0..3
     platform::Table2<float> point_accelerations{four_bar_max_points, 9};  // points 0..4
-    platform::Table2<float> point_positions{four_bar_max_points, 7};      // points 0..3
+    platform::Table2<float> point_positions{four_bar_max_points, 7};  // points 0..3
     platform::Table2<float> velocity_ratio{four_bar_max_points, 1};
     platform::Table2<float> mechanical_advantage{four_bar_max_points, 1};
     platform::Table2<float> moving_centrode{four_bar_max_points, 1};

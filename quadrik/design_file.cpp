@@ -30,10 +30,23 @@ struct OwnBlock {
 };
 
 float* synthesis_items(SynthesisData& s, int i) {
-    float* items[] = {&s.p21x,   &s.p21y,   &s.p31x,   &s.p31y,         &s.alpha2,
-                      &s.alpha3, &s.beta2,  &s.beta3,  &s.gamma2,       &s.gamma3,
-                      &s.o2x,    &s.o2y,    &s.o4x,    &s.o4y,          &s.theta2_first,
-                      &s.theta2_last, &s.coupler_angle_deg};
+    float* items[] = {&s.p21x,
+                      &s.p21y,
+                      &s.p31x,
+                      &s.p31y,
+                      &s.alpha2,
+                      &s.alpha3,
+                      &s.beta2,
+                      &s.beta3,
+                      &s.gamma2,
+                      &s.gamma3,
+                      &s.o2x,
+                      &s.o2y,
+                      &s.o4x,
+                      &s.o4y,
+                      &s.theta2_first,
+                      &s.theta2_last,
+                      &s.coupler_angle_deg};
     return items[i];
 }
 constexpr int synthesis_item_count = 17;
@@ -131,8 +144,8 @@ bool four_bar_write_design_file() {
     mech::DesignFileWriter out(main_trap(), 1);
     const mech::LinkageDesignFile f = common_items();
     write_linkage_file_head(out, f);
-    write_own_block(out, {m.design.synthesis, mech::session().drive_name,
-                          mech::session().subdirectory_name});
+    write_own_block(
+        out, {m.design.synthesis, mech::session().drive_name, mech::session().subdirectory_name});
     write_linkage_file_tail(out, f);
     return out.ok();
 }

@@ -142,7 +142,8 @@ void four_bar_show_design_data() {
                                          mode);
     list_links();
     list_motion();
-    mech::end_design_listing(m.output_destination, mode, four_bar_trap_variant(), save_design_files);
+    mech::end_design_listing(m.output_destination, mode, four_bar_trap_variant(),
+                             save_design_files);
 }
 
 }  // namespace quadrik

@@ -35,8 +35,7 @@ namespace {
 bool read_design_from_file() {
     FourBarModule& m = fb();
     platform::Channels& channels = platform::machine().channels;
-    if (!mech::open_design_file_to_read(main_trap(), "IP4", m.file_name, m.file_path))
-        return false;
+    if (!mech::open_design_file_to_read(main_trap(), "IP4", m.file_name, m.file_path)) return false;
     float failure_flag = 0;
     four_bar_read_design_file(failure_flag);
     main_trap().run([&] { channels.close_all(); });
@@ -103,7 +102,8 @@ void four_bar_enter_design_data() {
         mech::ask_value_answer("Coupler Point Distance  ", d.coupler_distance, length_form);
     if (mech::take_number_answer(answer, d.coupler_distance)) d.coupler_distance_text = answer;
 
-    const float degrees = mech::round1(static_cast<float>(d.coupler_angle * mech::degrees_per_radian));
+    const float degrees =
+        mech::round1(static_cast<float>(d.coupler_angle * mech::degrees_per_radian));
     d.coupler_angle_text = platform::format_free_number(degrees);
     answer = mech::ask_value_answer("Angle Coupler Point makes with Link 3  ", degrees,
                                     {.indent = 20, .unit = angle_unit});
@@ -146,7 +146,11 @@ void four_bar_input_menu() {
         case 2:
             if (!read_design_from_file()) return;
             break;
-        case 3: case 4: case 5: case 6: case 7:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
             load_example(item);
             d.calculation_mode = 3;
             four_bar_calculate_crank_angles();
@@ -156,9 +160,7 @@ void four_bar_input_menu() {
             if (!synthesis_menu(m.config.unit_labels(6), m.synthesis_type)) return;
             four_bar_take_synthesis_result();
             break;
-        case 9:
-            four_bar_choose_cognate();
-            break;
+        case 9: four_bar_choose_cognate(); break;
     }
     mech::classify_grashof(d.l2, d.l3, d.l4, d.l1, d.coupler_distance, m.four_bar_link_lengths,
                            d.grashof_flag);

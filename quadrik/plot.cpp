@@ -149,9 +149,7 @@ void show_plot_select() {
 }
 
 // Asks which item to plot: 1..10, 0 after an improper answer, -1 to leave.
-int choose_plot_item() {
-    return mech::choose_numbered_item(10);
-}
+int choose_plot_item() { return mech::choose_numbered_item(10); }
 
 // Steps 3 and 4 of the menu: the style, the title and the point or link of the item.
 void prepare_item(int item) {
@@ -192,7 +190,8 @@ void four_bar_plot_menu() {
         prepare_item(item);
         if (item == 9 && fb().circles_available_flag == 0) {
             pc::println();
-            pc::println(" Need to calculate circles first - Use # 1 on main menu then # 8 on sub menu");
+            pc::println(
+                " Need to calculate circles first - Use # 1 on main menu then # 8 on sub menu");
             mech::press_any_key();
         } else if (item == 10) {
             draw_cayley_diagram();

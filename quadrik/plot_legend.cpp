@@ -44,7 +44,8 @@ void legend_lines(const LegendRows& rows) {
     if (rows.assembly) mech::print_at(2, static_cast<float>(rows.assembly), d.assembly_text);
     mech::print_at(2, static_cast<float>(rows.coupler), "Cplrpt = " + d.coupler_distance_text);
     mech::print_at(2, static_cast<float>(rows.angle), "@ " + d.coupler_angle_text + " deg");
-    mech::print_at(2, static_cast<float>(rows.omega), "w2 = " + text_of(d.omega2_current) + " Rad/Sec");
+    mech::print_at(2, static_cast<float>(rows.omega),
+                   "w2 = " + text_of(d.omega2_current) + " Rad/Sec");
     std::string unit;
     main_trap().run([&] { unit = m.range_unit_labels(d.calculation_mode); });
     mech::print_at(2, static_cast<float>(rows.range),

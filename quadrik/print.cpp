@@ -157,7 +157,8 @@ void four_bar_choose_link() {
     if (link == 5) {
         c.current_title = "Transmission Angle";
     } else {
-        c.current_title += "  for Link  " + platform::format_free_number(static_cast<float>(link)) + "   ";
+        c.current_title +=
+            "  for Link  " + platform::format_free_number(static_cast<float>(link)) + "   ";
     }
     d.link_or_point_choice = static_cast<float>(link - 2);
 }
@@ -193,8 +194,9 @@ void four_bar_print_scalar_table() {
         line_count += 1;
         mech::print_table_value(k == 1 ? r.link_angles(i, 3.0) : r.link_angles(i, 0.0), 16, 7);
         if (k >= 1 && k <= 3) {
-            const platform::Table2<float>& t = k == 1 ? r.link_angles : k == 2 ? r.link_omegas
-                                                                               : r.link_alphas;
+            const platform::Table2<float>& t = k == 1   ? r.link_angles
+                                               : k == 2 ? r.link_omegas
+                                                        : r.link_alphas;
             mech::print_table_value(t(i, 1.0), 16, 0);
             mech::print_table_value(t(i, 2.0), 16, 0);
         } else if (k == 7) {

@@ -9,8 +9,8 @@ namespace quadrik {
 
 // What the current table or plot shows.
 struct FourBarOutputChoice {
-    float result_item = 1;          // 1..8 (PLOT also 9 and 10)
-    std::string current_title;      // title of the table or plot being made
+    float result_item = 1;  // 1..8 (PLOT also 9 and 10)
+    std::string current_title;  // title of the table or plot being made
     float vector_frame_offset = 0;  // 0 absolute X-Y, 2 tangential and radial
 };
 

@@ -44,10 +44,10 @@ void four_bar_show_title() {
 
 void four_bar_show_banner() {
     const FourBarModule& m = fb();
-    mech::show_linkage_banner("  QuadRik Linkage Analyser",
-                              "Version " + m.version + "    Rev " + m.revision + "    " +
-                                  m.version_date,
-                              static_cast<float>(four_bar_max_points));
+    mech::show_linkage_banner(
+        "  QuadRik Linkage Analyser",
+        "Version " + m.version + "    Rev " + m.revision + "    " + m.version_date,
+        static_cast<float>(four_bar_max_points));
 }
 
 void four_bar_ask_user() {
@@ -91,9 +91,15 @@ void four_bar_set_start_values() {
     mech::session().drive_name = "C:";
     m.file_name = "Quadrik";
 
-    const char* results[] = {"Angle",          "Omega",       "Alpha",
-                             "Velocity of ",   "Acceleration of ", "Position of ",
-                             "Velocity Ratio", "Mechanical Advantage", "Angular Jerk",
+    const char* results[] = {"Angle",
+                             "Omega",
+                             "Alpha",
+                             "Velocity of ",
+                             "Acceleration of ",
+                             "Position of ",
+                             "Velocity Ratio",
+                             "Mechanical Advantage",
+                             "Angular Jerk",
                              "Jerk of"};
     for (int i = 1; i <= 10; ++i) m.four_bar_result_titles(i) = results[i - 1];
     const char* points[] = {"I 2,3", "I 3,4", "Coupler Pt."};

@@ -55,22 +55,26 @@ StepResult step_result(const LinkageDesign& d, const mech::FourBarMotion& m,
     // Positions of A, B and the coupler point (from A as stored).
     r.position[0] = {static_cast<float>(l2 * c2), static_cast<float>(l2 * s2)};
     const double ax = r.position[0].x, ay = r.position[0].y;
-    r.position[1] = {static_cast<float>(l4 * std::cos(th4) + l1), static_cast<float>(l4 * std::sin(th4))};
+    r.position[1] = {static_cast<float>(l4 * std::cos(th4) + l1),
+                     static_cast<float>(l4 * std::sin(th4))};
     r.position[2] = {static_cast<float>(ax + rpa * cp), static_cast<float>(ay + rpa * sp)};
 
     // Velocities; the coupler point's from A's as stored.
     r.velocity[0] = {static_cast<float>(-l2 * w2 * s2), static_cast<float>(l2 * w2 * c2)};
     const double vax = r.velocity[0].x, vay = r.velocity[0].y;
-    r.velocity[1] = {static_cast<float>(-l4 * w4 * std::sin(th4)), static_cast<float>(l4 * w4 * std::cos(th4))};
-    r.velocity[2] = {static_cast<float>(vax - rpa * w3 * sp), static_cast<float>(vay + rpa * w3 * cp)};
+    r.velocity[1] = {static_cast<float>(-l4 * w4 * std::sin(th4)),
+                     static_cast<float>(l4 * w4 * std::cos(th4))};
+    r.velocity[2] = {static_cast<float>(vax - rpa * w3 * sp),
+                     static_cast<float>(vay + rpa * w3 * cp)};
 
     // Accelerations; point 3 is B's tangential and normal part, point 4 the
     // coupler point's acceleration in the frame of link 3.
     r.acceleration[0] = {static_cast<float>(-l2 * w2 * w2 * c2 - l2 * a2 * s2),
                          static_cast<float>(-l2 * w2 * w2 * s2 + l2 * a2 * c2)};
     const double aax = r.acceleration[0].x, aay = r.acceleration[0].y;
-    r.acceleration[1] = {static_cast<float>(-l4 * w4 * w4 * std::cos(th4) - l4 * a4 * std::sin(th4)),
-                         static_cast<float>(-l4 * w4 * w4 * std::sin(th4) + l4 * a4 * std::cos(th4))};
+    r.acceleration[1] = {
+        static_cast<float>(-l4 * w4 * w4 * std::cos(th4) - l4 * a4 * std::sin(th4)),
+        static_cast<float>(-l4 * w4 * w4 * std::sin(th4) + l4 * a4 * std::cos(th4))};
     const Point ap = {static_cast<float>(aax - rpa * w3 * w3 * cp - rpa * a3 * sp),
                       static_cast<float>(aay - rpa * w3 * w3 * sp + rpa * a3 * cp)};
     r.acceleration[2] = ap;
@@ -140,10 +144,13 @@ void store_centrodes(FourBarModule& fbm, int i, const StepResult& r) {
     const auto& ref = fbm.reference_pose;
     const double dx = static_cast<double>(xi) - r.position[0].x;
     const double dy = static_cast<double>(yi) - r.position[0].y;
-    const double c3 = std::cos(static_cast<double>(r.theta3)), s3 = std::sin(static_cast<double>(r.theta3));
+    const double c3 = std::cos(static_cast<double>(r.theta3)),
+                 s3 = std::sin(static_cast<double>(r.theta3));
     const double u = dx * c3 + dy * s3, v = -dx * s3 + dy * c3;
-    fbm.results.moving_centrode(i, 0) = static_cast<float>(ref.ax + u * ref.cos_theta3 - v * ref.sin_theta3);
-    fbm.results.moving_centrode(i, 1) = static_cast<float>(ref.ay + u * ref.sin_theta3 + v * ref.cos_theta3);
+    fbm.results.moving_centrode(i, 0) =
+        static_cast<float>(ref.ax + u * ref.cos_theta3 - v * ref.sin_theta3);
+    fbm.results.moving_centrode(i, 1) =
+        static_cast<float>(ref.ay + u * ref.sin_theta3 + v * ref.cos_theta3);
 }
 
 }  // namespace
@@ -161,34 +168,39 @@ void four_bar_solve_step() {
     bool solved = false;
     // The step writes its rows and the reference pose as it goes: a failure on the
     // way (a result too large for single precision) puts them back as they were.
-    main_trap().run_keeping([&] {
-        const int i = platform::index_of(m.four_bar_step_index);
-        const mech::FourBarMotion motion = mech::solve_four_bar(
-            {d.l1, d.l2, d.l3, d.l4}, {d.theta2_current, d.omega2_current, d.motion.alpha2},
-            d.assembly_sign);
-        // A crank, coupler or rocker of length 0 divides by zero.
-        if (motion.status == mech::FourBarStatus::division_by_zero) platform::raise_failure(11);
-        if (motion.status == mech::FourBarStatus::cannot_connect) {
-            auto& t = m.results;
-            mech::report_cannot_connect(d.theta2_current, m.four_bar_step_index, 3, t.link_angles,
-                                        t.link_omegas, t.link_alphas, t.point_positions,
-                                        t.point_velocities, t.point_accelerations,
-                                        t.velocity_ratio, t.mechanical_advantage);
-            mech::ask_continue_after_problem(m.calculation_abort_flag);
-            return;
-        }
-        const StepResult r = step_result(d, motion, m.config.angle_range);
-        platform::check_arithmetic();
-        store_step(m.results, i, r);
-        if (!m.reference_pose.taken) {
-            m.reference_pose = {true, r.position[0].x, r.position[0].y, r.theta3,
-                                static_cast<float>(std::sin(static_cast<double>(r.theta3))),
-                                static_cast<float>(std::cos(static_cast<double>(r.theta3)))};
-        }
-        store_centrodes(m, i, r);
-        platform::check_arithmetic();
-        solved = true;
-    }, m.results, m.reference_pose);
+    main_trap().run_keeping(
+        [&] {
+            const int i = platform::index_of(m.four_bar_step_index);
+            const mech::FourBarMotion motion = mech::solve_four_bar(
+                {d.l1, d.l2, d.l3, d.l4}, {d.theta2_current, d.omega2_current, d.motion.alpha2},
+                d.assembly_sign);
+            // A crank, coupler or rocker of length 0 divides by zero.
+            if (motion.status == mech::FourBarStatus::division_by_zero) platform::raise_failure(11);
+            if (motion.status == mech::FourBarStatus::cannot_connect) {
+                auto& t = m.results;
+                mech::report_cannot_connect(
+                    d.theta2_current, m.four_bar_step_index, 3, t.link_angles, t.link_omegas,
+                    t.link_alphas, t.point_positions, t.point_velocities, t.point_accelerations,
+                    t.velocity_ratio, t.mechanical_advantage);
+                mech::ask_continue_after_problem(m.calculation_abort_flag);
+                return;
+            }
+            const StepResult r = step_result(d, motion, m.config.angle_range);
+            platform::check_arithmetic();
+            store_step(m.results, i, r);
+            if (!m.reference_pose.taken) {
+                m.reference_pose = {true,
+                                    r.position[0].x,
+                                    r.position[0].y,
+                                    r.theta3,
+                                    static_cast<float>(std::sin(static_cast<double>(r.theta3))),
+                                    static_cast<float>(std::cos(static_cast<double>(r.theta3)))};
+            }
+            store_centrodes(m, i, r);
+            platform::check_arithmetic();
+            solved = true;
+        },
+        m.results, m.reference_pose);
     if (solved) m.results_valid_flag = 1;
 }
 

@@ -54,9 +54,9 @@ bool synthesis_menu(const std::string& length_unit, float& synthesis_type);
 // second vector's length and angle given). False on a zero determinant, after
 // the divisor message; the outputs are then left as they were (method 2 has set
 // the second vector already).
-bool solve_two_position_dyad(int method, float first_angle, float second_angle,
-                             float link_rotation, float& length, float& first_x,
-                             float& first_y, float& second_x, float& second_y);
+bool solve_two_position_dyad(int method, float first_angle, float second_angle, float link_rotation,
+                             float& length, float& first_x, float& first_y, float& second_x,
+                             float& second_y);
 
 // Both dyads of three-position synthesis from the synthesis data, and their
 // report. False (with nothing reported and the dyads as they were) when either

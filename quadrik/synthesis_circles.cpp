@@ -14,7 +14,7 @@ namespace quadrik {
 
 namespace {
 
-constexpr int loci = 4;             // O2, A, O4, B
+constexpr int loci = 4;  // O2, A, O4, B
 const int defining_points[3] = {1, 4, 7};  // rotations 0, 120 and 240 degrees
 
 bool is_defining(int k) { return k == 1 || k == 4 || k == 7; }
@@ -27,7 +27,7 @@ bool run_end(bool left) {
     pc::cls();
     pc::locate(10, 10);
     pc::println(left ? "Calculating Circles for Left end of Linkage"
-                   : "Calculating Circles for Right end of Linkage");
+                     : "Calculating Circles for Right end of Linkage");
     float& rotation = left ? s.beta3 : s.gamma3;
     bool regular = true;
     int k = 1;

@@ -134,9 +134,9 @@ void show_dyad_tables() {
     table(right, {v.ux, v.uy, v.sx, v.sy});
 }
 
-bool solve_two_position_dyad(int method, float first_angle, float second_angle,
-                             float link_rotation, float& length, float& first_x,
-                             float& first_y, float& second_x, float& second_y) {
+bool solve_two_position_dyad(int method, float first_angle, float second_angle, float link_rotation,
+                             float& length, float& first_x, float& first_y, float& second_x,
+                             float& second_y) {
     const SynthesisData& s = fb().design.synthesis;
     const double theta = rad(first_angle), phi = rad(second_angle);
     const double beta = rad(link_rotation), alpha = rad(s.alpha2);
@@ -153,24 +153,30 @@ bool solve_two_position_dyad(int method, float first_angle, float second_angle,
     synthesis_trap().run([&] {
         float ta = 0, tb = 0, tc = 0, td = 0;
         if (method == 1) {
-            ta = static_cast<float>(std::cos(theta) * (std::cos(beta) - 1.0) - std::sin(theta) * std::sin(beta));
-            tb = static_cast<float>(std::cos(phi) * (std::cos(alpha) - 1.0) - std::sin(phi) * std::sin(alpha));
-            tc = static_cast<float>(std::sin(theta) * (std::cos(beta) - 1.0) + std::cos(theta) * std::sin(beta));
-            td = static_cast<float>(std::sin(phi) * (std::cos(alpha) - 1.0) + std::cos(phi) * std::sin(alpha));
+            ta = static_cast<float>(std::cos(theta) * (std::cos(beta) - 1.0) -
+                                    std::sin(theta) * std::sin(beta));
+            tb = static_cast<float>(std::cos(phi) * (std::cos(alpha) - 1.0) -
+                                    std::sin(phi) * std::sin(alpha));
+            tc = static_cast<float>(std::sin(theta) * (std::cos(beta) - 1.0) +
+                                    std::cos(theta) * std::sin(beta));
+            td = static_cast<float>(std::sin(phi) * (std::cos(alpha) - 1.0) +
+                                    std::cos(phi) * std::sin(alpha));
         } else {
             ta = static_cast<float>(std::cos(beta) - 1.0);
             tb = static_cast<float>(std::sin(beta));
             tc = static_cast<float>(std::cos(alpha) - 1.0);
             td = static_cast<float>(std::sin(alpha));
         }
-        const float tdet = method == 1 ? static_cast<float>(static_cast<double>(ta) * td - static_cast<double>(tb) * tc)
-                                       : static_cast<float>(-2.0 * ta);
+        const float tdet =
+            method == 1
+                ? static_cast<float>(static_cast<double>(ta) * td - static_cast<double>(tb) * tc)
+                : static_cast<float>(-2.0 * ta);
         platform::check_results(ta, tb, tc, td, tdet);
         a = ta, b = tb, c = tc, d = td, det = tdet;
     });
     float zero = 0;
-    mech::check_divisor(det, method == 1 ? "for two position method 1" : "for two position method 2",
-                        zero);
+    mech::check_divisor(
+        det, method == 1 ? "for two position method 1" : "for two position method 2", zero);
     if (zero != 0) return false;
     synthesis_trap().run([&] {
         // The lengths and the target vector are stored in single precision
@@ -180,8 +186,10 @@ bool solve_two_position_dyad(int method, float first_angle, float second_angle,
                 (static_cast<double>(s.p21x) * d - static_cast<double>(b) * s.p21y) / det);
             const float z = static_cast<float>(
                 (static_cast<double>(s.p21y) * a - static_cast<double>(s.p21x) * c) / det);
-            const float wx = static_cast<float>(w * std::cos(theta)), wy = static_cast<float>(w * std::sin(theta));
-            const float zx = static_cast<float>(z * std::cos(phi)), zy = static_cast<float>(z * std::sin(phi));
+            const float wx = static_cast<float>(w * std::cos(theta)),
+                        wy = static_cast<float>(w * std::sin(theta));
+            const float zx = static_cast<float>(z * std::cos(phi)),
+                        zy = static_cast<float>(z * std::sin(phi));
             platform::check_results(z, wx, wy, zx, zy);
             length = z;
             first_x = wx, first_y = wy, second_x = zx, second_y = zy;
@@ -190,8 +198,10 @@ bool solve_two_position_dyad(int method, float first_angle, float second_angle,
                                                 static_cast<double>(d) * second_y + s.p21x);
             const float ry = static_cast<float>(-static_cast<double>(c) * second_y -
                                                 static_cast<double>(d) * second_x + s.p21y);
-            const float wx = static_cast<float>((static_cast<double>(rx) * a + static_cast<double>(ry) * b) / det);
-            const float wy = static_cast<float>((static_cast<double>(ry) * a - static_cast<double>(rx) * b) / det);
+            const float wx = static_cast<float>(
+                (static_cast<double>(rx) * a + static_cast<double>(ry) * b) / det);
+            const float wy = static_cast<float>(
+                (static_cast<double>(ry) * a - static_cast<double>(rx) * b) / det);
             platform::check_results(wx, wy);
             first_x = wx, first_y = wy;
         }

@@ -15,8 +15,8 @@ struct FourBarFromDyads {
     float l1 = 0, l2 = 0, l3 = 0, l4 = 0;
     float coupler_distance = 0, coupler_angle = 0;  // angle in degrees from AB
     float o2x = 0, o2y = 0, o4x = 0, o4y = 0;
-    float ground_angle = 0, crank_angle = 0;        // in the original coordinates
-    float theta2_first = 0, theta2_last = 0;        // from the ground line
+    float ground_angle = 0, crank_angle = 0;  // in the original coordinates
+    float theta2_first = 0, theta2_last = 0;  // from the ground line
 };
 
 FourBarFromDyads convert(const SynthesisDyads& v, const SynthesisData& s, int type) {

@@ -19,10 +19,10 @@ const mech::ValuePrompt angle_form{.indent = 20, .unit = synthesis_degree_unit};
 // The type menu, asked again without a message until the answer is a type; 0 for
 // an empty answer.
 int choose_synthesis_type() {
-    static const char* const items[] = {
-        "1 - Two Position Motion Synthesis", "2 - Three Position Motion Synthesis",
-        "3 - Three Position Motion Synthesis- Specified Pivots",
-        "4 - Circle Point and Center Point Circles"};
+    static const char* const items[] = {"1 - Two Position Motion Synthesis",
+                                        "2 - Three Position Motion Synthesis",
+                                        "3 - Three Position Motion Synthesis- Specified Pivots",
+                                        "4 - Circle Point and Center Point Circles"};
     for (;;) {
         pc::cls();
         pc::locate(3, 10);
@@ -81,19 +81,15 @@ void ask_two_position_links(int method) {
     pc::locate(4, method == 1 ? 10 : 1);
     pc::println("For Left hand end of linkage:");
     pc::println();
-    if (method == 1)
-        mech::ask_value("Enter initial angle Theta for Link 2 ", m.theta);
-    else
-        mech::ask_value("Enter length of vector Z for Link 3 ", m.z_length);
+    if (method == 1) mech::ask_value("Enter initial angle Theta for Link 2 ", m.theta);
+    else mech::ask_value("Enter length of vector Z for Link 3 ", m.z_length);
     mech::ask_value("Enter initial angle Phi for Link 3 ", m.phi);
     pc::cls();
     pc::locate(4, 10);
     pc::println("For Right hand end of linkage:");
     pc::println();
-    if (method == 1)
-        mech::ask_value("Enter initial angle Sigma for Link 4 ", m.sigma);
-    else
-        mech::ask_value("Enter length of vector S for Link 3 ", m.s_length);
+    if (method == 1) mech::ask_value("Enter initial angle Sigma for Link 4 ", m.sigma);
+    else mech::ask_value("Enter length of vector S for Link 3 ", m.s_length);
     mech::ask_value("Enter initial angle Xi for Link 3 ", m.xi);
 }
 
@@ -103,10 +99,13 @@ void show_two_position_report(int method) {
     pc::cls();
     pc::println();
     pc::println("For the following given and assumed values:");
-    show_labelled_values({{"  P21x = ", s.p21x}, {"   P21y = ", s.p21y}, {"  Alpha2 = ", s.alpha2}});
+    show_labelled_values(
+        {{"  P21x = ", s.p21x}, {"   P21y = ", s.p21y}, {"  Alpha2 = ", s.alpha2}});
     if (method == 1) {
-        show_labelled_values({{"  Beta2 = ", s.beta2}, {"   Theta = ", m.theta}, {"  Phi = ", m.phi}});
-        show_labelled_values({{"  Gamma2 = ", s.gamma2}, {"   Sigma = ", m.sigma}, {"  Xi = ", m.xi}});
+        show_labelled_values(
+            {{"  Beta2 = ", s.beta2}, {"   Theta = ", m.theta}, {"  Phi = ", m.phi}});
+        show_labelled_values(
+            {{"  Gamma2 = ", s.gamma2}, {"   Sigma = ", m.sigma}, {"  Xi = ", m.xi}});
     } else {
         auto line = [](const char* rotation_label, float rotation, const char* length_label,
                        float length, const char* angle_label, float angle) {

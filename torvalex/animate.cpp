@@ -25,7 +25,9 @@ struct Point {
 };
 
 Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point polar(double length, double angle) { return {length * std::cos(angle), length * std::sin(angle)}; }
+Point polar(double length, double angle) {
+    return {length * std::cos(angle), length * std::sin(angle)};
+}
 
 Point position(int point, int step) {
     const platform::Table2<float>& t = tv().results.dynamics_point_positions;
@@ -124,8 +126,8 @@ void dynamics_autoscale_animation(float& window_min, float& window_max) {
     mech::AnimationWindowRule rule = mech::linkage_window_rule(
         m.suppress_links_option, 2, 2, platform::index_of(d.step_count), d.l1);
     rule.margin = mech::link_length_margin(d.dynamics_link_lengths, 4);
-    mech::autoscale_animation_window(mech::animation_positions(position), rule,
-                                     window_min, window_max);
+    mech::autoscale_animation_window(mech::animation_positions(position), rule, window_min,
+                                     window_max);
 }
 
 void dynamics_animate() {
@@ -151,9 +153,9 @@ void dynamics_animate() {
 
     mech::AnimationRun run =
         mech::start_animation_run(mode, platform::index_of(d.step_count), pause);
-    run.draw_figure = DynamicsFigure{mech::upper_case(m.trace_option) != "N",
-                                     mech::upper_case(m.suppress_links_option) == "N",
-                                     m.balanced_results_flag == 1, run.draw_colour, figure_sizes(high)};
+    run.draw_figure = DynamicsFigure{
+        mech::upper_case(m.trace_option) != "N", mech::upper_case(m.suppress_links_option) == "N",
+        m.balanced_results_flag == 1, run.draw_colour, figure_sizes(high)};
     run.crank_angle = [](int i) { return tv().results.dynamics_link_angles(i, 0); };
     mech::run_animation_steps(run);
 

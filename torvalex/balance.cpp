@@ -20,7 +20,8 @@ namespace torvalex {
 
 namespace {
 
-void show_berkof_table(const platform::Table1<float>& mass_radius, const platform::Table1<float>& angles) {
+void show_berkof_table(const platform::Table1<float>& mass_radius,
+                       const platform::Table1<float>& angles) {
     pc::cls();
     pc::locate(2);
     pc::println("This is the Calculated Balance Mass Information ");
@@ -79,9 +80,10 @@ void ask_counterweight(int k) {
     pc::print_number(radius);
     pc::println(" " + length_unit + " radius");
     if (mech::upper_case(pc::input_text(" Do you want Complete or Partial Balance <C>/P ")) == "P")
-        w.counterweight_masses(k) =
-            static_cast<float>(pc::input_number("Enter mass of counterweight to be placed at radius "));
-    w.counterweight_inertias(k) = static_cast<float>(double(w.counterweight_masses(k)) * radius * radius);
+        w.counterweight_masses(k) = static_cast<float>(
+            pc::input_number("Enter mass of counterweight to be placed at radius "));
+    w.counterweight_inertias(k) =
+        static_cast<float>(double(w.counterweight_masses(k)) * radius * radius);
     w.counterweight_cg_vectors(k, 0) = radius;
     w.counterweight_cg_vectors(k, 1) = w.berkof_angles(k);
     pc::println();
@@ -138,8 +140,8 @@ void superpose() {
             t.balanced_link_torques(i, k) = static_cast<float>(
                 double(t.dynamics_link_torques(i, k)) + t.counterweight_link_torques(i, k));
         for (int c = 0; c < 14; ++c)
-            t.balanced_pin_forces(i, c) =
-                static_cast<float>(double(t.dynamics_pin_forces(i, c)) + t.counterweight_pin_forces(i, c));
+            t.balanced_pin_forces(i, c) = static_cast<float>(double(t.dynamics_pin_forces(i, c)) +
+                                                             t.counterweight_pin_forces(i, c));
         for (int c = 0; c < 2; ++c)
             t.balanced_pin_forces(i, 14 + c) = static_cast<float>(
                 -(double(t.balanced_pin_forces(i, 10 + c)) + t.balanced_pin_forces(i, 12 + c)));
@@ -154,10 +156,12 @@ void compute_berkof_balance(const mech::LinkLengths& lengths, const platform::Ta
     main_trap().run([&] {
         const double m3 = masses(3), rg3 = cg_vectors(3, 0), beta3 = cg_vectors(3, 1);
         const double l2 = lengths(2), l3 = lengths(3), l4 = lengths(4);
-        const double need[5][2] = {{0, 0}, {0, 0},
-                                   {m3 * (rg3 * (l2 / l3) * std::cos(beta3) - l2), m3 * rg3 * (l2 / l3) * std::sin(beta3)},
-                                   {0, 0},
-                                   {-m3 * rg3 * (l4 / l3) * std::cos(beta3), -m3 * rg3 * (l4 / l3) * std::sin(beta3)}};
+        const double need[5][2] = {
+            {0, 0},
+            {0, 0},
+            {m3 * (rg3 * (l2 / l3) * std::cos(beta3) - l2), m3 * rg3 * (l2 / l3) * std::sin(beta3)},
+            {0, 0},
+            {-m3 * rg3 * (l4 / l3) * std::cos(beta3), -m3 * rg3 * (l4 / l3) * std::sin(beta3)}};
         float magnitude[5] = {}, angle[5] = {};
         for (int k : {2, 4}) {
             const double own = double(masses(k)) * cg_vectors(k, 0);
@@ -189,9 +193,10 @@ void dynamics_balance() {
     }
     compute_berkof_balance(d.dynamics_link_lengths, d.link_masses, d.link_cg_vectors,
                            w.berkof_mass_radius, w.berkof_angles);
-    for (const char* line : {"", "You must choose a radius at which you wish to place your balance mass", "",
-                             "The program will calculate the resulting mass moment of inertia", "",
-                             "and recalculate forces and torques with balance masses on links 2 and 4", ""})
+    for (const char* line :
+         {"", "You must choose a radius at which you wish to place your balance mass", "",
+          "The program will calculate the resulting mass moment of inertia", "",
+          "and recalculate forces and torques with balance masses on links 2 and 4", ""})
         pc::println(line);
     pc::println();
     ask_counterweight(2);

@@ -41,13 +41,12 @@ void invalidate_results() {
 void begin_run() {
     DynamicsModule& m = tv();
     DynamicsResults& t = m.results;
-    for (auto* table : {&t.dynamics_link_angles, &t.dynamics_link_omegas, &t.dynamics_link_alphas,
-                        &t.dynamics_point_velocities, &t.dynamics_point_accelerations,
-                        &t.dynamics_point_positions, &t.dynamics_velocity_ratio,
-                        &t.dynamics_mechanical_advantage, &t.dynamics_pin_forces,
-                        &t.counterweight_pin_forces, &t.balanced_pin_forces,
-                        &t.dynamics_link_torques, &t.counterweight_link_torques,
-                        &t.balanced_link_torques})
+    for (auto* table :
+         {&t.dynamics_link_angles, &t.dynamics_link_omegas, &t.dynamics_link_alphas,
+          &t.dynamics_point_velocities, &t.dynamics_point_accelerations,
+          &t.dynamics_point_positions, &t.dynamics_velocity_ratio, &t.dynamics_mechanical_advantage,
+          &t.dynamics_pin_forces, &t.counterweight_pin_forces, &t.balanced_pin_forces,
+          &t.dynamics_link_torques, &t.counterweight_link_torques, &t.balanced_link_torques})
         table->fill(0.0f);
     m.calculation_abort_flag = 0;
     invalidate_results();
@@ -158,12 +157,9 @@ void store_torque_statistics(float state, const platform::Table2<float>& torques
 void dynamics_rerun_calculation() {
     DynamicsDesign& d = tv().design;
     mech::choose_assembly_mode(d.assembly_code, d.assembly_sign, d.assembly_text, -2);
-    if (d.calculation_mode == 1)
-        run_one_position();
-    else if (d.calculation_mode == 2)
-        run_time_steps();
-    else if (d.calculation_mode == 3)
-        run_crank_angles();
+    if (d.calculation_mode == 1) run_one_position();
+    else if (d.calculation_mode == 2) run_time_steps();
+    else if (d.calculation_mode == 3) run_crank_angles();
 }
 
 void dynamics_calculate() {

@@ -42,11 +42,15 @@ struct DynamicsDesign {
     ExternalLoad load3, load4;  // on the coupler and on the rocker
     platform::Table1<float> load_force_by_link{0, 4}, load_angle_by_link{0, 4};
     float coupler_friction_force = 0;
-    mech::CrankMotion motion{.time_final = 1, .time_step = 0.1f, .omega2 = 10, .alpha2 = 5,
-                             .range_start_text = "0", .range_final_text = "360",
+    mech::CrankMotion motion{.time_final = 1,
+                             .time_step = 0.1f,
+                             .omega2 = 10,
+                             .alpha2 = 5,
+                             .range_start_text = "0",
+                             .range_final_text = "360",
                              .range_step_text = "10"};
     std::string range_shown_text = "0";
-    float step_count = 0;                                    // last step index N
+    float step_count = 0;  // last step index N
     float calculation_mode = 3;  // 1 one position, 2 time steps, 3 crank angles
     std::string description;
     std::string grashof_flag;
@@ -68,9 +72,9 @@ struct DynamicsResults {
     platform::Table2<float> dynamics_link_angles{rows, 3};  // theta2..4, transmission
     platform::Table2<float> dynamics_link_omegas{rows, 2};
     platform::Table2<float> dynamics_link_alphas{rows, 2};
-    platform::Table2<float> dynamics_point_velocities{rows, 11};     // points 0..5
+    platform::Table2<float> dynamics_point_velocities{rows, 11};  // points 0..5
     platform::Table2<float> dynamics_point_accelerations{rows, 11};  // points 0..5
-    platform::Table2<float> dynamics_point_positions{rows, 7};       // points 0..3
+    platform::Table2<float> dynamics_point_positions{rows, 7};  // points 0..3
     platform::Table2<float> dynamics_velocity_ratio{rows, 1};
     platform::Table2<float> dynamics_mechanical_advantage{rows, 1};
     platform::Table2<float> dynamics_pin_forces{rows, 15};  // forces 0..7
@@ -91,9 +95,9 @@ struct DynamicsResults {
 
 // What PRINT and PLOT have chosen: the item, the point or link, the title.
 struct OutputChoice {
-    float result_item = 1;         // 1..11
+    float result_item = 1;  // 1..11
     float trace_point_offset = 0;  // 0 the coupler CG, 3 the coupler trace point
-    float suffix_index = 0;        // of point_label_suffixes
+    float suffix_index = 0;  // of point_label_suffixes
     std::string current_title;
     std::string axis_y_name = "Y";
     float vector_max_value = 0, vector_max_angle = 0;

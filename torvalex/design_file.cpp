@@ -34,12 +34,28 @@ struct OwnBlock {
 
 std::array<float*, own_block_lines> own_items(OwnBlock& b) {
     auto& cg = b.cg_vectors;
-    return {&cg(2, 0),      &cg(2, 1),           &cg(3, 0),      &cg(3, 1),
-            &cg(4, 0),      &cg(4, 1),           &b.masses(2),   &b.masses(3),
-            &b.masses(4),   &b.inertias(2),      &b.inertias(3), &b.inertias(4),
-            &b.load3.force, &b.load3.force_angle, &b.load3.arm,  &b.load3.arm_angle,
-            &b.load3.torque, &b.load4.force,     &b.load4.force_angle, &b.load4.arm,
-            &b.load4.arm_angle, &b.load4.torque};
+    return {&cg(2, 0),
+            &cg(2, 1),
+            &cg(3, 0),
+            &cg(3, 1),
+            &cg(4, 0),
+            &cg(4, 1),
+            &b.masses(2),
+            &b.masses(3),
+            &b.masses(4),
+            &b.inertias(2),
+            &b.inertias(3),
+            &b.inertias(4),
+            &b.load3.force,
+            &b.load3.force_angle,
+            &b.load3.arm,
+            &b.load3.arm_angle,
+            &b.load3.torque,
+            &b.load4.force,
+            &b.load4.force_angle,
+            &b.load4.arm,
+            &b.load4.arm_angle,
+            &b.load4.torque};
 }
 
 OwnBlock design_block() {

@@ -43,10 +43,22 @@ void header_line(std::initializer_list<std::pair<int, std::string>> items) {
 void list_links() {
     const DynamicsDesign& d = tv().design;
     output.line();
-    header_line({{5, "Link"}, {13, "Length"}, {22, "Mass"}, {32, "Inertia"}, {42, " CG"},
-                 {51, "  at"}, {60, "Ext Force"}, {71, "  at"}});
-    header_line({{5, " No."}, {13, label(6)}, {22, "Units"}, {32, " Units"}, {42, "Posit"},
-                 {51, "Degrees"}, {61, label(10)}, {71, "Degrees"}});
+    header_line({{5, "Link"},
+                 {13, "Length"},
+                 {22, "Mass"},
+                 {32, "Inertia"},
+                 {42, " CG"},
+                 {51, "  at"},
+                 {60, "Ext Force"},
+                 {71, "  at"}});
+    header_line({{5, " No."},
+                 {13, label(6)},
+                 {22, "Units"},
+                 {32, " Units"},
+                 {42, "Posit"},
+                 {51, "Degrees"},
+                 {61, label(10)},
+                 {71, "Degrees"}});
     for (int i = 1; i <= 4; ++i) {
         output.listing_line([&](platform::Channel& c) {
             auto at = [&](int column, float value) {
@@ -176,10 +188,8 @@ void dynamics_show_design_data() {
     list_force_point(d.load4, "4");
     list_coupler_and_torques();
     list_motion();
-    if (m.output_destination == 0)
-        mech::wait_for_key();
-    else if (m.output_destination == 2)
-        save_design_file();
+    if (m.output_destination == 0) mech::wait_for_key();
+    else if (m.output_destination == 2) save_design_file();
     mech::restore_text_colours(mode, colours.text_colour, colours.background_colour);
 }
 

@@ -50,8 +50,9 @@ platform::Trap& solver_trap() {
 }
 
 const mech::TrapVariant& dynamics_trap_variant() {
-    static const mech::TrapVariant v = mech::dynamics_main_trap_variant(
-        {&main_trap(), [] { return tv().file_name; }, own_screen_mode, [] { dynamics_end_program(); }});
+    static const mech::TrapVariant v =
+        mech::dynamics_main_trap_variant({&main_trap(), [] { return tv().file_name; },
+                                          own_screen_mode, [] { dynamics_end_program(); }});
     return v;
 }
 

@@ -24,7 +24,7 @@ struct Example {
     float omega2;
     const char* coupler_distance_text;
     const char* coupler_angle_text;  // degrees
-    const char* range_start, *range_final, *range_step;  // degrees
+    const char *range_start, *range_final, *range_step;  // degrees
     float friction;  // below 0: the friction force stays as it is
 };
 
@@ -60,16 +60,46 @@ void load(const Example& e) {
 
 constexpr float keep = -1;
 
-const Example testlink = {"Testlink", "A Grashof Crank Rocker Linkage", "Y", 2, 6, 3, 5.5f, 1,
-                          10, "3", "46", "0", "360", "10", keep};
+const Example testlink = {"Testlink", "A Grashof Crank Rocker Linkage",
+                          "Y",        2,
+                          6,          3,
+                          5.5f,       1,
+                          10,         "3",
+                          "46",       "0",
+                          "360",      "10",
+                          keep};
 const Example hoeckens = {"Hoeckens", "Hoeckens Straight Line Linkage - Grashof Crank Rocker",
-                          "Y", 2.5f, 6.25f, 6.25f, 5, 1, 10, "12.5", "0", "0", "360", "5", 12};
+                          "Y",        2.5f,
+                          6.25f,      6.25f,
+                          5,          1,
+                          10,         "12.5",
+                          "0",        "0",
+                          "360",      "5",
+                          12};
 const Example roberts = {"Roberts", "Roberts Straight Line Linkage - Non-Grashof Double Rocker",
-                         "N", 1, 1, 1, 2, 1, 1, "1", "-60", "29", "75", "2", keep};
-const Example watts = {"Watts", "Watts Straight Line Linkage - Non-Grashof Double Rocker", "N",
-                       1.25f, 0.625f, 1.25f, 2.5f, 1, 1, ".375", "0", "-40", "20", "2", keep};
+                         "N",       1,
+                         1,         1,
+                         2,         1,
+                         1,         "1",
+                         "-60",     "29",
+                         "75",      "2",
+                         keep};
+const Example watts = {"Watts", "Watts Straight Line Linkage - Non-Grashof Double Rocker",
+                       "N",     1.25f,
+                       0.625f,  1.25f,
+                       2.5f,    1,
+                       1,       ".375",
+                       "0",     "-40",
+                       "20",    "2",
+                       keep};
 const Example chebyshev = {"Chebychv", "Chebychev Straight Line Linkage - Grashof Double Rocker",
-                           "Y", 2.5f, 1, 2.5f, 2, 2, 1, ".5", "0", "37", "90", "2", keep};
+                           "Y",        2.5f,
+                           1,          2.5f,
+                           2,          2,
+                           1,          ".5",
+                           "0",        "37",
+                           "90",       "2",
+                           keep};
 
 }  // namespace
 

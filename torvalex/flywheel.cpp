@@ -115,7 +115,8 @@ void compute_dynamics_pulse_areas(const platform::Table2<float>& torques, float 
                                   platform::Table1<float>& positive_areas, float& row_count) {
     const int n_rows = platform::index_of(last);
     std::vector<double> dt(static_cast<size_t>(std::max(n_rows, 0) + 1), 0.0);
-    for (int i = 1; i <= n_rows; ++i) dt[size_t(i)] = static_cast<float>(double(torques(i, 0)) - mean);
+    for (int i = 1; i <= n_rows; ++i)
+        dt[size_t(i)] = static_cast<float>(double(torques(i, 0)) - mean);
     bool positive_run = false, negative_run = false;
     int p = 1, n = 1;
     for (int i = 2; i <= n_rows; ++i) {
@@ -152,13 +153,15 @@ void dynamics_flywheel() {
         mech::column_mean(0, last, t.dynamics_link_torques, 0, mean);
         return mean;
     });
-    for (int r = 1; r <= torque_pulse_limit; ++r) t.negative_pulse_areas(r) = t.positive_pulse_areas(r) = 0;
+    for (int r = 1; r <= torque_pulse_limit; ++r)
+        t.negative_pulse_areas(r) = t.positive_pulse_areas(r) = 0;
     const platform::Table2<float>& torques =
         m.balanced_results_flag == 1 ? t.balanced_link_torques : t.dynamics_link_torques;
     main_trap().run_keeping(
         [&] {
             compute_dynamics_pulse_areas(torques, last, integration_step(), f.input_torque_average,
-                                         t.negative_pulse_areas, t.positive_pulse_areas, t.pulse_row_count);
+                                         t.negative_pulse_areas, t.positive_pulse_areas,
+                                         t.pulse_row_count);
         },
         t.negative_pulse_areas, t.positive_pulse_areas, t.pulse_row_count);
     const float k = m.coefficient_of_fluctuation;

@@ -150,10 +150,9 @@ void enter_loads(ExternalLoad& load, const LoadQuestions& q) {
             " Enter Location of Force on link " + n + " ", load.arm,
             {.unit = label(6),
              .caption = "Position Vector Magnitude - CG to Force on Link " + n + " = "});
-        mech::ask_value(
-            " Enter Angle of Force Position Vector on link " + n + " ", load.arm_angle,
-            {.unit = label(1),
-             .caption = "Position Vector Angle - CG to Force on Link " + n + " = "});
+        mech::ask_value(" Enter Angle of Force Position Vector on link " + n + " ", load.arm_angle,
+                        {.unit = label(1),
+                         .caption = "Position Vector Angle - CG to Force on Link " + n + " = "});
         pc::println();
         mech::ask_value(q.torque, load.torque,
                         {.unit = label(9), .caption = "External Torque on Link " + n + " = "});
@@ -181,12 +180,9 @@ bool read_design_from_file() {
 }
 
 const char* const menu_lines[] = {
-    " 1 - TYPE linkage data from KEYBOARD",
-    " 2 - READ linkage data from DISKFILE",
-    " 3 - Create GRASHOF   test linkage",
-    " 4 - Create HOEKENS   straight line linkage",
-    " 5 - Create ROBERTS   straight line linkage",
-    " 6 - Create WATTS     straight line linkage",
+    " 1 - TYPE linkage data from KEYBOARD",        " 2 - READ linkage data from DISKFILE",
+    " 3 - Create GRASHOF   test linkage",          " 4 - Create HOEKENS   straight line linkage",
+    " 5 - Create ROBERTS   straight line linkage", " 6 - Create WATTS     straight line linkage",
     " 7 - Create CHEBYCHEV straight line linkage",
 };
 
@@ -238,9 +234,9 @@ void dynamics_enter_design_data() {
     enter_centres_of_gravity();
     enter_masses_and_inertias();
     enter_friction();
-    enter_loads(d.load3, {3, " Enter any External Force load on link 3 ",
-                          " Enter Angle of Force on link 3 ",
-                          " Enter External Torque load on link 3 "});
+    enter_loads(d.load3,
+                {3, " Enter any External Force load on link 3 ", " Enter Angle of Force on link 3 ",
+                 " Enter External Torque load on link 3 "});
     enter_loads(d.load4, {4, " Enter External Force load on link 4 ",
                           " Enter External Force Angle on link 4 ",
                           " Enter any External Torque load on link 4 "});

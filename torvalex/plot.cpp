@@ -197,12 +197,9 @@ void dynamics_link_result_title(float n) {
     DynamicsModule& m = tv();
     OutputChoice& c = m.output;
     c.axis_y_name = c.current_title + " " + text_of(n);
-    if (n == 5 && item() == 1)
-        c.current_title = "Transmission Angle";
-    else if (n == 5 && item() == 9)
-        c.current_title = "Torque on Ground Plane";
-    else
-        c.current_title += "  for Link  " + text_of(n) + "   ";
+    if (n == 5 && item() == 1) c.current_title = "Transmission Angle";
+    else if (n == 5 && item() == 9) c.current_title = "Torque on Ground Plane";
+    else c.current_title += "  for Link  " + text_of(n) + "   ";
     m.link_or_point_choice = static_cast<float>(static_cast<double>(n) - 2);
 }
 

@@ -91,15 +91,11 @@ bool print_one_table(int chosen) {
         s.disk_error_flag = 0;
         return false;
     }
-    if (chosen == 4 || chosen == 5 || chosen == 6 || chosen == 10)
-        dynamics_print_vector_table();
-    else
-        dynamics_print_scalar_table();
+    if (chosen == 4 || chosen == 5 || chosen == 6 || chosen == 10) dynamics_print_vector_table();
+    else dynamics_print_scalar_table();
     mech::print_table_title(m.config.screen_mode);
-    if (m.output_destination == 0)
-        mech::wait_for_key();
-    else if (m.output_destination == 1)
-        output.line("\f");
+    if (m.output_destination == 0) mech::wait_for_key();
+    else if (m.output_destination == 1) output.line("\f");
     mech::restore_text_colours(m.config.screen_mode, mech::colours().text_colour,
                                mech::colours().background_colour);
     return true;
@@ -120,8 +116,8 @@ void print_statistics() {
         const float s = m.balance_state;
         print_statistics_line("Avg Torque", {t.torque_average(s, 0.0f), t.torque_average(s, 1.0f),
                                              t.torque_average(s, 2.0f)});
-        print_statistics_line("Rms Torque", {t.torque_rms(s, 0.0f), t.torque_rms(s, 1.0f),
-                                             t.torque_rms(s, 2.0f)});
+        print_statistics_line(
+            "Rms Torque", {t.torque_rms(s, 0.0f), t.torque_rms(s, 1.0f), t.torque_rms(s, 2.0f)});
     } else if (item() == 11) {
         print_statistics_line("Avg Torque", {m.flywheel.smoothed_torque_average});
         print_statistics_line("Rms Torque", {m.flywheel.smoothed_torque_rms});
@@ -185,7 +181,8 @@ void dynamics_choose_point(bool from_plot) {
         pc::locate(7, 25);
         pc::println(" 2 - Instant Center  3,4");
         pc::locate(9, 25);
-        pc::println(std::string(" 3 - Coupler CG") + (k == 10 ? "  d'Alembert Force" : " or Trace Point"));
+        pc::println(std::string(" 3 - Coupler CG") +
+                    (k == 10 ? "  d'Alembert Force" : " or Trace Point"));
         for (int extra = 4; extra <= limit; ++extra) {
             pc::locate(11 + 2 * (extra - 4), 25);
             pc::println(k == 10 ? force_points[extra - 4] : velocity_points[extra - 4]);
@@ -267,10 +264,8 @@ void dynamics_print_scalar_table() {
     float line_count = 6;
     for (float i = 0; i <= m.design.step_count; i += m.print_step) {
         line_count += 1;
-        if (k == 1)
-            mech::print_table_value_fixed(t.dynamics_link_angles(i, 3.0), 2, 6);
-        else
-            mech::print_table_value_fixed(t.dynamics_link_angles(i, 0.0), 1, 6);
+        if (k == 1) mech::print_table_value_fixed(t.dynamics_link_angles(i, 3.0), 2, 6);
+        else mech::print_table_value_fixed(t.dynamics_link_angles(i, 0.0), 1, 6);
         if (k == 7) {
             mech::print_table_value_fixed(t.dynamics_velocity_ratio(i, 0.0), 2, 6);
         } else if (k == 8) {
@@ -294,10 +289,8 @@ void dynamics_print_vector_heading() {
     output.line(blanks(20) + m.output.current_title + " - " + m.config.unit_labels(k));
     output.line();
     output.text(blanks(20) + "Crank Angle");
-    if (k == 6)
-        output.text("       X Coord." + blanks(10) + "Y Coord.");
-    else
-        output.text("     Magnitude" + blanks(6) + "Angle in Degrees");
+    if (k == 6) output.text("       X Coord." + blanks(10) + "Y Coord.");
+    else output.text("     Magnitude" + blanks(6) + "Angle in Degrees");
     output.end_line();
     output.line();
 }

@@ -135,8 +135,8 @@ void dynamics_load_start_design() {
     fill_titles(m.point_label_suffixes, {"   ", " CG", " Pt"});
     fill_titles(m.dynamics_result_titles,
                 {"Angle", "Omega", "Alpha", "Velocity of ", "Acceleration of ", "Position of ",
-                 "Velocity Ratio", "Mechanical Advantage", "Torque", "Force on ", "Torque",
-                 "Mass", "Inertia"});
+                 "Velocity Ratio", "Mechanical Advantage", "Torque", "Force on ", "Torque", "Mass",
+                 "Inertia"});
     fill_titles(m.dynamics_point_titles, {"I 3,2", "I 4,3", "Coupler", "Crank CG", "Rocker CG",
                                           "I 1,2", "I 1,4", "Ground Plane"});
     fill_titles(m.balance_state_titles, {"Non-balncd", "Berkof", "Balanced"});
@@ -167,9 +167,9 @@ void show_main_menu() {
               m.version_date);
     static const char* const items[] = {
         " 1 - INPUT            the linkage data", " 2 - DISPLAY/SAVE     the linkage data",
-        " 3 - CALCULATE        the results",    " 4 - PRINT            the results",
-        " 5 - PLOT             the results",    " 6 - ANIMATE          the linkage",
-        " 7 - BALANCE          the linkage",    " 8 - FLYWHEEL         calculation",
+        " 3 - CALCULATE        the results",      " 4 - PRINT            the results",
+        " 5 - PLOT             the results",      " 6 - ANIMATE          the linkage",
+        " 7 - BALANCE          the linkage",      " 8 - FLYWHEEL         calculation",
         " 9 - HELP             screens"};
     for (int i = 0; i < 9; ++i) {
         pc::locate(5 + 2 * i, 14);
@@ -198,24 +198,15 @@ void help_item() {
 }
 
 void run_choice(float choice) {
-    if (choice == 1)
-        dynamics_input_menu();
-    else if (choice == 2)
-        display_and_save();
-    else if (choice == 3)
-        dynamics_calculate();
-    else if (choice == 4)
-        dynamics_print_menu();
-    else if (choice == 5)
-        dynamics_plot_menu();
-    else if (choice == 6)
-        dynamics_animate();
-    else if (choice == 7)
-        dynamics_balance();
-    else if (choice == 8)
-        dynamics_flywheel();
-    else if (choice == 9)
-        help_item();
+    if (choice == 1) dynamics_input_menu();
+    else if (choice == 2) display_and_save();
+    else if (choice == 3) dynamics_calculate();
+    else if (choice == 4) dynamics_print_menu();
+    else if (choice == 5) dynamics_plot_menu();
+    else if (choice == 6) dynamics_animate();
+    else if (choice == 7) dynamics_balance();
+    else if (choice == 8) dynamics_flywheel();
+    else if (choice == 9) help_item();
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
 Vec operator*(double k, Vec a) { return {k * a.x, k * a.y}; }
 double cross(Vec u, Vec v) { return u.x * v.y - u.y * v.x; }
 Vec perp(Vec r) { return {-r.y, r.x}; }
-Vec polar(double length, double angle) { return {length * std::cos(angle), length * std::sin(angle)}; }
+Vec polar(double length, double angle) {
+    return {length * std::cos(angle), length * std::sin(angle)};
+}
 // A value as it is stored: rounded to single precision.
 Vec single(Vec v) { return {static_cast<float>(v.x), static_cast<float>(v.y)}; }
 
@@ -45,7 +47,7 @@ enum Point { joint_a, joint_b, coupler_cg, crank_cg, rocker_cg, coupler_point };
 // Everything one step stores.
 struct StepResult {
     double theta[3] = {}, omega[3] = {}, alpha[3] = {};  // links 2, 3, 4
-    Vec position[3];                                     // A, B, coupler point
+    Vec position[3];  // A, B, coupler point
     Vec velocity[6], acceleration[6];
     double pin[8][2] = {};
     double torque[4] = {};
@@ -62,8 +64,13 @@ Frame step_frame(const DynamicsDesign& d, const LinkMassData& links, const StepR
     auto cg = [&](int k, double theta) {
         return polar(links.cg_vectors(k, 0), theta + links.cg_vectors(k, 1));
     };
-    return {polar(d.l2, th2), cg(2, th2), polar(d.l3, th3), cg(3, th3),
-            polar(d.l4, th4), cg(4, th4), polar(d.coupler_distance, th3 + d.coupler_angle)};
+    return {polar(d.l2, th2),
+            cg(2, th2),
+            polar(d.l3, th3),
+            cg(3, th3),
+            polar(d.l4, th4),
+            cg(4, th4),
+            polar(d.coupler_distance, th3 + d.coupler_angle)};
 }
 
 void point_motion(const DynamicsDesign& d, const Frame& f, StepResult& r) {
@@ -114,8 +121,8 @@ struct Loads {
     double t3 = 0, t4 = 0, m3 = 0, m4 = 0, mf = 0;
 };
 
-Loads step_loads(const DynamicsDesign& d, const Frame& f, const StepResult& r,
-                 const StepLoads& in, bool counterweights_only) {
+Loads step_loads(const DynamicsDesign& d, const Frame& f, const StepResult& r, const StepLoads& in,
+                 bool counterweights_only) {
     Loads l;
     if (counterweights_only) return l;
     l.f3 = {in.f3x, in.f3y};
@@ -163,9 +170,9 @@ void solve_forces(const LinkMassData& links, const Frame& f, const Loads& l, Ste
         return;
     }
     const auto& x = s.b;
-    const double pins[8][2] = {{x(3), x(4)},         {x(5), x(6)},     {-ma3.x, -ma3.y},
-                               {-ma2.x, -ma2.y},     {-ma4.x, -ma4.y}, {x(1), x(2)},
-                               {x(7), x(8)},         {-x(1) - x(7), -x(2) - x(8)}};
+    const double pins[8][2] = {
+        {x(3), x(4)},     {x(5), x(6)}, {-ma3.x, -ma3.y}, {-ma2.x, -ma2.y},
+        {-ma4.x, -ma4.y}, {x(1), x(2)}, {x(7), x(8)},     {-x(1) - x(7), -x(2) - x(8)}};
     for (int p = 0; p < 8; ++p)
         for (int c = 0; c < 2; ++c) r.pin[p][c] = pins[p][c];
     r.torque[0] = x(9);
@@ -240,48 +247,54 @@ void dynamics_solve_step(float i, const LinkMassData& links, float theta2, float
     DynamicsResults& t = m.results;
     // The step stores its rows of the tables in single precision: a result too large
     // for it fails the step, which then keeps the rows as they were.
-    solver_trap().run_keeping([&] {
-        const int row = platform::index_of(i);
-        const mech::FourBarMotion motion =
-            mech::solve_four_bar({d.l1, d.l2, d.l3, d.l4}, {theta2, omega2, alpha2}, d.assembly_sign);
-        if (motion.status == mech::FourBarStatus::division_by_zero) platform::raise_failure(11);
-        if (motion.status == mech::FourBarStatus::cannot_connect) {
-            report_failed_step(i, theta2, forces, abort_flag);
-            return;
-        }
-        StepResult r;
-        r.theta[0] = static_cast<float>(theta2), r.theta[1] = motion.theta3, r.theta[2] = motion.theta4;
-        r.omega[0] = static_cast<float>(omega2), r.omega[1] = motion.omega3, r.omega[2] = motion.omega4;
-        r.alpha[0] = static_cast<float>(alpha2), r.alpha[1] = motion.alpha3, r.alpha[2] = motion.alpha4;
-        const Frame f = step_frame(d, links, r);
-        point_motion(d, f, r);
-        const bool cw_only = counterweights_only == 1;
-        solve_forces(links, f, step_loads(d, f, r, loads, cw_only), r, i);
-        platform::check_arithmetic();
-        if (!cw_only) store_kinematics(m.results, row, r);
-        if (r.forces_solved)
-            store_forces(forces, row, r);
-        else
-            zero_forces(forces, row);
-    }, t.dynamics_link_angles, t.dynamics_link_omegas, t.dynamics_link_alphas, t.dynamics_point_positions,
-       t.dynamics_point_velocities, t.dynamics_point_accelerations, t.dynamics_velocity_ratio,
-       t.dynamics_mechanical_advantage, forces.pin_forces, forces.link_torques);
+    solver_trap().run_keeping(
+        [&] {
+            const int row = platform::index_of(i);
+            const mech::FourBarMotion motion = mech::solve_four_bar(
+                {d.l1, d.l2, d.l3, d.l4}, {theta2, omega2, alpha2}, d.assembly_sign);
+            if (motion.status == mech::FourBarStatus::division_by_zero) platform::raise_failure(11);
+            if (motion.status == mech::FourBarStatus::cannot_connect) {
+                report_failed_step(i, theta2, forces, abort_flag);
+                return;
+            }
+            StepResult r;
+            r.theta[0] = static_cast<float>(theta2), r.theta[1] = motion.theta3,
+            r.theta[2] = motion.theta4;
+            r.omega[0] = static_cast<float>(omega2), r.omega[1] = motion.omega3,
+            r.omega[2] = motion.omega4;
+            r.alpha[0] = static_cast<float>(alpha2), r.alpha[1] = motion.alpha3,
+            r.alpha[2] = motion.alpha4;
+            const Frame f = step_frame(d, links, r);
+            point_motion(d, f, r);
+            const bool cw_only = counterweights_only == 1;
+            solve_forces(links, f, step_loads(d, f, r, loads, cw_only), r, i);
+            platform::check_arithmetic();
+            if (!cw_only) store_kinematics(m.results, row, r);
+            if (r.forces_solved) store_forces(forces, row, r);
+            else zero_forces(forces, row);
+        },
+        t.dynamics_link_angles, t.dynamics_link_omegas, t.dynamics_link_alphas,
+        t.dynamics_point_positions, t.dynamics_point_velocities, t.dynamics_point_accelerations,
+        t.dynamics_velocity_ratio, t.dynamics_mechanical_advantage, forces.pin_forces,
+        forces.link_torques);
 }
 
 void solve_counterweight_step(float i, float theta2, float omega2, float alpha2) {
     DynamicsModule& m = tv();
     CounterweightSet& w = m.counterweights;
     DynamicsResults& t = m.results;
-    dynamics_solve_step(i, {w.counterweight_cg_vectors, w.counterweight_masses, w.counterweight_inertias},
-                        theta2, omega2, alpha2, {t.counterweight_pin_forces, t.counterweight_link_torques},
-                        StepLoads{}, m.calculation_abort_flag, 1);
+    dynamics_solve_step(
+        i, {w.counterweight_cg_vectors, w.counterweight_masses, w.counterweight_inertias}, theta2,
+        omega2, alpha2, {t.counterweight_pin_forces, t.counterweight_link_torques}, StepLoads{},
+        m.calculation_abort_flag, 1);
 }
 
 void solve_design_step(float i, float theta2, float omega2, float alpha2) {
     DynamicsModule& m = tv();
     DynamicsDesign& d = m.design;
     DynamicsResults& t = m.results;
-    const StepLoads loads{d.load3.torque, d.load4.torque, d.load3.fx, d.load3.fy, d.load4.fx, d.load4.fy};
+    const StepLoads loads{d.load3.torque, d.load4.torque, d.load3.fx,
+                          d.load3.fy,     d.load4.fx,     d.load4.fy};
     dynamics_solve_step(i, {d.link_cg_vectors, d.link_masses, d.link_inertias}, theta2, omega2,
                         alpha2, {t.dynamics_pin_forces, t.dynamics_link_torques}, loads,
                         m.calculation_abort_flag, 0);

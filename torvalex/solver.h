@@ -24,7 +24,7 @@ struct StepLoads {
 
 // The force tables one step writes: the design's own pair or the counterweight pair.
 struct ForceTables {
-    platform::Table2<float>& pin_forces;    // (row, 2 * force + component), forces 0..7
+    platform::Table2<float>& pin_forces;  // (row, 2 * force + component), forces 0..7
     platform::Table2<float>& link_torques;  // (row, 0..3)
 };
 

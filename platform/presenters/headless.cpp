@@ -101,6 +101,8 @@ std::unique_ptr<Presenter> make_headless_presenter(std::istream& in, std::ostrea
     return std::make_unique<HeadlessPresenter>(in, out);
 }
 
-std::unique_ptr<Presenter> make_headless_presenter() { return make_headless_presenter(std::cin, std::cout); }
+std::unique_ptr<Presenter> make_headless_presenter() {
+    return make_headless_presenter(std::cin, std::cout);
+}
 
 }  // namespace platform

@@ -10,7 +10,9 @@ public:
     static constexpr long long MinPictureMs = 33;
 
     // How long to wait (ms) at time now before the next picture may be shown.
-    long long wait_before_next(long long now) const { return hold_until_ > now ? hold_until_ - now : 0; }
+    long long wait_before_next(long long now) const {
+        return hold_until_ > now ? hold_until_ - now : 0;
+    }
     // A picture was shown at time now.
     void shown(long long now) { hold_until_ = now + MinPictureMs; }
     // A pause of ms while the picture is shown adds to its time.

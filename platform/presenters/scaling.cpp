@@ -68,8 +68,8 @@ void SmoothScaler::prepare(const Placement& p, int src_w, int src_h) {
     rows_ = taps(p.h, src_h, p.sy);
 }
 
-void SmoothScaler::scale(const std::vector<uint32_t>& src, int x, int y, int w, int h, uint32_t* out,
-                         int stride) const {
+void SmoothScaler::scale(const std::vector<uint32_t>& src, int x, int y, int w, int h,
+                         uint32_t* out, int stride) const {
     const int x0 = std::max(x, p_.x), x1 = std::min(x + w, p_.x + p_.w);
     const int y0 = std::max(y, p_.y), y1 = std::min(y + h, p_.y + p_.h);
     if (src.size() < static_cast<size_t>(src_w_) * src_h_) return;

@@ -9,8 +9,8 @@
 namespace platform {
 
 struct Placement {
-    int x = 0, y = 0;    // top left corner in the window
-    int w = 0, h = 0;    // size shown, 4:3
+    int x = 0, y = 0;  // top left corner in the window
+    int w = 0, h = 0;  // size shown, 4:3
     int sx = 1, sy = 1;  // the whole-number scale of each axis before the smooth step
     bool operator==(const Placement&) const = default;
 };
@@ -37,8 +37,8 @@ public:
 
 private:
     struct Tap {
-        int a = 0, b = 0;   // the two picture pixels
-        uint32_t w = 0;     // the weight of b, 0..256
+        int a = 0, b = 0;  // the two picture pixels
+        uint32_t w = 0;  // the weight of b, 0..256
     };
     static std::vector<Tap> taps(int out_size, int src_size, int factor);
     Placement p_;

@@ -23,8 +23,9 @@ void draw_text_cells(const Machine& m, ScreenImage& img) {
             const uint8_t* glyph = font_glyph(glyph_height, cell.ch);
             const uint32_t fg = m.gfx.rgb(cell.fg & 15), bg = m.gfx.rgb(cell.bg & 7);
             for (int y = 0; y < glyph_height; ++y) {
-                uint32_t* row = &img.rgb[static_cast<size_t>((r - 1) * glyph_height + y) * img.width +
-                                         (c - 1) * 8];
+                uint32_t* row =
+                    &img.rgb[static_cast<size_t>((r - 1) * glyph_height + y) * img.width +
+                             (c - 1) * 8];
                 const uint8_t bits = glyph ? glyph[y] : 0;
                 for (int x = 0; x < 8; ++x) row[x] = (bits & (0x80 >> x)) ? fg : bg;
             }
@@ -43,7 +44,8 @@ void draw_graphics(const Machine& m, ScreenImage& img) {
 void draw_cursor(const Machine& m, ScreenImage& img) {
     const CursorMark c = cursor_mark(m, img.height);
     for (int y = c.y; y < c.y + c.h; ++y)
-        for (int x = c.x; x < c.x + c.w; ++x) img.rgb[static_cast<size_t>(y) * img.width + x] = c.colour;
+        for (int x = c.x; x < c.x + c.w; ++x)
+            img.rgb[static_cast<size_t>(y) * img.width + x] = c.colour;
 }
 
 std::string upper(std::string s) {

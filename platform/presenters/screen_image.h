@@ -12,7 +12,7 @@ class Machine;
 
 struct ScreenImage {
     int width = 0, height = 0;
-    bool graphics = false;      // a graphics mode is shown
+    bool graphics = false;  // a graphics mode is shown
     std::vector<uint32_t> rgb;  // 0xRRGGBB, row by row
 };
 

@@ -67,12 +67,12 @@ std::optional<Key> from_table(const ExtendedKey* table, size_t n, SDL_Keycode sy
 std::optional<Key> map_sdl_key(SDL_Keycode sym, Uint16 mod) {
     const bool ctrl = (mod & KMOD_CTRL) != 0;
     switch (sym) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return char_key(keycode::Enter);
-    case SDLK_BACKSPACE: return char_key(keycode::Backspace);
-    case SDLK_TAB: return char_key(keycode::Tab);
-    case SDLK_ESCAPE: return char_key(keycode::Escape);
-    default: break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return char_key(keycode::Enter);
+        case SDLK_BACKSPACE: return char_key(keycode::Backspace);
+        case SDLK_TAB: return char_key(keycode::Tab);
+        case SDLK_ESCAPE: return char_key(keycode::Escape);
+        default: break;
     }
     if (auto k = from_table(extended_keys, std::size(extended_keys), sym, ctrl)) return k;
     if (!(mod & KMOD_NUM))

@@ -7,13 +7,16 @@
 namespace platform {
 
 // The SDL functions the window uses, each as a pointer of its own type.
+// clang-format off
 #define MECH_SDL_FUNCTIONS(F)                                                                   \
-    F(SetHint) F(InitSubSystem) F(QuitSubSystem) F(GetCurrentVideoDriver) F(GetError) F(GetDisplayUsableBounds) F(CreateWindow)     \
-    F(DestroyWindow) F(SetWindowMinimumSize) F(GetWindowSurface) F(UpdateWindowSurface)         \
-    F(UpdateWindowSurfaceRects) F(GetTicks64) F(WaitEventTimeout) F(PollEvent) F(PushEvent)     \
-    F(SetWindowTitle) F(GetWindowTitle) F(GetModState) F(StartTextInput) F(EventState)          \
-    F(HideWindow) F(SetWindowFullscreen) F(LockSurface) F(UnlockSurface) F(FillRect) F(MapRGB)  \
-    F(GetWindowFromID) F(GetWindowFlags) F(GetKeyName)
+    F(SetHint) F(InitSubSystem) F(QuitSubSystem) F(GetCurrentVideoDriver) F(GetError)           \
+    F(GetDisplayUsableBounds) F(CreateWindow) F(DestroyWindow) F(SetWindowMinimumSize)          \
+    F(GetWindowSurface) F(UpdateWindowSurface) F(UpdateWindowSurfaceRects) F(GetTicks64)        \
+    F(WaitEventTimeout) F(PollEvent) F(PushEvent) F(SetWindowTitle) F(GetWindowTitle)           \
+    F(GetModState) F(StartTextInput) F(EventState) F(HideWindow) F(SetWindowFullscreen)         \
+    F(LockSurface) F(UnlockSurface) F(FillRect) F(MapRGB) F(GetWindowFromID)                    \
+    F(GetWindowFlags) F(GetKeyName)
+// clang-format on
 
 struct SdlLibrary {
 #define MECH_SDL_POINTER(name) decltype(&::SDL_##name) name = nullptr;

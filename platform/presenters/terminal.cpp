@@ -31,7 +31,7 @@ namespace {
 
 constexpr int escape_wait_ms = 50;  // a lone ESC: how long to wait for the rest of a sequence
 constexpr int small_wait_ms = 250;  // a too-small terminal looks at its size again this often
-constexpr int least_rows = 24;      // the common terminal's height: one row short of 25
+constexpr int least_rows = 24;  // the common terminal's height: one row short of 25
 
 constexpr char enter_sequence[] = "\033[?1049h\033[?25l\033[0m\033[H\033[2J";
 constexpr char leave_sequence[] = "\033[0m\033[0 q\033[?25h\033[?1049l";
@@ -213,7 +213,8 @@ private:
         if (input_ended_) return;
         if (too_small_) {
             // Only a resize (a signal) or the time ends this wait.
-            poll(nullptr, 0, timeout_ms < 0 || timeout_ms > small_wait_ms ? small_wait_ms : timeout_ms);
+            poll(nullptr, 0,
+                 timeout_ms < 0 || timeout_ms > small_wait_ms ? small_wait_ms : timeout_ms);
             return;
         }
         if (drop_typed_keys_) {
@@ -232,7 +233,9 @@ private:
     }
 
     bool wait_readable(int timeout_ms) {
-        struct pollfd p{STDIN_FILENO, POLLIN, 0};
+        struct pollfd p {
+            STDIN_FILENO, POLLIN, 0
+        };
         const int n = poll(&p, 1, timeout_ms);
         return n > 0;  // a signal (resize) also ends the wait
     }
@@ -244,7 +247,9 @@ private:
         for (;;) {
             const long long left = end - now_ms();
             if (left <= 0) return false;
-            struct pollfd p{STDIN_FILENO, POLLIN, 0};
+            struct pollfd p {
+                STDIN_FILENO, POLLIN, 0
+            };
             const int n = poll(&p, 1, static_cast<int>(left));
             if (n > 0) return true;
             if (n == 0 || errno != EINTR) return false;
@@ -303,8 +308,8 @@ private:
         if (too_small_) {
             too_small(out, need_rows);
         } else if (m.gfx.shown()) {
-            const TermGrid grid =
-                graphics_grid(m, graphics_size(cols, rows, m.text.rows(), m.gfx.width(), m.gfx.height()));
+            const TermGrid grid = graphics_grid(
+                m, graphics_size(cols, rows, m.text.rows(), m.gfx.width(), m.gfx.height()));
             write_changes(out, grid);
             // The cursor (of a line edited on the picture) where its row's text is.
             const int row = text_row_places(m, grid.rows)[static_cast<size_t>(m.text.row() - 1)];
@@ -312,7 +317,8 @@ private:
         } else {
             TermGrid grid = text_grid(m);
             const int first = first_row_shown(m, grid, rows);
-            if (first > 0 || grid.rows > rows) grid = rows_of(grid, first, std::min(rows, grid.rows));
+            if (first > 0 || grid.rows > rows)
+                grid = rows_of(grid, first, std::min(rows, grid.rows));
             write_changes(out, grid);
             place_cursor(out, m, true, -first);
         }

@@ -37,11 +37,15 @@ bool holds_text(const Cell& t) { return t.ch != ' ' && t.ch != 0 && t.ch != 255;
 class PicturePixels {
 public:
     explicit PicturePixels(const Machine& m)
-        : m_(m), shown_(shown_colours(m)), w_(m.gfx.width()), cell_w_(std::max(1, w_ / TextScreen::Columns)),
+        : m_(m),
+          shown_(shown_colours(m)),
+          w_(m.gfx.width()),
+          cell_w_(std::max(1, w_ / TextScreen::Columns)),
           cell_h_(std::max(1, m.gfx.height() / m.text.rows())) {}
     int colour(int x, int y) const {
         const int row = y / cell_h_ + 1, col = x / cell_w_ + 1;
-        if (row <= m_.text.rows() && col <= TextScreen::Columns && holds_text(m_.text.cell(row, col)))
+        if (row <= m_.text.rows() && col <= TextScreen::Columns &&
+            holds_text(m_.text.cell(row, col)))
             return shown_[0];
         return shown_[m_.gfx.pixels()[static_cast<size_t>(y) * w_ + x] & 15];
     }
@@ -54,7 +58,8 @@ private:
 
 // One terminal cell of the picture: the commonest colour is the background, the
 // next commonest draws the dots that hold any other colour.
-TermCell picture_cell(const Machine& m, const PicturePixels& px, const int dot_x[3], const int dot_y[5]) {
+TermCell picture_cell(const Machine& m, const PicturePixels& px, const int dot_x[3],
+                      const int dot_y[5]) {
     std::array<int, 16> count{};
     for (int y = dot_y[0]; y < dot_y[4]; ++y)
         for (int x = dot_x[0]; x < dot_x[2]; ++x) ++count[px.colour(x, y)];
@@ -133,8 +138,10 @@ TermGrid text_grid(const Machine& m) {
 
 GridSize graphics_size(int term_cols, int term_rows, int text_rows, int width, int height) {
     const int columns = TextScreen::Columns;
-    const int rows = std::max(1, std::min({term_rows, term_cols * text_rows / columns, height / 4}));
-    const int cols = std::min({term_cols, std::max(columns, rows * columns / text_rows), width / 2});
+    const int rows =
+        std::max(1, std::min({term_rows, term_cols * text_rows / columns, height / 4}));
+    const int cols =
+        std::min({term_cols, std::max(columns, rows * columns / text_rows), width / 2});
     return GridSize{std::max(1, cols), rows};
 }
 
@@ -144,7 +151,8 @@ std::vector<int> text_row_places(const Machine& m, int grid_rows) {
     std::vector<size_t> with_text;
     for (int r = 0; r < text_rows; ++r) {
         // The grid row that holds the middle of the text row.
-        place[static_cast<size_t>(r)] = std::min(grid_rows - 1, (2 * r + 1) * grid_rows / (2 * text_rows));
+        place[static_cast<size_t>(r)] =
+            std::min(grid_rows - 1, (2 * r + 1) * grid_rows / (2 * text_rows));
         for (int c = 1; c <= TextScreen::Columns; ++c)
             if (holds_text(m.text.cell(r + 1, c))) {
                 with_text.push_back(static_cast<size_t>(r));
@@ -221,13 +229,15 @@ namespace {
 // some terminals draw two columns wide; after one the next position is set again.
 bool may_be_wide(const std::string& glyph) {
     return glyph.size() == 3 && static_cast<unsigned char>(glyph[0]) == 0xE2 &&
-           static_cast<unsigned char>(glyph[1]) >= 0x98 && static_cast<unsigned char>(glyph[1]) <= 0x9E;
+           static_cast<unsigned char>(glyph[1]) >= 0x98 &&
+           static_cast<unsigned char>(glyph[1]) <= 0x9E;
 }
 
 }  // namespace
 
 bool CellWriter::changes(std::string& out, const TermGrid& shown, const TermGrid& grid) {
-    const bool full = shown.cols != grid.cols || shown.rows != grid.rows || shown.cells.size() != grid.cells.size();
+    const bool full = shown.cols != grid.cols || shown.rows != grid.rows ||
+                      shown.cells.size() != grid.cells.size();
     if (full) {
         out += "\033[0m\033[H\033[2J";
         forget_pen();

@@ -20,7 +20,9 @@ struct TermCell {
 struct TermGrid {
     int cols = 0, rows = 0;
     std::vector<TermCell> cells;  // row by row
-    const TermCell& at(int row, int col) const { return cells[static_cast<size_t>(row) * cols + col]; }
+    const TermCell& at(int row, int col) const {
+        return cells[static_cast<size_t>(row) * cols + col];
+    }
 };
 
 // The text screen, 80 x 25 (or 30) cells.

@@ -28,8 +28,8 @@ namespace platform {
 
 namespace {
 
-constexpr Uint64 blink_ms = 266;         // the cursor is on, then off, this long
-constexpr Uint64 title_note_ms = 3000;   // how long "Saved ..." stays in the title
+constexpr Uint64 blink_ms = 266;  // the cursor is on, then off, this long
+constexpr Uint64 title_note_ms = 3000;  // how long "Saved ..." stays in the title
 
 std::string program_title() {
     std::string t = program_invocation_short_name ? program_invocation_short_name : "";
@@ -158,17 +158,17 @@ private:
 
     void handle(const SDL_Event& e) {
         switch (e.type) {
-        case SDL_QUIT: close_requested(); break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) close_requested();
-            else whole_needed_ = true;
-            break;
-        case SDL_KEYDOWN: key_down(e.key.keysym, e.key.repeat != 0); break;
-        case SDL_TEXTINPUT:
-            if (sdl_.GetModState() & KMOD_LALT) break;  // Alt+letter is no typing
-            for (const Key& k : map_text_input(e.text.text)) typed(k);
-            break;
-        default: break;
+            case SDL_QUIT: close_requested(); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) close_requested();
+                else whole_needed_ = true;
+                break;
+            case SDL_KEYDOWN: key_down(e.key.keysym, e.key.repeat != 0); break;
+            case SDL_TEXTINPUT:
+                if (sdl_.GetModState() & KMOD_LALT) break;  // Alt+letter is no typing
+                for (const Key& k : map_text_input(e.text.text)) typed(k);
+                break;
+            default: break;
         }
     }
 
@@ -220,13 +220,15 @@ private:
         if (!surface) return;
         drawn_cursor_on_ = cursor_on();
         ScreenImage img = screen_image(m, m.cursor_shown() && drawn_cursor_on_);
-        const bool whole = whole_needed_ || img.width != shown_.width || img.height != shown_.height ||
-                           surface->w != surface_w_ || surface->h != surface_h_;
+        const bool whole = whole_needed_ || img.width != shown_.width ||
+                           img.height != shown_.height || surface->w != surface_w_ ||
+                           surface->h != surface_h_;
         whole_needed_ = false;
         SDL_Rect box{0, 0, img.width, img.height};
         if (!whole) box = changed_box(img.rgb, shown_.rgb, img.width);
         if (box.w == 0) return;
-        scaler_.prepare(fit_4_by_3(img.width, img.height, surface->w, surface->h), img.width, img.height);
+        scaler_.prepare(fit_4_by_3(img.width, img.height, surface->w, surface->h), img.width,
+                        img.height);
         surface_w_ = surface->w;
         surface_h_ = surface->h;
         const SDL_Rect area = whole ? SDL_Rect{0, 0, surface->w, surface->h} : window_box(box, img);
@@ -254,11 +256,12 @@ private:
     void paint(SDL_Surface* surface, const ScreenImage& img, const SDL_Rect& area, bool whole) {
         if (SDL_MUSTLOCK(surface) && sdl_.LockSurface(surface) != 0) return;
         if (whole) sdl_.FillRect(surface, nullptr, 0);
-        const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000 &&
-                            surface->format->Gmask == 0x00FF00 && surface->format->Bmask == 0x0000FF;
+        const bool direct =
+            surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000 &&
+            surface->format->Gmask == 0x00FF00 && surface->format->Bmask == 0x0000FF;
         if (direct) {
-            scaler_.scale(img.rgb, area.x, area.y, area.w, area.h, static_cast<uint32_t*>(surface->pixels),
-                          surface->pitch / 4);
+            scaler_.scale(img.rgb, area.x, area.y, area.w, area.h,
+                          static_cast<uint32_t*>(surface->pixels), surface->pitch / 4);
         } else {
             mapped(surface, img, area);
         }
@@ -272,10 +275,12 @@ private:
         const int x0 = std::max(area.x, p.x), x1 = std::min(area.x + area.w, p.x + p.w);
         const int y0 = std::max(area.y, p.y), y1 = std::min(area.y + area.h, p.y + p.h);
         for (int y = y0; y < y1; ++y) {
-            auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+            auto* row =
+                static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
             for (int x = x0; x < x1; ++x) {
                 const uint32_t c = frame_[static_cast<size_t>(y) * surface->w + x];
-                const Uint32 v = sdl_.MapRGB(surface->format, Uint8(c >> 16), Uint8(c >> 8), Uint8(c));
+                const Uint32 v =
+                    sdl_.MapRGB(surface->format, Uint8(c >> 16), Uint8(c >> 8), Uint8(c));
                 std::memcpy(row + static_cast<size_t>(x) * surface->format->BytesPerPixel, &v,
                             surface->format->BytesPerPixel);
             }
@@ -294,10 +299,10 @@ private:
     Uint64 blink_start_ = 0;
     bool drawn_cursor_on_ = false;
     Uint64 note_until_ = 0;
-    ScreenImage shown_;             // the picture in the window now
+    ScreenImage shown_;  // the picture in the window now
     int surface_w_ = 0, surface_h_ = 0;
     SmoothScaler scaler_;
-    std::vector<uint32_t> frame_;   // the window's pixels, for a surface of another layout
+    std::vector<uint32_t> frame_;  // the window's pixels, for a surface of another layout
     PicturePace pace_;
 };
 

@@ -30,7 +30,8 @@ using platform::TrapAction;
 
 namespace {
 
-const std::string note = "Please note the error number and look it up in the table of error numbers";
+const std::string note =
+    "Please note the error number and look it up in the table of error numbers";
 const std::string key_line = "                    Press Any Key to Continue";
 
 platform::Trap module_trap;
@@ -79,11 +80,12 @@ const Variant program_variants[] = {
 
 // The four-bar analyser's modules, as it installs them.
 const Variant four_bar_variants[] = {
-    {"COMSUB1", [] { return mech::comsub1_variant(); }, "               Trapped in module COMSUB1", false},
-    {"GRAPHSUB", [] { return mech::graphsub_variant(); }, "               Trapped in module GRAPHSUB",
+    {"COMSUB1", [] { return mech::comsub1_variant(); }, "               Trapped in module COMSUB1",
      false},
-    {"LINKSUBS", [] { return mech::linkage_variant(); }, "               Trapped in module LINKSUBS",
-     false},
+    {"GRAPHSUB", [] { return mech::graphsub_variant(); },
+     "               Trapped in module GRAPHSUB", false},
+    {"LINKSUBS", [] { return mech::linkage_variant(); },
+     "               Trapped in module LINKSUBS", false},
     {"QUADRIK", [] { return quadrik::four_bar_trap_variant(); },
      "  Error encountered in main module QUADRIK", true},
 };
@@ -150,7 +152,8 @@ TEST_F(TrapVariants, DiskFailures) {
     const Case cases[] = {
         {"TORVALEX", 53, "  " + main_file, TrapAction::Next, 1},
         {"TORVALEX", 64, "  " + main_file, TrapAction::Next, 1},
-        {"TORVALEX", 61, "  The Disk in drive A: is full - substitute another", TrapAction::Next, 1},
+        {"TORVALEX", 61, "  The Disk in drive A: is full - substitute another", TrapAction::Next,
+         1},
         {"TORVALEX", 57, "  " + io, TrapAction::Next, 1},
         {"TORVALEX", 71, "  " + ready, TrapAction::Next, 1},
         {"PENTRIK", 53, main_file, TrapAction::Next, 1},
@@ -205,15 +208,12 @@ TEST_F(TrapVariants, DiskFailures) {
         EXPECT_EQ(session().disk_error_flag, c.flag);
         EXPECT_EQ(session().last_error_code, c.code);
         EXPECT_FALSE(pc.keys_left());
-        const std::string number =
-            "          Error #  " + std::to_string(c.code) + "   " + mech::error_message_text(c.code);
+        const std::string number = "          Error #  " + std::to_string(c.code) + "   " +
+                                   mech::error_message_text(c.code);
         std::vector<std::string> head;
-        if (v.main)
-            head = {"", v.module_line, ""};
-        else if (v.name == std::string("CAMSUBS"))
-            head = {"", number, v.module_line, ""};
-        else
-            head = {"", number, "", v.module_line, ""};
+        if (v.main) head = {"", v.module_line, ""};
+        else if (v.name == std::string("CAMSUBS")) head = {"", number, v.module_line, ""};
+        else head = {"", number, "", v.module_line, ""};
         head.insert(head.end(), {c.message, "", key_line});
         EXPECT_EQ(pc.rows(), head);
     }
@@ -244,8 +244,7 @@ TEST_F(TrapVariants, ReportOfAnotherFailure) {
     const std::vector<std::string> headings = {"Array Space", "Stack Space", "String Space"};
     const std::vector<std::string> figures = {printed(f.array_space), printed(f.stack_space),
                                               printed(f.text_space)};
-    const std::string figures_in_line =
-        zoned(10, {figures[0] + figures[1] + figures[2]});
+    const std::string figures_in_line = zoned(10, {figures[0] + figures[1] + figures[2]});
     const std::string menu1 = "  1 - Return to main menu and keep program running";
     const std::string ie2 = "  2 - Resume where error occurred (ie. try again)";
     const std::string ie3 = "  3 - Resume at next statement (ie. ignore and proceed)";
@@ -253,8 +252,9 @@ TEST_F(TrapVariants, ReportOfAnotherFailure) {
     const std::string prompt = "  What would you like to do ? 3";
     using Rows = std::vector<std::string>;
     // The report between the head and the menu.
-    const Rows note_first = {number, "", "    " + note, "", there_are, "", zoned(10, headings), "",
-                             zoned(10, figures), ""};
+    const Rows note_first = {
+        number, "", "    " + note, "", there_are, "", zoned(10, headings), "", zoned(10, figures),
+        ""};
     const Rows short_report = {"", "Error #  11", "", note};
     struct Case {
         const char* variant;
@@ -266,33 +266,42 @@ TEST_F(TrapVariants, ReportOfAnotherFailure) {
         for (const Rows& p : parts) all.insert(all.end(), p.begin(), p.end());
         return all;
     };
-    const Rows four_bar_report = {number, "", free_line, "", zoned(1, headings), zoned(1, figures),
-                                  "", note};
+    const Rows four_bar_report = {number, "",  free_line, "", zoned(1, headings), zoned(1, figures),
+                                  "",     note};
     const Rows cam_sub_memory = {"", "Error #  11", "", "", free_line, ""};
     const Case cases[] = {
-        {"TORVALEX", join({main_head("TORVALEX"), note_first,
-                           {"", menu1, "", ie2, "", ie3, "",
-                            "  4 - Bail out of this program (ie. give up and lose data)", "", prompt}})},
-        {"PENTRIK", join({main_head("PENTRIK"), four_bar_report,
+        {"TORVALEX",
+         join({main_head("TORVALEX"),
+               note_first,
+               {"", menu1, "", ie2, "", ie3, "",
+                "  4 - Bail out of this program (ie. give up and lose data)", "", prompt}})},
+        {"PENTRIK", join({main_head("PENTRIK"),
+                          four_bar_report,
                           {"", menu1, "", ie2, "", ie3, "", ie4, "", prompt}})},
-        {"HEXRIK", join({main_head("HEXRIK"), four_bar_report,
+        {"HEXRIK", join({main_head("HEXRIK"),
+                         four_bar_report,
                          {"", menu1, "", ie2, "", ie3, "", ie4, "", "", prompt}})},
         {"ENGINE", join({main_head("ENGINE"),
                          {number, "", "    " + note, "", there_are, "", zoned(10, headings), "",
                           figures_in_line, ""},
                          {"", menu1, "", ie2, "", ie3, "", ie4, "", "", prompt}})},
-        {"LOBRIKS", join({main_head("LOBRIKS"), note_first,
+        {"LOBRIKS", join({main_head("LOBRIKS"),
+                          note_first,
                           {"", menu1, "", ie2, "", ie3, "", ie4, "", "", prompt}})},
-        {"Zarksub2", join({{"", number, "", variant("Zarksub2").module_line, ""}, short_report,
+        {"Zarksub2", join({{"", number, "", variant("Zarksub2").module_line, ""},
+                           short_report,
                            {"", menu1, "", ie2, "", ie3, "", ie4, "", prompt}})},
-        {"ENGISUBS", join({{"", number, "", variant("ENGISUBS").module_line, ""}, short_report,
-                           {"", menu1, "", "  2 - Resume where error occurred (i.e., try again)", "",
-                            "  3 - Resume at next statement (i.e., ignore and proceed)", "",
+        {"ENGISUBS", join({{"", number, "", variant("ENGISUBS").module_line, ""},
+                           short_report,
+                           {"", menu1, "", "  2 - Resume where error occurred (i.e., try again)",
+                            "", "  3 - Resume at next statement (i.e., ignore and proceed)", "",
                             "  4 - Bail out of this program (i.e., give up)", "", "", prompt}})},
-        {"CAMSUBS", join({{"", number, variant("CAMSUBS").module_line, ""}, cam_sub_memory,
+        {"CAMSUBS", join({{"", number, variant("CAMSUBS").module_line, ""},
+                          cam_sub_memory,
                           {zoned(1, headings), "", zoned(1, figures), note},
                           {"", menu1, "", ie2, "", ie3, "", ie4, "", prompt}})},
-        {"PORTSUBS", join({{"", number, "", variant("PORTSUBS").module_line, ""}, cam_sub_memory,
+        {"PORTSUBS", join({{"", number, "", variant("PORTSUBS").module_line, ""},
+                           cam_sub_memory,
                            {"", zoned(1, headings), "", zoned(1, figures), note},
                            {"", menu1, "", ie2, "", ie3, "", ie4, "", "", prompt}})},
     };
@@ -317,10 +326,8 @@ TEST_F(TrapVariants, RepeatedPrompt) {
         std::vector<std::string> r = pc.rows();
         ASSERT_GE(r.size(), 3u);
         std::vector<std::string> tail(r.end() - 3, r.end());
-        if (v.name == std::string("LOBRIKS"))
-            EXPECT_EQ(tail[1], "  What would you like to do ? 5");
-        else
-            EXPECT_EQ(tail[0], "  What would you like to do ? 5");
+        if (v.name == std::string("LOBRIKS")) EXPECT_EQ(tail[1], "  What would you like to do ? 5");
+        else EXPECT_EQ(tail[0], "  What would you like to do ? 5");
         EXPECT_EQ(tail[2], "  What would you like to do ? 2");
     }
 }
@@ -333,7 +340,8 @@ TEST_F(TrapVariants, AnswersThatLeave) {
         SCOPED_TRACE(v.name);
         mech::install_trap_variant(v.build());
         pc.type("1\n");
-        EXPECT_THROW(module_trap.run([] { platform::raise_failure(5); }), platform::ReturnToMainMenu);
+        EXPECT_THROW(module_trap.run([] { platform::raise_failure(5); }),
+                     platform::ReturnToMainMenu);
 
         // A printout in progress that cannot be delivered does not stop the end.
         program_ended = false;

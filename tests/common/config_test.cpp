@@ -81,9 +81,10 @@ TEST_F(ConfigFile, WritesTheExactLayout) {
 }
 
 TEST_F(ConfigFile, ReadsEveryItemBackAndAsksNothing) {
-    write_file("QUADRIK.CON",
-               "E\r\nC\r\n180\r\n 7 \r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\nJ\r\nK\r\nL\r\n"
-               "M\r\nN\r\nO\r\n 1 \r\n 250 \r\n");
+    write_file(
+        "QUADRIK.CON",
+        "E\r\nC\r\n180\r\n 7 \r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\nJ\r\nK\r\nL\r\n"
+        "M\r\nN\r\nO\r\n 1 \r\n 250 \r\n");
     read();
     EXPECT_TRUE(pc.presenter().screens.empty());
     EXPECT_EQ(cfg.screen_mode, "E");
@@ -175,7 +176,8 @@ TEST_F(ConfigFile, FirstStartWithInverseMonochrome) {
     // VGA, monochrome, black on white by default, angle range abs, units 3
     pc.type("3\n2\n\n3\n3\nk");
     read();
-    EXPECT_NE(pc.presenter().screens[1].find("Color/Monochrome Monitor Selection"), std::string::npos);
+    EXPECT_NE(pc.presenter().screens[1].find("Color/Monochrome Monitor Selection"),
+              std::string::npos);
     EXPECT_NE(pc.presenter().screens[2].find(" <Return> Accepts Value of  2"), std::string::npos);
     std::string text = read_file("QUADRIK.CON");
     EXPECT_EQ(line(text, 1), "V");
@@ -195,7 +197,8 @@ TEST_F(ConfigFile, ImproperResolutionAsksAgain) {
     pc.type("4\nk2\n1\n");  // 4 is out of range; then EGA and a colour monitor
     std::string mode, monitor;
     choose_screen_resolution(mode, monitor);
-    EXPECT_NE(pc.presenter().screens[1].find("Improper response - please re-enter"), std::string::npos);
+    EXPECT_NE(pc.presenter().screens[1].find("Improper response - please re-enter"),
+              std::string::npos);
     EXPECT_EQ(mode, "E");
     EXPECT_EQ(monitor, "C");
     EXPECT_EQ(colours().inverse_video, 0);

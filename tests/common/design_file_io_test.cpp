@@ -82,8 +82,8 @@ protected:
         session() = mech::SharedSession{};
         session().file_extension = "CAM";
         mech::install_trap_variant(mech::main_module_variant(
-            "LOBRIKS", &main_trap, [] { return std::string("CAM1"); }, [] { return std::string("C"); },
-            [] { throw platform::EndProgram{0}; }));
+            "LOBRIKS", &main_trap, [] { return std::string("CAM1"); },
+            [] { return std::string("C"); }, [] { throw platform::EndProgram{0}; }));
     }
     ScratchDir scratch_{"mech-design-file"};
     ScriptedPc pc;
@@ -91,8 +91,9 @@ protected:
 
 TEST_F(DesignFileIo, WholeFileWrittenAndReadBack) {
     const Design written{"Cam-2", 8, "Inches, mostly", 1.5f};
-    EXPECT_EQ(mech::write_file_whole(main_trap, 1, "C:CAM2.CAM", [&] { return write_design(written); }),
-              mech::WriteOutcome::Written);
+    EXPECT_EQ(
+        mech::write_file_whole(main_trap, 1, "C:CAM2.CAM", [&] { return write_design(written); }),
+        mech::WriteOutcome::Written);
     EXPECT_EQ(file_bytes("CAM2.CAM"), "Cam-2\r\n 8 \r\n\"Inches, mostly\"\r\n 1.5 \r\n");
     EXPECT_TRUE(screens_show(pc, "File C:CAM2.CAM successfully written"));
     EXPECT_FALSE(pc.keys_left());
@@ -128,12 +129,16 @@ TEST_F(DesignFileIo, ANumberBeyondSinglePrecisionIsRefusedAtItsLine) {
         const char* value;
         int refused_line;  // 0: taken
     };
-    const Case cases[] = {{" 1E+39 ", "-.25 ", 2}, {" 3 ", "-1D+99 ", 4}, {" 1E39", " 1E39", 2},
-                          {" 3.402823E+38 ", "-3.402823E+38 ", 0}, {" 1E-50 ", " 0 ", 0}};
+    const Case cases[] = {{" 1E+39 ", "-.25 ", 2},
+                          {" 3 ", "-1D+99 ", 4},
+                          {" 1E39", " 1E39", 2},
+                          {" 3.402823E+38 ", "-3.402823E+38 ", 0},
+                          {" 1E-50 ", " 0 ", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
-        std::ofstream("BIG.CAM", std::ios::binary)
-            << "Other\r\n" << c.count << "\r\nmm\r\n" << c.value << "\r\n";
+        std::ofstream("BIG.CAM", std::ios::binary) << "Other\r\n"
+                                                   << c.count << "\r\nmm\r\n"
+                                                   << c.value << "\r\n";
         ASSERT_TRUE(mech::open_checked_file(main_trap, 2, "C:BIG.CAM", platform::OpenMode::Input));
         mech::DesignFileReader in(main_trap, 2);
         Design scratch;
@@ -170,7 +175,8 @@ TEST_F(DesignFileIo, FailedWriteLeavesTheOldFile) {
     EXPECT_EQ(outcome, mech::WriteOutcome::NotWritten);
     EXPECT_EQ(file_bytes("FULL.CAM"), "old cam\r\n");
     EXPECT_TRUE(screens_show(pc, " The Disk in drive C: is full - substitute another"));
-    EXPECT_TRUE(screens_show(pc, "File C:FULL.CAM was NOT written - the file on disk is unchanged"));
+    EXPECT_TRUE(
+        screens_show(pc, "File C:FULL.CAM was NOT written - the file on disk is unchanged"));
     EXPECT_FALSE(pc.keys_left());
     EXPECT_EQ(files_in(scratch_.path()), 1u);
 }
@@ -190,16 +196,19 @@ TEST_F(DesignFileIo, NumberThatIsNotFiniteIsRefusedAndTheOldFileStays) {
     for (const Case& c : cases) {
         std::ofstream("OLD.CAM", std::ios::binary) << "old cam\r\n";
         ScriptedPc pc;  // a machine of its own for each case: its screens are the case's
-        pc.type("\n");   // the not-written key
+        pc.type("\n");  // the not-written key
         const mech::WriteOutcome outcome = mech::write_file_whole(main_trap, 1, "C:OLD.CAM", [&] {
             return write_design(Design{"Cam-4", c.count, "a", c.value});
         });
         EXPECT_EQ(outcome, mech::WriteOutcome::NotWritten) << c.what;
         EXPECT_EQ(file_bytes("OLD.CAM"), "old cam\r\n") << c.what;
         EXPECT_EQ(files_in(scratch_.path()), 1u) << c.what;
-        EXPECT_TRUE(screens_show(pc, "Line " + std::to_string(c.line) + " of the file is not a finite number"))
+        EXPECT_TRUE(screens_show(
+            pc, "Line " + std::to_string(c.line) + " of the file is not a finite number"))
             << c.what;
-        EXPECT_TRUE(screens_show(pc, "File C:OLD.CAM was NOT written - the file on disk is unchanged")) << c.what;
+        EXPECT_TRUE(
+            screens_show(pc, "File C:OLD.CAM was NOT written - the file on disk is unchanged"))
+            << c.what;
         EXPECT_FALSE(pc.keys_left()) << c.what;
     }
 }
@@ -207,7 +216,8 @@ TEST_F(DesignFileIo, NumberThatIsNotFiniteIsRefusedAndTheOldFileStays) {
 // A trap that abandons the writing part-way (answer 1 or 4, failure 2, the input
 // ending): the old file stays byte for byte, no temporary file is left, and nothing
 // says the file was written.
-class DesignFileAbandoned : public DesignFileIo, public ::testing::WithParamInterface<Abandonment> {};
+class DesignFileAbandoned : public DesignFileIo,
+                            public ::testing::WithParamInterface<Abandonment> {};
 
 TEST_P(DesignFileAbandoned, LeavesTheOldFile) {
     const Abandonment& a = GetParam();
@@ -278,9 +288,11 @@ TEST_F(DesignFileIo, FloppyReadNoticeByDrive) {
         if (c.shown) pc.type("x");
         mech::show_floppy_read_notice("A:CAM2.CAM", c.drive);
         EXPECT_FALSE(pc.keys_left());
-        EXPECT_EQ(pc.row(10), c.shown ? "              About to read the input file  A:CAM2.CAM" : "");
-        EXPECT_EQ(pc.row(12),
-                  c.shown ? "              Make sure disk is in drive  " + std::string(c.drive) : "");
+        EXPECT_EQ(pc.row(10),
+                  c.shown ? "              About to read the input file  A:CAM2.CAM" : "");
+        EXPECT_EQ(
+            pc.row(12),
+            c.shown ? "              Make sure disk is in drive  " + std::string(c.drive) : "");
     }
 }
 
@@ -289,12 +301,9 @@ TEST(DesignFileNames, StayOnTheirDrive) {
         std::string drive, subdirectory, name, extension;
         bool stays;
     } cases[] = {
-        {"C:", "", "ENGINE", "INP", true},
-        {"A:", "\\WORK\\", "EX9-3", "CAM", true},
-        {"C:", "..\\", "ENGINE", "INP", false},
-        {"C:", "\\WORK\\..\\..\\", "X", "CAM", false},
-        {"C:", "", "etc/passwd", "IP5", false},
-        {"C:", "", "bad\x01name", "IP6", false},
+        {"C:", "", "ENGINE", "INP", true},      {"A:", "\\WORK\\", "EX9-3", "CAM", true},
+        {"C:", "..\\", "ENGINE", "INP", false}, {"C:", "\\WORK\\..\\..\\", "X", "CAM", false},
+        {"C:", "", "etc/passwd", "IP5", false}, {"C:", "", "bad\x01name", "IP6", false},
         {"C:", "", "NAME", "I/P", false},
     };
     for (const Case& c : cases)

@@ -55,7 +55,8 @@ protected:
     ScriptedPc pc;
 };
 
-const char* const note = "Please note the error number and look it up in the table of error numbers";
+const char* const note =
+    "Please note the error number and look it up in the table of error numbers";
 const char* const menu1 = "  1 - Return to main menu and keep program running";
 const char* const menu2 = "  2 - Resume where error occurred (ie. try again)";
 const char* const menu3 = "  3 - Resume at next statement (ie. ignore and proceed)";
@@ -67,11 +68,28 @@ const char* const prompt = "  What would you like to do ? ";
 TEST_F(TrapTest, Comsub1ReportAndRepeatedPrompt) {
     pc.type("5\n3\n");
     EXPECT_EQ(mech::run_trap(mech::comsub1_variant(), 11), TrapAction::Next);
-    std::vector<std::string> expected = {
-        "", "          Error #  11   Division by Zero", "",
-        "               Trapped in module COMSUB1", "", free_line(), "",
-        "Array Space   Stack Space   String Space", figure_line(), note, "", menu1, "", menu2,
-        "", menu3, "", menu4, "", std::string(prompt) + "5", "", std::string(prompt) + "3"};
+    std::vector<std::string> expected = {"",
+                                         "          Error #  11   Division by Zero",
+                                         "",
+                                         "               Trapped in module COMSUB1",
+                                         "",
+                                         free_line(),
+                                         "",
+                                         "Array Space   Stack Space   String Space",
+                                         figure_line(),
+                                         note,
+                                         "",
+                                         menu1,
+                                         "",
+                                         menu2,
+                                         "",
+                                         menu3,
+                                         "",
+                                         menu4,
+                                         "",
+                                         std::string(prompt) + "5",
+                                         "",
+                                         std::string(prompt) + "3"};
     EXPECT_EQ(rows(), expected);
     EXPECT_EQ(session().last_error_code, 11);
 }
@@ -81,10 +99,27 @@ TEST_F(TrapTest, Comsub1ReportAndRepeatedPrompt) {
 TEST_F(TrapTest, GraphsubReportAndPromptSpacing) {
     pc.type("\n2\n");
     EXPECT_EQ(mech::run_trap(mech::graphsub_variant(), 5), TrapAction::Retry);
-    std::vector<std::string> expected = {
-        "", "          Error #  5   Illegal Function Call", "",
-        "               Trapped in module GRAPHSUB", "", "", "Error #  5", "", note, "", menu1,
-        "", menu2, "", menu3, "", menu4, "", "", "  What would you like to do ?", std::string(prompt) + "2"};
+    std::vector<std::string> expected = {"",
+                                         "          Error #  5   Illegal Function Call",
+                                         "",
+                                         "               Trapped in module GRAPHSUB",
+                                         "",
+                                         "",
+                                         "Error #  5",
+                                         "",
+                                         note,
+                                         "",
+                                         menu1,
+                                         "",
+                                         menu2,
+                                         "",
+                                         menu3,
+                                         "",
+                                         menu4,
+                                         "",
+                                         "",
+                                         "  What would you like to do ?",
+                                         std::string(prompt) + "2"};
     EXPECT_EQ(rows(), expected);
 }
 
@@ -191,7 +226,8 @@ TEST_F(TrapTest, BailOutAndFailureTwoEndTheProgram) {
         bool graph;
         int status;
     };
-    const Case cases[] = {{"4\n", 11, false, 0}, {"4\n", 11, true, 0}, {"", 2, false, 1}, {"", 2, true, 1}};
+    const Case cases[] = {
+        {"4\n", 11, false, 0}, {"4\n", 11, true, 0}, {"", 2, false, 1}, {"", 2, true, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + (c.graph ? " GRAPHSUB" : " COMSUB1"));
         mech::install_error_trap();
@@ -235,7 +271,8 @@ TEST_F(TrapTest, FailureTexts) {
     EXPECT_EQ(mech::error_message_text(11), "Division by Zero");
     EXPECT_EQ(mech::error_message_text(76), "Path not found");
     EXPECT_EQ(mech::error_message_text(1000), "Unknown error");
-    for (int code : {3, 4, 19, 20, 39, 50, 56}) EXPECT_NE(mech::error_message_text(code), "Unknown error");
+    for (int code : {3, 4, 19, 20, 39, 50, 56})
+        EXPECT_NE(mech::error_message_text(code), "Unknown error");
 }
 
 // The abort-or-retry question after an open.
@@ -277,19 +314,20 @@ TEST_F(TrapTest, DiskErrorChoiceLayout) {
     float code = 71, flag = 1, choice = 0;
     pc.type("3\nx2\nx");
     mech::disk_error_choice(code, flag, choice);
-    std::vector<std::string> expected = {"",
-                                         "           1 - Abort",
-                                         "",
-                                         "           2 - Retry",
-                                         "",
-                                         "? 3",
-                                         "                                        Improper Response",
-                                         "",
-                                         "? 2",
-                                         "",
-                                         "  Check disk drive before proceeding",
-                                         "",
-                                         "                    Press Any Key to Continue"};
+    std::vector<std::string> expected = {
+        "",
+        "           1 - Abort",
+        "",
+        "           2 - Retry",
+        "",
+        "? 3",
+        "                                        Improper Response",
+        "",
+        "? 2",
+        "",
+        "  Check disk drive before proceeding",
+        "",
+        "                    Press Any Key to Continue"};
     EXPECT_EQ(rows(), expected);
     EXPECT_EQ(choice, 2);
 }
@@ -300,7 +338,8 @@ TEST_F(TrapTest, CheckedOpenAfterAnEarlierFileNotFound) {
     std::ofstream("THERE.IP4") << "x\r\n";
     session().last_error_code = 53;
     session().disk_error_flag = 1;
-    EXPECT_TRUE(mech::open_checked_file(mech::comsub1_trap(), 2, "THERE.IP4", platform::OpenMode::Input));
+    EXPECT_TRUE(
+        mech::open_checked_file(mech::comsub1_trap(), 2, "THERE.IP4", platform::OpenMode::Input));
     EXPECT_TRUE(pc.machine().channels.is_open(2));
     EXPECT_TRUE(rows().empty());
 }
@@ -309,7 +348,8 @@ TEST_F(TrapTest, CheckedOpenAfterAnEarlierFileNotFound) {
 // is down again so that the next dialog is not blocked.
 TEST_F(TrapTest, CheckedOpenOfAMissingFileAborts) {
     pc.type("x");
-    EXPECT_FALSE(mech::open_checked_file(mech::comsub1_trap(), 2, "MISSING.IP4", platform::OpenMode::Input));
+    EXPECT_FALSE(
+        mech::open_checked_file(mech::comsub1_trap(), 2, "MISSING.IP4", platform::OpenMode::Input));
     EXPECT_EQ(pc.row(6), "There are no files that I can read on disk C:");
     EXPECT_EQ(session().disk_error_flag, 0);
     EXPECT_FALSE(pc.machine().channels.is_open(2));
@@ -333,10 +373,12 @@ TEST_F(TrapTest, CheckedOpenRetriesAfterDriveNotReady) {
     pc.presenter().before_key = [&] {
         if (pc.presenter().keys.size() == 1) std::filesystem::remove(path);
     };
-    EXPECT_TRUE(mech::open_checked_file(mech::comsub1_trap(), 1, "OUT.IP4", platform::OpenMode::Output));
+    EXPECT_TRUE(
+        mech::open_checked_file(mech::comsub1_trap(), 1, "OUT.IP4", platform::OpenMode::Output));
     ::close(fd);
     EXPECT_TRUE(pc.machine().channels.is_open(1));
-    EXPECT_NE(pc.transcript().find("Disk not Ready - is drive empty or door open?"), std::string::npos);
+    EXPECT_NE(pc.transcript().find("Disk not Ready - is drive empty or door open?"),
+              std::string::npos);
     EXPECT_NE(pc.transcript().find("  Check disk drive before proceeding"), std::string::npos);
     EXPECT_EQ(session().disk_error_flag, 0);
 }
@@ -350,7 +392,8 @@ TEST_F(TrapTest, CheckedOpenAbortAfterDriveNotReady) {
     std::strcpy(addr.sun_path, path.c_str());
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
     pc.type("x1\n");
-    EXPECT_FALSE(mech::open_checked_file(mech::comsub1_trap(), 1, "OUT.IP4", platform::OpenMode::Output));
+    EXPECT_FALSE(
+        mech::open_checked_file(mech::comsub1_trap(), 1, "OUT.IP4", platform::OpenMode::Output));
     ::close(fd);
     EXPECT_FALSE(pc.machine().channels.is_open(1));
     EXPECT_FALSE(pc.keys_left());

@@ -43,8 +43,8 @@ TEST_F(HelpTopicSix, ArgumentSevenByProgram) {
     struct Case {
         const char* program;
         int labels;
-        float argument7;   // before the call
-        float after;       // as it comes back, and as line 4 holds it
+        float argument7;  // before the call
+        float after;  // as it comes back, and as line 4 holds it
     } cases[] = {
         {"QUADRIK", 15, 0, 1}, {"TORVALEX", 15, 0, 1}, {"PENTRIK", 15, 0.5f, 1},
         {"HEXRIK", 15, 0, 1},  {"LOBRIKS", 8, 3, 1},   {"ENGINE", 20, 0.006894f, 0.006894f},

@@ -26,8 +26,8 @@ int failure_code(const std::function<void()>& f) {
 TEST(VectorAngle, QuadrantsAxesAndZeroVector) {
     struct Case {
         float x, y, degrees;
-    } cases[] = {{1, 0, 0},    {-1, 0, 180},  {0, 2, 90},    {0, -2, -90},  {0, 0, 0},
-                 {-1, -1, 225}, {1, -1, -45}, {1, 1, 45},    {-1, 1, 135},  {-1e-6f, -1, 269.99994f}};
+    } cases[] = {{1, 0, 0},     {-1, 0, 180}, {0, 2, 90}, {0, -2, -90}, {0, 0, 0},
+                 {-1, -1, 225}, {1, -1, -45}, {1, 1, 45}, {-1, 1, 135}, {-1e-6f, -1, 269.99994f}};
     for (const Case& c : cases) {
         float angle = 999;
         vector_angle_deg(c.x, c.y, angle);
@@ -45,8 +45,8 @@ TEST(Rounding, FloorAfterAddingHalfNotTiesToEven) {
     struct Case {
         float (*fn)(float);
         float x, expected;
-    } cases[] = {{round0, 2.5f, 3},      {round0, -2.5f, -2},     {round0, 3.5f, 4},
-                 {round1, 0.04f, 0},     {round1, 0.05f, 0.1f},   {round1, -0.25f, -0.2f},
+    } cases[] = {{round0, 2.5f, 3},       {round0, -2.5f, -2},         {round0, 3.5f, 4},
+                 {round1, 0.04f, 0},      {round1, 0.05f, 0.1f},       {round1, -0.25f, -0.2f},
                  {round2, 1.234f, 1.23f}, {round3, -1.2344f, -1.234f}, {round4, 1.23456f, 1.2346f}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(c.fn(c.x), c.expected) << c.x;
 }
@@ -147,8 +147,8 @@ TEST_F(ColumnStatistics, RowsOutsideTheTableAreSubscriptFailures) {
 TEST(CheckRange, InsideKeepsOutsideResets) {
     struct Case {
         float value, low, high, expected_value, expected_flag;
-    } cases[] = {{5, 1, 4, 2, 1},  {4, 1, 4, 4, 0},   {1, 1, 4, 1, 0},   {0, 1, 2, 1, 1},
-                 {9, 0, 2, 1, 1},  {0, 1, 3, 1, 1},   {16, 0, 15, 8, 1}, {-1, 0, 63, 32, 1},
+    } cases[] = {{5, 1, 4, 2, 1},       {4, 1, 4, 4, 0},  {1, 1, 4, 1, 0},   {0, 1, 2, 1, 1},
+                 {9, 0, 2, 1, 1},       {0, 1, 3, 1, 1},  {16, 0, 15, 8, 1}, {-1, 0, 63, 32, 1},
                  {2.5f, 1, 3, 2.5f, 0}, {NAN, 1, 4, 2, 1}};
     for (const Case& c : cases) {
         float value = c.value, flag = 7;
@@ -176,9 +176,12 @@ TEST(DegreeFunctions, UseTheTenDigitPiConstant) {
     struct Case {
         void (*fn)(float, float&);
         float degrees, expected;
-    } cases[] = {{cos_deg, 90, -2.0510343e-10f}, {sin_deg, 180, -4.1020687e-10f},
-                 {cos_deg, 60, 0.5f},            {sin_deg, 30, 0.5f},
-                 {cos_deg, 0, 1},                {sin_deg, -90, -1}};
+    } cases[] = {{cos_deg, 90, -2.0510343e-10f},
+                 {sin_deg, 180, -4.1020687e-10f},
+                 {cos_deg, 60, 0.5f},
+                 {sin_deg, 30, 0.5f},
+                 {cos_deg, 0, 1},
+                 {sin_deg, -90, -1}};
     for (const Case& c : cases) {
         float result = 99;
         c.fn(c.degrees, result);
@@ -213,7 +216,8 @@ namespace {
 struct System {
     platform::Table2<double> a{4, 4};
     platform::Table1<double> b{0, 4};
-    System(std::initializer_list<std::initializer_list<double>> rows, std::initializer_list<double> rhs) {
+    System(std::initializer_list<std::initializer_list<double>> rows,
+           std::initializer_list<double> rhs) {
         int i = 1;
         for (auto& row : rows) {
             int j = 1;

@@ -73,11 +73,8 @@ TEST_F(OutputTest, TablePageBreak) {
         std::string printed;
     };
     const Case cases[] = {
-        {0, 21, true, ""},
-        {0, 20, false, ""},
-        {1, 55, true, "\r\n\r\n" + title_line + "\f\r\n"},
-        {1, 54, false, ""},
-        {2, 200, false, ""},
+        {0, 21, true, ""},  {0, 20, false, ""},  {1, 55, true, "\r\n\r\n" + title_line + "\f\r\n"},
+        {1, 54, false, ""}, {2, 200, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.destination) + " " + std::to_string(c.lines));
@@ -297,7 +294,7 @@ TEST_F(OutputTest, SubdirectoryQuestion) {
         bool backslash_message;
     };
     const Case cases[] = {
-        {"SUB\nx\n", "SUB", true},   // no backslashes: message, an empty answer keeps it
+        {"SUB\nx\n", "SUB", true},  // no backslashes: message, an empty answer keeps it
         {"none\n", "", false},
         {"NONE\n", "", false},
         {"None\nxNONE\n", "", true},  // only the exact words erase
@@ -312,7 +309,8 @@ TEST_F(OutputTest, SubdirectoryQuestion) {
         mech::choose_subdirectory(sub);
         EXPECT_EQ(sub, c.after);
         EXPECT_FALSE(pc.keys_left());
-        EXPECT_EQ(shown("       Need \\Backslashes\\ fore and aft!   Please retype"), c.backslash_message);
+        EXPECT_EQ(shown("       Need \\Backslashes\\ fore and aft!   Please retype"),
+                  c.backslash_message);
     }
 }
 
@@ -373,12 +371,14 @@ TEST_F(OutputTest, DiskFileNoticeByDrive) {
         std::vector<std::pair<int, std::string>> rows;
     };
     const Case cases[] = {
-        {"a", "\nn\nRUN1\n\nx",
+        {"a",
+         "\nn\nRUN1\n\nx",
          {{6, "About to write the output file  a:RUN1.DT4"},
           {10, "              Make sure disk is in drive a:"},
           {12, "                    Press Any Key to Continue"},
           {14, "                   Writing a:RUN1.DT4"}}},
-        {"B", "\nn\nRUN1\n\nx",
+        {"B",
+         "\nn\nRUN1\n\nx",
          {{6, "About to write the output file  B:RUN1.DT4"},
           {10, "              Make sure disk is in drive B:"}}},
         {"d", "\nn\n\nRUN1\n\n", {{6, ""}, {7, "                   Writing d:RUN1.DT4"}}},
@@ -455,8 +455,8 @@ TEST_F(OutputTest, TableStep) {
     };
     // A step kept from a design file below 1 (or not a number) would never move a
     // table loop on: it becomes 1 as a typed one does.
-    const Case cases[] = {{"\n", 10},     {"0.5\n", 1}, {"2.5\n", 2.5f},        {"-3\n", 1},
-                          {"4\n", 4},     {"\n", 1, 0}, {"\n", 1, -2},          {"\n", 1, NAN},
+    const Case cases[] = {{"\n", 10},      {"0.5\n", 1}, {"2.5\n", 2.5f}, {"-3\n", 1},
+                          {"4\n", 4},      {"\n", 1, 0}, {"\n", 1, -2},   {"\n", 1, NAN},
                           {"\n", 1, 0.5f}, {"3\n", 3, 0}};
     for (const Case& c : cases) {
         float step = c.before;
@@ -514,7 +514,8 @@ TEST_F(OutputTest, FullDiskWhileWritingIsRetried) {
     EXPECT_FALSE(pc.keys_left());
     ASSERT_EQ(pc.presenter().screens.size(), 2u);
     for (const std::string& s : pc.presenter().screens)
-        EXPECT_NE(s.find(" The Disk in drive F: is full - substitute another\n"), std::string::npos);
+        EXPECT_NE(s.find(" The Disk in drive F: is full - substitute another\n"),
+                  std::string::npos);
     EXPECT_EQ(read(disk / "REPORT.OP4"),
               "  QUADRIK 5.1    Ann   Design #  1   01-02-2027  at  10:20\r\n");
     EXPECT_EQ(session().disk_error_flag, 1);

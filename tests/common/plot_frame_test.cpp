@@ -32,7 +32,9 @@ protected:
     platform::Graphics& gfx() { return pc.machine().gfx; }
     int at(int x, int y) { return gfx().pixel(x, y); }
     // Text of row r (from 1) starting at column c (from 1).
-    std::string cells(int r, int c) { return pc.row(r).size() >= size_t(c) ? pc.row(r).substr(c - 1) : ""; }
+    std::string cells(int r, int c) {
+        return pc.row(r).size() >= size_t(c) ? pc.row(r).substr(c - 1) : "";
+    }
     ScriptedPc pc;
 };
 
@@ -164,9 +166,18 @@ TEST_F(PlotFrameTest, AnOverflowingScaleReachesTheTrapOfItsModule) {
     } cases[] = {
         {"tic marks", [] { mech::draw_tic_marks(10, 3.4e38f, "V"); }, "COMSUB1"},
         {"x labels", [] { mech::draw_x_axis_labels("-3E38", "3E38", "V"); }, "COMSUB1"},
-        {"plot window", [] { float y = 3.4e38f, one = 0; mech::set_plot_window(10, y, one); },
+        {"plot window",
+         [] {
+             float y = 3.4e38f, one = 0;
+             mech::set_plot_window(10, y, one);
+         },
          "GRAPHSUB"},
-        {"polar window", [] { float r = 3.4e38f; mech::set_polar_window(r); }, "GRAPHSUB"},
+        {"polar window",
+         [] {
+             float r = 3.4e38f;
+             mech::set_polar_window(r);
+         },
+         "GRAPHSUB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,7 +187,8 @@ TEST_F(PlotFrameTest, AnOverflowingScaleReachesTheTrapOfItsModule) {
         pc.type("3\n");
         c.draw();
         EXPECT_NE(pc.transcript().find(std::string("Trapped in module ") + c.module),
-                  std::string::npos) << pc.transcript();
+                  std::string::npos)
+            << pc.transcript();
         EXPECT_FALSE(pc.keys_left());
     }
 }
@@ -202,8 +214,10 @@ TEST_F(PlotFrameTest, OnePointRunShowsBothMessagesWaitsAndSetsNoWindow) {
     mech::set_plot_window(0, ymax, one_point);
     EXPECT_EQ(one_point, 1);
     EXPECT_FALSE(pc.keys_left());
-    EXPECT_EQ(cells(13, 6), "Only 1 data point was calculated - No curve to plot - Use print menu.");
-    EXPECT_EQ(cells(15, 6), "You can plot the velocity and acceleration vectors for the one position.");
+    EXPECT_EQ(cells(13, 6),
+              "Only 1 data point was calculated - No curve to plot - Use print menu.");
+    EXPECT_EQ(cells(15, 6),
+              "You can plot the velocity and acceleration vectors for the one position.");
 }
 
 TEST_F(PlotFrameTest, ZeroEverywhereWidensTheScaleAndSaysSo) {
@@ -244,10 +258,24 @@ TEST_F(PlotFrameTest, ScaleLabelsAndPolarNamesAtTheirCells) {
         const char* mode;
         std::vector<Expect> cells;
     } cases[] = {
-        {"C", {{5, 18, " 5"}, {13, 22, "0"}, {21, 17, "- 5"},
-               {22, 25, "0"}, {22, 36, " 90"}, {22, 49, " 180"}, {22, 62, " 270"}, {22, 76, "360"}}},
-        {"V", {{6, 18, " 5"}, {15, 22, "0"}, {25, 17, "- 5"},
-               {26, 25, "0"}, {26, 36, " 90"}, {26, 49, " 180"}, {26, 62, " 270"}, {26, 76, "360"}}},
+        {"C",
+         {{5, 18, " 5"},
+          {13, 22, "0"},
+          {21, 17, "- 5"},
+          {22, 25, "0"},
+          {22, 36, " 90"},
+          {22, 49, " 180"},
+          {22, 62, " 270"},
+          {22, 76, "360"}}},
+        {"V",
+         {{6, 18, " 5"},
+          {15, 22, "0"},
+          {25, 17, "- 5"},
+          {26, 25, "0"},
+          {26, 36, " 90"},
+          {26, 49, " 180"},
+          {26, 62, " 270"},
+          {26, 76, "360"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -264,10 +292,20 @@ TEST_F(PlotFrameTest, ScaleLabelsAndPolarNamesAtTheirCells) {
         const char* mode;
         std::vector<Expect> cells;
     } polar[] = {
-        {"E", {{14, 71, " 2.5"}, {14, 19, "- 2.5"}, {22, 46, "- 2.5"}, {4, 48, " 2.5"},
-               {12, 70, "Tangent"}, {2, 45, "Radial"}}},
-        {"V", {{16, 71, " 2.5"}, {16, 19, "- 2.5"}, {26, 46, "- 2.5"}, {5, 48, " 2.5"},
-               {15, 70, "Tangent"}, {4, 45, "Radial"}}},
+        {"E",
+         {{14, 71, " 2.5"},
+          {14, 19, "- 2.5"},
+          {22, 46, "- 2.5"},
+          {4, 48, " 2.5"},
+          {12, 70, "Tangent"},
+          {2, 45, "Radial"}}},
+        {"V",
+         {{16, 71, " 2.5"},
+          {16, 19, "- 2.5"},
+          {26, 46, "- 2.5"},
+          {5, 48, " 2.5"},
+          {15, 70, "Tangent"},
+          {4, 45, "Radial"}}},
     };
     for (const auto& c : polar) {
         SCOPED_TRACE(std::string("polar ") + c.mode);
@@ -298,7 +336,7 @@ TEST_F(PlotFrameTest, LabelColoursByMode) {
     EXPECT_EQ(pc.machine().text.fg(), 11);  // back to the text colour
     mech::set_graphics_screen("V", 0);
     mech::draw_y_axis_labels(" 1", "V");
-    EXPECT_EQ(pc.machine().text.fg(), 4);   // the label colour stays
+    EXPECT_EQ(pc.machine().text.fg(), 4);  // the label colour stays
     mech::draw_x_axis_labels("0", "4", "V");
     EXPECT_EQ(pc.machine().text.fg(), 4);
     mech::draw_tic_marks(4, 1, "V");
@@ -338,7 +376,10 @@ TEST_F(PlotFrameTest, PolarStyleMenuEndsItsLinesBeforeTheTwoEmptyLines) {
     } rows[] = {{8, indent + " 1 - Plot Complete Polar Vectors"},
                 {10, indent + " 2 - Plot Envelope of Vector Tips (Hodograph)"},
                 {12, indent + " 3 - Plot Vector Tips Only"},
-                {13, ""}, {14, ""}, {15, ""}, {16, ""},
+                {13, ""},
+                {14, ""},
+                {15, ""},
+                {16, ""},
                 {17, std::string(10, ' ') + " <Return> Accepts Value of   2"},
                 {18, ""},
                 {19, std::string(50, ' ') + "Choice ?"}};

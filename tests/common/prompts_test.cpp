@@ -32,7 +32,10 @@ TEST(Prompts, InputChoiceGivesTextAndItsNumber) {
         const char* typed;
         const char* answer;
         float value;
-    } cases[] = {{"3\n", "3", 3}, {"\n", "", 0}, {"  x\n", "x", 0}, {"1 2\n", "1 2", 12},
+    } cases[] = {{"3\n", "3", 3},
+                 {"\n", "", 0},
+                 {"  x\n", "x", 0},
+                 {"1 2\n", "1 2", 12},
                  {"7abc\n", "7abc", 7}};
     for (const Case& c : cases) {
         ScriptedPc pc;
@@ -63,7 +66,7 @@ TEST(Prompts, NumberedMenuAnswers) {
         int item;
         bool improper;
     } cases[] = {{"3\n", 3, false}, {"8\n", 8, false}, {"1.4\n", 1, false}, {"\n", -1, false},
-                 {"9\n", 0, true},  {"0\n", 0, true},  {"x\n", 0, true},   {"-2\n", 0, true}};
+                 {"9\n", 0, true},  {"0\n", 0, true},  {"x\n", 0, true},    {"-2\n", 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         ScriptedPc pc;
@@ -117,8 +120,11 @@ TEST(Prompts, TakeNumberAnswerKeepsTheValueOnAnEmptyAnswer) {
         double divisor;
         bool taken;
         float value;
-    } cases[] = {{"", 1, false, 5}, {"2.5", 1, true, 2.5f}, {"abc", 1, true, 0},
-                 {"90", 45, true, 2}, {"", 45, false, 5}};
+    } cases[] = {{"", 1, false, 5},
+                 {"2.5", 1, true, 2.5f},
+                 {"abc", 1, true, 0},
+                 {"90", 45, true, 2},
+                 {"", 45, false, 5}};
     for (const Case& c : cases) {
         float value = 5;
         EXPECT_EQ(take_number_answer(c.answer, value, c.divisor), c.taken) << c.answer;
@@ -132,10 +138,12 @@ TEST(Prompts, ValuePromptLayoutFollowsItsForm) {
         std::string accepts_line, prompt_line;
     } cases[] = {
         {{}, " <Return> Accepts Value of   2.5", "Length ?"},
-        {{.indent = 20, .unit = "Inches"}, " <Return> Accepts Value of   2.5   Inches",
+        {{.indent = 20, .unit = "Inches"},
+         " <Return> Accepts Value of   2.5   Inches",
          std::string(20, ' ') + "Length ?"},
         {{.indent = 3, .unit = "Newtons", .caption = "Force = "},
-         " <Return> Accepts Value of  Force =  2.5   Newtons", "   Length ?"},
+         " <Return> Accepts Value of  Force =  2.5   Newtons",
+         "   Length ?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.accepts_line);

@@ -15,14 +15,14 @@ using mech::StartUpStep;
 struct Case {
     const char* name;
     int abandoning_part;  // the part that throws ReturnToMainMenu (-1 none)
-    const char* parts_run;    // the parts that run, by their letters
+    const char* parts_run;  // the parts that run, by their letters
     bool completed;
 };
 
 TEST(StartUp, AbandonedStartUpLeavesOutDialogsOnly) {
     const Case cases[] = {
         {"nothing abandoned", -1, "abcde", true},
-        {"a dialog abandoned", 1, "abce", false},       // the later dialog d is left out
+        {"a dialog abandoned", 1, "abce", false},  // the later dialog d is left out
         {"a step that must run abandoned", 2, "abce", false},  // e still runs
         {"last dialog abandoned", 3, "abcde", false},
     };

@@ -14,13 +14,23 @@ TEST(UnitLabels, LinkageLabelsBySystem) {
         int system, index;
         const char* label;
     } cases[] = {
-        {1, 1, "Degrees"},        {1, 4, "Inches/Sec"},     {1, 9, "Pound-Inches"},
-        {1, 10, "Pounds"},        {1, 12, "Lb - Sec^2 / Inch = 'Blobs'"},
-        {1, 13, "Inch - Lb - Sec^2"},                       {2, 13, "Foot - Lb - Sec^2"},
-        {2, 15, "Feet/Sec^3"},    {2, 12, "Lb - Sec^2 / Foot = Slugs"},
-        {3, 9, "Newton-Meters"},  {3, 10, "Newtons"},       {3, 13, "Kilogram - Meter^2"},
-        {4, 5, "Cm/Sec^2"},       {4, 11, "Dyne-Cm"},       {4, 12, "Grams"},
-        {4, 14, "Radians/Sec^3"}, {3, 7, "Dimensionless"},
+        {1, 1, "Degrees"},
+        {1, 4, "Inches/Sec"},
+        {1, 9, "Pound-Inches"},
+        {1, 10, "Pounds"},
+        {1, 12, "Lb - Sec^2 / Inch = 'Blobs'"},
+        {1, 13, "Inch - Lb - Sec^2"},
+        {2, 13, "Foot - Lb - Sec^2"},
+        {2, 15, "Feet/Sec^3"},
+        {2, 12, "Lb - Sec^2 / Foot = Slugs"},
+        {3, 9, "Newton-Meters"},
+        {3, 10, "Newtons"},
+        {3, 13, "Kilogram - Meter^2"},
+        {4, 5, "Cm/Sec^2"},
+        {4, 11, "Dyne-Cm"},
+        {4, 12, "Grams"},
+        {4, 14, "Radians/Sec^3"},
+        {3, 7, "Dimensionless"},
     };
     for (const Case& c : cases) {
         UnitLabels labels{0, 15};
@@ -34,11 +44,26 @@ TEST(UnitLabels, LinkageLabelsBySystem) {
 TEST(UnitLabels, EngineLabelsBySystem) {
     UnitLabels labels{0, 20};
     fill_engine_unit_labels(1, labels, 20);
-    const char* expected[21] = {"",           "Inches",       "Inches/Sec",   "Inches/Sec^2",
-                                "Pounds",     "Pound-Inches", "Pound-Inches", "Pound-Inches",
-                                "Pound-Inches", "Pounds",     "Pounds",       "",
-                                "",           "Pounds",       "Pounds",       "Pound-Inches",
-                                "Pound-Inches", "Pound-Inches", "Pound-Inches", "Pound-Inches",
+    const char* expected[21] = {"",
+                                "Inches",
+                                "Inches/Sec",
+                                "Inches/Sec^2",
+                                "Pounds",
+                                "Pound-Inches",
+                                "Pound-Inches",
+                                "Pound-Inches",
+                                "Pound-Inches",
+                                "Pounds",
+                                "Pounds",
+                                "",
+                                "",
+                                "Pounds",
+                                "Pounds",
+                                "Pound-Inches",
+                                "Pound-Inches",
+                                "Pound-Inches",
+                                "Pound-Inches",
+                                "Pound-Inches",
                                 "Lb - Sec^2 / Inch = 'Blobs'"};
     for (int i = 1; i <= 20; ++i) EXPECT_EQ(labels(i), expected[i]) << i;
     fill_engine_unit_labels(3, labels, 20);
@@ -50,9 +75,9 @@ TEST(UnitLabels, CamLabelsUseShortForms) {
     struct Case {
         int system, index;
         const char* label;
-    } cases[] = {{1, 2, "In/Sec"}, {1, 7, "Lbs"},    {1, 8, "Lb-Inches"}, {3, 3, "M/Sec^2"},
-                 {3, 7, "Ns"},     {3, 8, "N-Meters"}, {4, 1, "Cm"},      {4, 2, "Cm/Sec"},
-                 {4, 7, "Dynes"},  {4, 8, "Dyne-Cm"}, {2, 4, "Ft/Sec^3"}, {2, 5, "Degrees"}};
+    } cases[] = {{1, 2, "In/Sec"}, {1, 7, "Lbs"},      {1, 8, "Lb-Inches"}, {3, 3, "M/Sec^2"},
+                 {3, 7, "Ns"},     {3, 8, "N-Meters"}, {4, 1, "Cm"},        {4, 2, "Cm/Sec"},
+                 {4, 7, "Dynes"},  {4, 8, "Dyne-Cm"},  {2, 4, "Ft/Sec^3"},  {2, 5, "Degrees"}};
     for (const Case& c : cases) {
         UnitLabels labels{0, 8};
         fill_cam_unit_labels(c.system, labels, 8);

@@ -34,18 +34,17 @@ Place place_of(int c) {
     const int n = static_cast<int>(m.design.cylinders);
     const double half_vee = m.design.vee_angle / 2 * pi / 180;
     switch (static_cast<int>(m.design.engine_type)) {
-    case 2:
-    case 3: {
-        if (c <= n / 2) return {1, -half_vee, c - 1.0};
-        const bool shared = m.cylinder.phase_angle(1 + n / 2) == m.cylinder.phase_angle(1);
-        return {2, half_vee, shared ? c - n / 2 - 1.0 : c - 1.0};
-    }
-    case 4:
-        if (c <= n / 3) return {1, -half_vee, c - 1.0};
-        if (c <= 2 * n / 3) return {3, 0, c - n / 3 - 1.0};
-        return {2, half_vee, c - 2 * n / 3 - 1.0};
-    default:
-        return {1, 0, c - 1.0};
+        case 2:
+        case 3: {
+            if (c <= n / 2) return {1, -half_vee, c - 1.0};
+            const bool shared = m.cylinder.phase_angle(1 + n / 2) == m.cylinder.phase_angle(1);
+            return {2, half_vee, shared ? c - n / 2 - 1.0 : c - 1.0};
+        }
+        case 4:
+            if (c <= n / 3) return {1, -half_vee, c - 1.0};
+            if (c <= 2 * n / 3) return {3, 0, c - n / 3 - 1.0};
+            return {2, half_vee, c - 2 * n / 3 - 1.0};
+        default: return {1, 0, c - 1.0};
     }
 }
 
@@ -67,7 +66,8 @@ Direct direct_sum(double theta, bool with_rotating) {
     Direct s;
     for (int c = 1; c <= static_cast<int>(d.cylinders); ++c) {
         const Place p = place_of(c);
-        const double psi = theta - m.cylinder.phase_angle(c) * pi / 180 - (p.beta - place_of(1).beta);
+        const double psi =
+            theta - m.cylinder.phase_angle(c) * pi / 180 - (p.beta - place_of(1).beta);
         const double along[2] = {fb * std::cos(psi), fb * q * std::cos(2 * psi)};
         for (int h = 0; h < 2; ++h) {
             const double xy[3] = {0, along[h] * std::cos(p.beta), along[h] * std::sin(p.beta)};
@@ -130,25 +130,28 @@ protected:
             ref.push_back(direct_sum(3.0 * i * pi / 180, with_rotating));
             torque_scale = std::max(torque_scale, std::fabs(ref.back().inertia_torque));
         }
-        torque_scale = std::max(torque_scale,
-                                0.5 * d.masses.wristpin_mass * d.crank_radius * d.crank_radius *
-                                    double(m.omega_squared));
+        torque_scale = std::max(torque_scale, 0.5 * d.masses.wristpin_mass * d.crank_radius *
+                                                  d.crank_radius * double(m.omega_squared));
         const int banks = d.engine_type == 4 ? 3 : d.engine_type == 1 ? 0 : 2;
         for (int i = 0; i <= steps; ++i) {
             const Direct& s = ref[size_t(i)];
             for (int bank = 0; bank <= banks; ++bank)
                 for (int h = 0; h < 2; ++h)
                     for (int axis = 1; axis <= 2; ++axis) {
-                        ASSERT_NEAR(m.engine_shaking_force(i, bank, axis, h), s.force[bank][h][axis],
-                                    1e-4 * force_scale)
-                            << "force step " << i << " bank " << bank << " harmonic " << h << " axis " << axis;
-                        ASSERT_NEAR(m.engine_shaking_moment(i, bank, axis, h), s.moment[bank][h][axis],
-                                    1e-4 * moment_scale)
-                            << "moment step " << i << " bank " << bank << " harmonic " << h << " axis " << axis;
+                        ASSERT_NEAR(m.engine_shaking_force(i, bank, axis, h),
+                                    s.force[bank][h][axis], 1e-4 * force_scale)
+                            << "force step " << i << " bank " << bank << " harmonic " << h
+                            << " axis " << axis;
+                        ASSERT_NEAR(m.engine_shaking_moment(i, bank, axis, h),
+                                    s.moment[bank][h][axis], 1e-4 * moment_scale)
+                            << "moment step " << i << " bank " << bank << " harmonic " << h
+                            << " axis " << axis;
                         ASSERT_NEAR(m.engine_shaking_force(i, bank, axis, 2),
-                                    s.force[bank][0][axis] + s.force[bank][1][axis], 1e-4 * force_scale);
+                                    s.force[bank][0][axis] + s.force[bank][1][axis],
+                                    1e-4 * force_scale);
                     }
-            ASSERT_NEAR(m.curves.inertia_torque(i), s.inertia_torque, 1e-4 * torque_scale) << "step " << i;
+            ASSERT_NEAR(m.curves.inertia_torque(i), s.inertia_torque, 1e-4 * torque_scale)
+                << "step " << i;
             ASSERT_EQ(m.curves.reaction_torque(i), -m.curves.inertia_torque(i));
         }
     }
@@ -169,7 +172,8 @@ TEST_P(Assembly, BalanceReportSumsAreThePhaseAngleSums) {
         for (int k = 1; k <= static_cast<int>(m.design.cylinders); ++k) {
             const double phi = n * m.cylinder.phase_angle(k) * pi / 180;
             const double z = place_of(k).z * m.design.cylinder_spacing;
-            c += std::cos(phi), s += std::sin(phi), cz += z * std::cos(phi), sz += z * std::sin(phi);
+            c += std::cos(phi), s += std::sin(phi), cz += z * std::cos(phi),
+                sz += z * std::sin(phi);
         }
         EXPECT_NEAR(m.harmonic_sums(n, 0, 0, 0), c, 1e-5) << n;
         EXPECT_NEAR(m.harmonic_sums(n, 0, 1, 0), s, 1e-5) << n;
@@ -186,8 +190,9 @@ TEST_P(Assembly, GasTorqueIsEachFiringPositionDelayedByItsPowerAngle) {
     for (int i = 0; i <= steps; ++i) {
         double sum = 0;
         for (int k = 1; k <= static_cast<int>(m.design.cylinders); ++k) {
-            const int delay = k == 1 ? 0 : static_cast<int>(std::lround(
-                                               m.cylinder.power_angle(m.cylinder.firing_order(k)) / 3));
+            const int delay = k == 1 ? 0
+                                     : static_cast<int>(std::lround(
+                                           m.cylinder.power_angle(m.cylinder.firing_order(k)) / 3));
             sum += single_gas_torque[size_t(((i - delay) % steps + steps) % steps)];
         }
         ASSERT_NEAR(m.curves.gas_torque(i), sum, 1e-4 * scale * m.design.cylinders) << i;

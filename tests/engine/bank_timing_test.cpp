@@ -187,9 +187,11 @@ TEST_P(BankTiming, AssembledResultsAreTheSumOfTheCylinders) {
         for (int bank = 0; bank <= banks; ++bank)
             for (int axis = 1; axis <= 2; ++axis) {
                 for (int h = 0; h < 2; ++h) {
-                    ASSERT_NEAR(m.engine_shaking_force(i, bank, axis, h), s.force[bank][h][axis], force_tol)
+                    ASSERT_NEAR(m.engine_shaking_force(i, bank, axis, h), s.force[bank][h][axis],
+                                force_tol)
                         << "force bank " << bank << " harmonic " << h << " axis " << axis;
-                    ASSERT_NEAR(m.engine_shaking_moment(i, bank, axis, h), s.moment[bank][h][axis], moment_tol)
+                    ASSERT_NEAR(m.engine_shaking_moment(i, bank, axis, h), s.moment[bank][h][axis],
+                                moment_tol)
                         << "moment bank " << bank << " harmonic " << h << " axis " << axis;
                 }
                 ASSERT_NEAR(m.engine_shaking_force(i, bank, axis, 2),
@@ -200,7 +202,8 @@ TEST_P(BankTiming, AssembledResultsAreTheSumOfTheCylinders) {
         ASSERT_NEAR(m.curves.inertia_torque(i), s.inertia_torque, torque_tol);
         ASSERT_NEAR(m.curves.gas_force(i), s.gas_force, 1e-5 * n * gas_max);
         ASSERT_NEAR(m.curves.gas_torque(i), s.gas_torque, gas_tol);
-        ASSERT_NEAR(m.curves.total_torque(i), s.inertia_torque + s.gas_torque, torque_tol + gas_tol);
+        ASSERT_NEAR(m.curves.total_torque(i), s.inertia_torque + s.gas_torque,
+                    torque_tol + gas_tol);
         ASSERT_NEAR(m.curves.reaction_torque(i), -s.inertia_torque, torque_tol);
     }
 }
@@ -243,10 +246,14 @@ TEST_P(BankTiming, AnimationDrawsEachBankOnTheForcesCrankAngles) {
             float pin_x = 0, pin_y = 0, piston_x = 0, piston_y = 0;
             engine::animation_cylinder_position(t, i, pin_x, pin_y, piston_x, piston_y);
             const double tol = 1e-4 * s.l;
-            EXPECT_NEAR(piston_x, s.x(a) * std::cos(p.axis), tol) << "cylinder " << c << " step " << i;
-            EXPECT_NEAR(piston_y, s.x(a) * std::sin(p.axis), tol) << "cylinder " << c << " step " << i;
-            EXPECT_NEAR(pin_x, s.r * std::cos(a + p.axis), tol) << "cylinder " << c << " step " << i;
-            EXPECT_NEAR(pin_y, s.r * std::sin(a + p.axis), tol) << "cylinder " << c << " step " << i;
+            EXPECT_NEAR(piston_x, s.x(a) * std::cos(p.axis), tol)
+                << "cylinder " << c << " step " << i;
+            EXPECT_NEAR(piston_y, s.x(a) * std::sin(p.axis), tol)
+                << "cylinder " << c << " step " << i;
+            EXPECT_NEAR(pin_x, s.r * std::cos(a + p.axis), tol)
+                << "cylinder " << c << " step " << i;
+            EXPECT_NEAR(pin_y, s.r * std::sin(a + p.axis), tol)
+                << "cylinder " << c << " step " << i;
         }
 }
 

@@ -72,12 +72,12 @@ void solve_free_bodies(double r, double l, double theta, double w, double a_pist
         for (auto [col, v] : terms) a(row, col) = v;
         b(row) = rhs;
     };
-    eq(1, {{Px, 1}}, m4 * a_piston + gas);                      // piston along the axis
-    eq(2, {{Py, 1}, {N, 1}}, 0);                                // piston across it
-    eq(3, {{Rx, 1}, {Px, -1}}, m3a * aax + m3b * a_piston);     // rod
+    eq(1, {{Px, 1}}, m4 * a_piston + gas);  // piston along the axis
+    eq(2, {{Py, 1}, {N, 1}}, 0);  // piston across it
+    eq(3, {{Rx, 1}, {Px, -1}}, m3a * aax + m3b * a_piston);  // rod
     eq(4, {{Ry, 1}, {Py, -1}}, m3a * aay);
-    eq(5, {{Py, dx}, {Px, -dy}}, dy * m3b * a_piston);          // rod moments about A
-    eq(6, {{Hx, 1}, {Rx, -1}}, m2a * aax);                      // crank
+    eq(5, {{Py, dx}, {Px, -dy}}, dy * m3b * a_piston);  // rod moments about A
+    eq(6, {{Hx, 1}, {Rx, -1}}, m2a * aax);  // crank
     eq(7, {{Hy, 1}, {Ry, -1}}, m2a * aay);
     float flag = 0;
     mech::solve_linear_system(7, a, b, flag);
@@ -121,10 +121,10 @@ Reference reference(const Case& c) {
         ref.pin_x.push_back(px);
         ref.pin_y.push_back(py);
         const double mu = d.friction_coefficient;
-        ref.friction_torque.push_back(
-            -mu * (std::hypot(px[4], py[4]) * d.main_journal_diameter / 2 +
-                   std::hypot(px[1], py[1]) * d.crankpin_journal_diameter / 2 +
-                   py[3] * r * (q * std::cos(th) + 1) * std::sin(th)));
+        ref.friction_torque.push_back(-mu *
+                                      (std::hypot(px[4], py[4]) * d.main_journal_diameter / 2 +
+                                       std::hypot(px[1], py[1]) * d.crankpin_journal_diameter / 2 +
+                                       py[3] * r * (q * std::cos(th) + 1) * std::sin(th)));
     }
     return ref;
 }
@@ -169,12 +169,14 @@ TEST_P(SingleCylinder, AgreesWithTheReferenceAtEveryStep) {
     std::vector<double> reaction;
     for (double t : ref.total_torque) reaction.push_back(-t);
     expect_curve("reaction torque", reaction, [&](int i) { return c.reaction_torque(i); });
-    expect_curve("friction torque", ref.friction_torque, [&](int i) { return c.friction_torque(i); });
+    expect_curve("friction torque", ref.friction_torque,
+                 [&](int i) { return c.friction_torque(i); });
     const auto& f = m.engine_shaking_force;
     expect_curve("x primary", ref.shake_x1, [&](int i) { return f(i, 1, 1, 0); });
     expect_curve("x secondary", ref.shake_x2, [&](int i) { return f(i, 1, 1, 1); });
     std::vector<double> x_total;
-    for (size_t i = 0; i < ref.shake_x1.size(); ++i) x_total.push_back(ref.shake_x1[i] + ref.shake_x2[i]);
+    for (size_t i = 0; i < ref.shake_x1.size(); ++i)
+        x_total.push_back(ref.shake_x1[i] + ref.shake_x2[i]);
     expect_curve("x total", x_total, [&](int i) { return f(i, 1, 1, 2); });
     expect_curve("y primary", ref.shake_y1, [&](int i) { return f(i, 1, 2, 0); });
     expect_curve("y total", ref.shake_y1, [&](int i) { return f(i, 1, 2, 2); });
@@ -185,8 +187,10 @@ TEST_P(SingleCylinder, AgreesWithTheReferenceAtEveryStep) {
             ry.push_back(ref.pin_y[size_t(i)][size_t(joint)]);
         }
         const std::string name = "joint " + std::to_string(joint);
-        expect_curve((name + " x").c_str(), rx, [&](int i) { return m.engine_pin_forces.x(i, joint); });
-        expect_curve((name + " y").c_str(), ry, [&](int i) { return m.engine_pin_forces.y(i, joint); });
+        expect_curve((name + " x").c_str(), rx,
+                     [&](int i) { return m.engine_pin_forces.x(i, joint); });
+        expect_curve((name + " y").c_str(), ry,
+                     [&](int i) { return m.engine_pin_forces.y(i, joint); });
     }
 }
 

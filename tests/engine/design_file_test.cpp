@@ -94,7 +94,7 @@ TEST_F(EngineDesignFile, EveryExampleReadsBackAsItWasWritten) {
 // value the keyboard dialogs would not take names its line.
 struct Damage {
     const char* name;
-    size_t line;       // from 1; 0 cuts the file after keep lines
+    size_t line;  // from 1; 0 cuts the file after keep lines
     const char* text;
     size_t keep;
     size_t named_line = 0;  // the line the refusal names
@@ -103,29 +103,41 @@ struct Damage {
 };
 
 const Damage damages[] = {
-    {"CountAboveTwelve", 10, " 13 ", 0},   {"CountZero", 10, " 0 ", 0},
-    {"CountFraction", 10, " 2.5 ", 0},     {"FiringOrderZero", 31, " 0 ", 0},
-    {"FiringOrderAboveCount", 34, " 5 ", 0}, {"ForeignProgram", 1, "QUADRIK", 0},
-    {"OlderVersion", 2, "5.1", 0},         {"Short", 0, "", 30},
-    {"OnlyTwoLines", 0, "", 2},            {"Empty", 0, "", 0},
+    {"CountAboveTwelve", 10, " 13 ", 0},
+    {"CountZero", 10, " 0 ", 0},
+    {"CountFraction", 10, " 2.5 ", 0},
+    {"FiringOrderZero", 31, " 0 ", 0},
+    {"FiringOrderAboveCount", 34, " 5 ", 0},
+    {"ForeignProgram", 1, "QUADRIK", 0},
+    {"OlderVersion", 2, "5.1", 0},
+    {"Short", 0, "", 30},
+    {"OnlyTwoLines", 0, "", 2},
+    {"Empty", 0, "", 0},
     {"WEngineOfFourCylinders", 8, " 4 ", 0},
-    {"BoreNotANumber", 12, "abc", 0, 12},  {"BoreEmpty", 12, "", 0, 12},
-    {"BoreZero", 12, " 0 ", 0, 12},        {"BoreGivingAStrokeTooLarge", 12, " 1E-20 ", 0, 12},
+    {"BoreNotANumber", 12, "abc", 0, 12},
+    {"BoreEmpty", 12, "", 0, 12},
+    {"BoreZero", 12, " 0 ", 0, 12},
+    {"BoreGivingAStrokeTooLarge", 12, " 1E-20 ", 0, 12},
     {"DesignNumberNotANumber", 5, "seven", 0, 5},
-    {"EngineTypeFive", 8, " 5 ", 0, 8},    {"DisplacementNegative", 9, "-100 ", 0, 9},
+    {"EngineTypeFive", 8, " 5 ", 0, 8},
+    {"DisplacementNegative", 9, "-100 ", 0, 9},
     {"CountNotANumber", 10, "four", 0, 10},
     {"InlineVeeAngleAbove180", 11, " 200 ", 0, 11},
     {"VeeAngleNotAMultipleOfThree", 8, " 2 ", 0, 11, 11, " 100 "},
     {"OpposedAngleNot180", 8, " 3 ", 0, 11, 11, " 90 "},
-    {"RatioBelowOne", 13, " .5 ", 0, 13},  {"RatioOfOne", 13, " 1 ", 0, 13},
+    {"RatioBelowOne", 13, " .5 ", 0, 13},
+    {"RatioOfOne", 13, " 1 ", 0, 13},
     {"PistonMassNegative", 14, "-1 ", 0, 14},
     {"IdleSpeedInfinite", 19, " 3.402823E+38 ", 0, 19},
     {"FrictionTooLarge", 21, " 5000 ", 0, 21},
-    {"CycleThree", 24, " 3 ", 0, 24},      {"FourRodsPerCrankpin", 25, " 4 ", 0, 25},
+    {"CycleThree", 24, " 3 ", 0, 24},
+    {"FourRodsPerCrankpin", 25, " 4 ", 0, 25},
     {"CounterweightTooLarge", 26, "-3.4E+38 ", 0, 26},
-    {"PhaseAngleAbove360", 32, " 400 ", 0, 32}, {"PowerAngle5000", 30, " 5000 ", 0, 30},
+    {"PhaseAngleAbove360", 32, " 400 ", 0, 32},
+    {"PowerAngle5000", 30, " 5000 ", 0, 30},
     {"PowerAngleNotANumber", 33, "NaN", 0, 33},
-    {"PressureFactorZero", 61, " 0 ", 0, 61}, {"EngineKindThree", 64, " 3 ", 0, 64},
+    {"PressureFactorZero", 61, " 0 ", 0, 61},
+    {"EngineKindThree", 64, " 3 ", 0, 64},
     {"SpeedChoiceFive", 65, " 5 ", 0, 65},
 };
 
@@ -158,7 +170,8 @@ TEST_P(DamagedFile, IsRefusedWithTheDesignAsItWas) {
     EXPECT_FALSE(screen_shows("successfully read"));
     if (d.named_line > 0) {
         EXPECT_TRUE(screen_shows("File C:BAD.INP cannot be taken - the design is unchanged"));
-        EXPECT_TRUE(screen_shows("\n    Line " + std::to_string(d.named_line) + " ")) << pc.transcript();
+        EXPECT_TRUE(screen_shows("\n    Line " + std::to_string(d.named_line) + " "))
+            << pc.transcript();
     }
     EXPECT_EQ(save("OTHER"), before);
     EXPECT_EQ(em().cylinder.bank_number(12), bank_of_last);

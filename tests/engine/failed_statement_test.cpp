@@ -29,7 +29,8 @@ protected:
     std::string save(const std::string& name) {
         em().file_path = "C:" + name + ".INP";
         pc.machine().channels.close_all();
-        pc.machine().channels.open(1, em().file_path, platform::OpenMode::Output, {.replace_safely = true});
+        pc.machine().channels.open(1, em().file_path, platform::OpenMode::Output,
+                                   {.replace_safely = true});
         EXPECT_TRUE(engine::engine_write_design_file());
         pc.machine().channels.close_all();
         return read_file(name + ".INP");
@@ -65,9 +66,11 @@ TEST_F(FailedStatement, StepsThatFailKeepTheirRowsAndTheDesignFile) {
         EXPECT_TRUE(std::isfinite(m.curves.piston_position(i))) << i;
         EXPECT_TRUE(std::isfinite(m.curves.total_torque(i))) << i;
     }
-    EXPECT_NEAR(m.curves.piston_position(29), m.design.crank_radius * std::cos(87 * M_PI / 180) +
-                                                  m.design.rod_length * std::sqrt(1 - std::pow(std::sin(87 * M_PI / 180) / 0.9999999, 2)),
-                1e-4 * m.design.crank_radius);
+    EXPECT_NEAR(
+        m.curves.piston_position(29),
+        m.design.crank_radius * std::cos(87 * M_PI / 180) +
+            m.design.rod_length * std::sqrt(1 - std::pow(std::sin(87 * M_PI / 180) / 0.9999999, 2)),
+        1e-4 * m.design.crank_radius);
     EXPECT_EQ(save("AFTER"), before);
 }
 

@@ -144,7 +144,8 @@ TEST(PulseAreas, AsManyPulsesAsARunCanHaveAreKept) {
         p.compute();
         expect_tables_hold(p.runs(), p.areas);
         if (width == 1) {
-            EXPECT_EQ(std::max(p.areas.positive_count, p.areas.negative_count), engine::max_torque_pulses);
+            EXPECT_EQ(std::max(p.areas.positive_count, p.areas.negative_count),
+                      engine::max_torque_pulses);
         }
     }
 }
@@ -192,9 +193,10 @@ TEST(EngineFlywheelScreen, PulsesBeyondTheTenListedAreCountedWithTheirLargest) {
     ASSERT_NE(at, std::string::npos) << screen;
     int shown_neg = 0, shown_pos = 0;
     float largest_shown_neg = 0, largest_shown_pos = 0;
-    ASSERT_EQ(std::sscanf(screen.c_str() + at, " Not listed: %d Neg, largest %f ; %d Pos, largest %f",
-                          &shown_neg, &largest_shown_neg, &shown_pos, &largest_shown_pos),
-              4)
+    ASSERT_EQ(
+        std::sscanf(screen.c_str() + at, " Not listed: %d Neg, largest %f ; %d Pos, largest %f",
+                    &shown_neg, &largest_shown_neg, &shown_pos, &largest_shown_pos),
+        4)
         << screen;
     EXPECT_EQ(shown_neg, neg - 10);
     EXPECT_EQ(shown_pos, pos - 10);

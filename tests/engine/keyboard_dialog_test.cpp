@@ -26,8 +26,25 @@ using engine::em;
 
 // The dialog's answers of an inline engine, in the order it asks them.
 enum Field {
-    Kind, Cycle, Type, Displacement, Cylinders, SizeChoice, Size, Ratio, PistonMass, RodMass,
-    CrankMass, CrankCg, RodCg, Idle, Redline, Friction, MainJournal, PinJournal, FieldCount
+    Kind,
+    Cycle,
+    Type,
+    Displacement,
+    Cylinders,
+    SizeChoice,
+    Size,
+    Ratio,
+    PistonMass,
+    RodMass,
+    CrankMass,
+    CrankCg,
+    RodCg,
+    Idle,
+    Redline,
+    Friction,
+    MainJournal,
+    PinJournal,
+    FieldCount
 };
 
 struct Refusal {
@@ -53,13 +70,13 @@ const Refusal refusals[] = {
     {"ZeroStroke", Size, "s", "0", "2.5", "must be more than 0", &D::stroke, 2.5f},
     {"BoreGivingAStrokeTooLarge", Size, "", "1e-20", "3",
      "gives a stroke that is too large to compute with", &D::bore, 3},
-    {"ZeroDisplacement", Displacement, "", "0", "120", "must be more than 0", &D::total_displacement,
-     120},
+    {"ZeroDisplacement", Displacement, "", "0", "120", "must be more than 0",
+     &D::total_displacement, 120},
     {"NegativePistonMass", PistonMass, "", "-1", "0", "must not be below 0", &D::piston_mass, 0},
     {"HugeCrankMass", CrankMass, "", "1e39", ".04", "is too large to compute with (above 1000000)",
      &D::crank_mass, .04f},
-    {"HugeCentreOfGravity", RodCg, "", "-3.4E+38", ".4", "is too large to compute with (above 1000)",
-     &D::rod_cg_fraction, .4f},
+    {"HugeCentreOfGravity", RodCg, "", "-3.4E+38", ".4",
+     "is too large to compute with (above 1000)", &D::rod_cg_fraction, .4f},
     {"IdleAboveTheLargest", Idle, "", "2e6", "1e6", "is too large to compute with (above 1000000)",
      &D::idle_rpm, 1e6f},
     {"NegativeFriction", Friction, "", "-.1", ".05", "must not be below 0",
@@ -107,8 +124,9 @@ TEST(BalanceDialog, ImpossibleCounterweightIsAskedAgain) {
     pc.type("-3.4E+38\n.02\n-1\n2\n1e7\n90\n");
     engine::engine_balance_crank();
     const std::string t = pc.transcript();
-    EXPECT_NE(t.find("\nThis value is too large to compute with (above 1000000) - please reenter\n"),
-              std::string::npos);
+    EXPECT_NE(
+        t.find("\nThis value is too large to compute with (above 1000000) - please reenter\n"),
+        std::string::npos);
     EXPECT_NE(t.find("\nThis value must not be below 0 - please reenter\n"), std::string::npos);
     const engine::EngineDesign& d = em().design;
     EXPECT_FLOAT_EQ(d.counterweight_mass, .02f);
@@ -166,7 +184,8 @@ TEST(LargestValues, ComputeWithoutAFailure) {
                                 std::isfinite(m.engine_shaking_moment(i, b, axis, h)));
     }
     for (int k = 1; k <= engine::max_torque_pulses; ++k)
-        ASSERT_TRUE(std::isfinite(m.pulse_areas.positive(k)) && std::isfinite(m.pulse_areas.negative(k)));
+        ASSERT_TRUE(std::isfinite(m.pulse_areas.positive(k)) &&
+                    std::isfinite(m.pulse_areas.negative(k)));
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ protected:
 TEST_P(EnginePlots, EveryCurveAndPolarResultIsDrawn) {
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18}) {
         SCOPED_TRACE(n);
-        const std::string answers = (n == 9 || n == 10 || n == 17 || (n >= 13 && n <= 16)) ? "\n" : "";
+        const std::string answers =
+            (n == 9 || n == 10 || n == 17 || (n >= 13 && n <= 16)) ? "\n" : "";
         plot(n, answers);
         ASSERT_FALSE(waits.empty());
         // A result that cancels in this engine is a line along its axis.

@@ -49,28 +49,55 @@ Snapshot snapshot() {
     const hexrik::TwoStageDesign& d = m.design;
     Snapshot r;
     const mech::CrankMotion& c = d.motion;
-    r.texts = {{"file", m.file_name},        {"user", m.identity.user_name},
-               {"date", m.identity.date},    {"time", m.identity.time},
-               {"title", d.title},           {"type", d.six_bar_type},
+    r.texts = {{"file", m.file_name},
+               {"user", m.identity.user_name},
+               {"date", m.identity.date},
+               {"time", m.identity.time},
+               {"title", d.title},
+               {"type", d.six_bar_type},
                {"start", read_back(c.range_start_text)},
-               {"final", read_back(c.range_final_text)}, {"step", read_back(c.range_step_text)},
+               {"final", read_back(c.range_final_text)},
+               {"step", read_back(c.range_step_text)},
                {"stage 1", d.stage_one.text},
-               {"stage 2", d.stage_two.text}, {"trace", d.trace_option},
-               {"pause", d.pause_option},    {"suppress", d.suppress_links_option},
-               {"carried 1", d.carried_option1}, {"carried 2", d.carried_option2},
+               {"stage 2", d.stage_two.text},
+               {"trace", d.trace_option},
+               {"pause", d.pause_option},
+               {"suppress", d.suppress_links_option},
+               {"carried 1", d.carried_option1},
+               {"carried 2", d.carried_option2},
                {"angle range", m.config.angle_range}};
-    for (int i = 1; i <= 15; ++i) r.texts.push_back({"label " + std::to_string(i), m.config.unit_labels(i)});
-    r.numbers = {{"design number", m.identity.design_number}, {"l1", d.l1}, {"l2", d.l2},
-                 {"l3", d.l3}, {"l4", d.l4}, {"l4'", d.l4_prime}, {"delta4", d.delta4},
-                 {"l5", d.l5}, {"l6", d.l6}, {"x6", d.x6}, {"y6", d.y6}, {"p3", d.p3},
-                 {"delta3", d.delta3}, {"p5", d.p5}, {"delta5", d.delta5},
-                 {"sign 1", d.stage_one.sign}, {"sign 2", d.stage_two.sign},
-                 {"time start", c.time_start}, {"time final", c.time_final},
-                 {"time step", c.time_step}, {"theta2 at 0", c.theta2_at_time_zero},
-                 {"omega2", c.omega2}, {"alpha2", c.alpha2}, {"range start", c.range_start},
-                 {"range final", c.range_final}, {"range step", c.range_step},
-                 {"mode", d.calculation_mode}, {"link or point", d.link_or_point_choice},
-                 {"plot style", d.plot_style}, {"print step", d.print_step},
+    for (int i = 1; i <= 15; ++i)
+        r.texts.push_back({"label " + std::to_string(i), m.config.unit_labels(i)});
+    r.numbers = {{"design number", m.identity.design_number},
+                 {"l1", d.l1},
+                 {"l2", d.l2},
+                 {"l3", d.l3},
+                 {"l4", d.l4},
+                 {"l4'", d.l4_prime},
+                 {"delta4", d.delta4},
+                 {"l5", d.l5},
+                 {"l6", d.l6},
+                 {"x6", d.x6},
+                 {"y6", d.y6},
+                 {"p3", d.p3},
+                 {"delta3", d.delta3},
+                 {"p5", d.p5},
+                 {"delta5", d.delta5},
+                 {"sign 1", d.stage_one.sign},
+                 {"sign 2", d.stage_two.sign},
+                 {"time start", c.time_start},
+                 {"time final", c.time_final},
+                 {"time step", c.time_step},
+                 {"theta2 at 0", c.theta2_at_time_zero},
+                 {"omega2", c.omega2},
+                 {"alpha2", c.alpha2},
+                 {"range start", c.range_start},
+                 {"range final", c.range_final},
+                 {"range step", c.range_step},
+                 {"mode", d.calculation_mode},
+                 {"link or point", d.link_or_point_choice},
+                 {"plot style", d.plot_style},
+                 {"print step", d.print_step},
                  {"ground 2-6", hx().derived.ground26_length}};
     return r;
 }
@@ -79,8 +106,9 @@ class SixBarFile : public ScratchFolder {
 protected:
     void SetUp() override {
         ScratchFolder::SetUp();
-        test::fresh_program(hx(), "HEXRIK", mech::install_error_trap, mech::install_linkage_error_trap,
-                            hexrik::install_six_bar_error_trap, [] { mech::shared_point_limit = 120; });
+        test::fresh_program(hx(), "HEXRIK", mech::install_error_trap,
+                            mech::install_linkage_error_trap, hexrik::install_six_bar_error_trap,
+                            [] { mech::shared_point_limit = 120; });
         hexrik::SixBarModule& m = hx();
         for (int i = 1; i <= 15; ++i) m.config.unit_labels(i) = "unit " + std::to_string(i);
         m.identity.user_name = "Bob";
@@ -180,12 +208,17 @@ TEST_F(SixBarFile, ARefusedFileLeavesTheDesignAsItWas) {
         const char* message;
     };
     const Case cases[] = {
-        {"SHORT", join({good.begin(), good.begin() + 40}), "could not be read whole - the design is unchanged"},
+        {"SHORT", join({good.begin(), good.begin() + 40}),
+         "could not be read whole - the design is unchanged"},
         {"EMPTY", "", "could not be read whole - the design is unchanged"},
-        {"FOREIGN", with_line(1, "PENTRIK"), "This data file is not compatible with this version of HEXRIK"},
-        {"NEWER", with_line(2, "5.2"), "This data file is not compatible with this version of HEXRIK"},
-        {"TYPEX", with_line(15, "x"), "This data file is not compatible with this version of HEXRIK"},
-        {"TYPEEMPT", with_line(15, ""), "This data file is not compatible with this version of HEXRIK"},
+        {"FOREIGN", with_line(1, "PENTRIK"),
+         "This data file is not compatible with this version of HEXRIK"},
+        {"NEWER", with_line(2, "5.2"),
+         "This data file is not compatible with this version of HEXRIK"},
+        {"TYPEX", with_line(15, "x"),
+         "This data file is not compatible with this version of HEXRIK"},
+        {"TYPEEMPT", with_line(15, ""),
+         "This data file is not compatible with this version of HEXRIK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,15 +244,17 @@ TEST_F(SixBarFile, ARefusedFileLeavesTheDesignAsItWas) {
 
 TEST_F(SixBarFile, AFourBarFileGivesStageOneAndTheSettings) {
     hexrik::six_bar_load_example_watt_two_coupler_curves();
-    std::vector<std::string> lines = {"QUADRIK", "5.1", "FOURBAR", "Ann", " 3 ", "05-06-2027",
-                                      "11:12:13", " 1 ", " 4 ", " 3.5 ", " 4.5 ", " 2 ", " .5 "};
+    std::vector<std::string> lines = {"QUADRIK",    "5.1",      "FOURBAR", "Ann", " 3 ",
+                                      "05-06-2027", "11:12:13", " 1 ",     " 4 ", " 3.5 ",
+                                      " 4.5 ",      " 2 ",      " .5 "};
     for (int k = 14; k <= 30; ++k) lines.push_back(" 9 ");
     for (const char* t : {"A:", "\\SUB DIR\\", "", "", ""}) lines.push_back(t);
-    for (const char* t : {" .1 ", " 2 ", " .1 ", " .2 ", " 7 ", " -1 ", "10", "100", "5", " 2 ", " 3 "})
+    for (const char* t :
+         {" .1 ", " 2 ", " .1 ", " .2 ", " 7 ", " -1 ", "10", "100", "5", " 2 ", " 3 "})
         lines.push_back(t);
     for (int k = 1; k <= 15; ++k) lines.push_back("label " + std::to_string(k));
-    for (const char* t : {"Y", "Y", "N", "Y", "N", " 2 ", " 1 ", "abs", " 3 ", " 3 ", " 5 ",
-                          "A four-bar", "Y"})
+    for (const char* t :
+         {"Y", "Y", "N", "Y", "N", " 2 ", " 1 ", "abs", " 3 ", " 3 ", " 5 ", "A four-bar", "Y"})
         lines.push_back(t);
     ASSERT_EQ(lines.size(), 74u);
     write_file("FOURBAR.IP6", join(lines));
@@ -281,7 +316,8 @@ TEST_F(SixBarFile, TheTypeQuestionGoesOnOnlyWithWOrS) {
     const std::string t = pc.transcript();
     EXPECT_NE(t.find("Accepts Value of  x"), std::string::npos);
     size_t questions = 0;
-    for (size_t at = 0; (at = t.find("Watts Linkage (w) or Stephensons (s) ?", at)) != std::string::npos; ++at)
+    for (size_t at = 0;
+         (at = t.find("Watts Linkage (w) or Stephensons (s) ?", at)) != std::string::npos; ++at)
         ++questions;
     EXPECT_GE(questions, 3u);
     EXPECT_EQ(t.find("Second CRANK Length"), std::string::npos);  // Stephenson: no arm of link 4
@@ -333,7 +369,7 @@ TEST_F(SixBarFile, AfterReadingAOnePositionFourBarFileTheCrankAngleDialogOffersT
     for (size_t i = 13; i < 35; ++i) one[i] = " 0 ";
     one[30] = "C:", one[31] = "";
     one[41] = " 30", one[42] = " 30", one[43] = "0";  // the range texts, lines 42 to 44
-    one[45] = one[70] = " 1 ";                         // one position, lines 46 and 71
+    one[45] = one[70] = " 1 ";  // one position, lines 46 and 71
     write_file("ONE.IP6", join(one));
     const hexrik::TwoStageDesign& d = hx().design;
     auto start = [&] {

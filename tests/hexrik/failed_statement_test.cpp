@@ -26,8 +26,9 @@ class FailedStatement : public ScratchFolder {
 protected:
     void SetUp() override {
         ScratchFolder::SetUp();
-        test::fresh_program(hx(), "HEXRIK", mech::install_error_trap, mech::install_linkage_error_trap,
-                            hexrik::install_six_bar_error_trap, [] { mech::shared_point_limit = 120; });
+        test::fresh_program(hx(), "HEXRIK", mech::install_error_trap,
+                            mech::install_linkage_error_trap, hexrik::install_six_bar_error_trap,
+                            [] { mech::shared_point_limit = 120; });
         hx().identity.user_name = "Bob";
         hx().identity.date = "01-02-2027";
         hx().identity.time = "10:20:30";
@@ -35,7 +36,8 @@ protected:
     }
     std::string save(const std::string& name) {
         hx().file_path = "C:" + name + ".IP6";
-        pc.machine().channels.open(1, hx().file_path, platform::OpenMode::Output, {.replace_safely = true});
+        pc.machine().channels.open(1, hx().file_path, platform::OpenMode::Output,
+                                   {.replace_safely = true});
         EXPECT_TRUE(hexrik::six_bar_write_design_file());
         pc.machine().channels.close_all();
         return read_file(name + ".IP6");

@@ -66,12 +66,12 @@ TEST_F(SixBarPictures, EveryPlotItemDrawsItsCurveInEveryScreenMode) {
         float link_or_point, stage;
         const char* title;
     };
-    const Item items[] = {{1, 0, 0, "Angle  for Link  2"}, {1, 6, 0, "Trans Angle Stage 2"},
-                          {2, 3, 0, "Omega  for Link  5"}, {3, 4, 0, "Alpha  for Link  6"},
-                          {4, 5, 0, "Velocity of Cplr Pt Link5"},
-                          {5, 2, 0, "Acceleration of Cplr Pt Link3"},
-                          {6, 5, 1, "Position of Cplr Pt Link5"},
-                          {7, 0, 1, "Velocity Ratio Stage 2"}, {8, 0, 0, "Mech. Adv. Stage 1"}};
+    const Item items[] = {
+        {1, 0, 0, "Angle  for Link  2"},        {1, 6, 0, "Trans Angle Stage 2"},
+        {2, 3, 0, "Omega  for Link  5"},        {3, 4, 0, "Alpha  for Link  6"},
+        {4, 5, 0, "Velocity of Cplr Pt Link5"}, {5, 2, 0, "Acceleration of Cplr Pt Link3"},
+        {6, 5, 1, "Position of Cplr Pt Link5"}, {7, 0, 1, "Velocity Ratio Stage 2"},
+        {8, 0, 0, "Mech. Adv. Stage 1"}};
     for (const char* mode : {"C", "E", "V"}) {
         SetUp();
         hx().config.screen_mode = mode;
@@ -99,13 +99,13 @@ TEST_F(SixBarPictures, TheAnimationDrawsThePivotsAndBothCouplerCurves) {
     calculate(hexrik::six_bar_load_example_watt_two_coupler_curves);
     picture.clear();
     pc.type("\n\n\n\n");  // pause, trace, suppress links, title
-    pc.type("k");         // the last picture
+    pc.type("k");  // the last picture
     hexrik::six_bar_animate();
     ASSERT_FALSE(picture.empty());
     EXPECT_GT(count(pivot), 3 * 20);  // three fixed pivots
-    EXPECT_GT(count(text), 37 * 4);   // the small circles of the two curves
+    EXPECT_GT(count(text), 37 * 4);  // the small circles of the two curves
     EXPECT_GT(count(sidebar), 37 * 4);
-    EXPECT_GT(count(10), 100);        // the links of the last picture
+    EXPECT_GT(count(10), 100);  // the links of the last picture
 }
 
 TEST_F(SixBarPictures, TheWindowHoldsTheThreeFixedPivots) {

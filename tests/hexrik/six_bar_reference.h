@@ -75,8 +75,8 @@ struct Motion {
     std::array<Vec, 6> velocity, acceleration;
 };
 
-inline std::optional<Motion> motion(const Linkage& k, double theta2, double omega2,
-                                    double alpha2, double h = 1e-4) {
+inline std::optional<Motion> motion(const Linkage& k, double theta2, double omega2, double alpha2,
+                                    double h = 1e-4) {
     const auto here = pose(k, theta2), ahead = pose(k, theta2 + h), behind = pose(k, theta2 - h);
     if (!here || !ahead || !behind) return std::nullopt;
     auto rate = [&](double d1, double d2) { return d2 * omega2 * omega2 + d1 * alpha2; };
@@ -84,7 +84,8 @@ inline std::optional<Motion> motion(const Linkage& k, double theta2, double omeg
     for (size_t j = 0; j < 4; ++j) {
         const double d1 = angle_diff(ahead->theta[j], behind->theta[j]) / (2 * h);
         const double d2 = (angle_diff(ahead->theta[j], here->theta[j]) -
-                           angle_diff(here->theta[j], behind->theta[j])) / (h * h);
+                           angle_diff(here->theta[j], behind->theta[j])) /
+                          (h * h);
         m.omega[j] = d1 * omega2;
         m.alpha[j] = rate(d1, d2);
     }

@@ -59,8 +59,23 @@ protected:
     }
     static ref::Linkage linkage() {
         const auto& d = hx().design;
-        return {d.six_bar_type == "W", d.l1, d.l2, d.l3, d.l4, d.l4_prime, d.delta4, d.l5, d.l6,
-                d.x6, d.y6, d.p3, d.delta3, d.p5, d.delta5, d.stage_one.sign, d.stage_two.sign};
+        return {d.six_bar_type == "W",
+                d.l1,
+                d.l2,
+                d.l3,
+                d.l4,
+                d.l4_prime,
+                d.delta4,
+                d.l5,
+                d.l6,
+                d.x6,
+                d.y6,
+                d.p3,
+                d.delta3,
+                d.p5,
+                d.delta5,
+                d.stage_one.sign,
+                d.stage_two.sign};
     }
     static void set_stage_two(float sign) {
         auto& s = hx().design.stage_two;
@@ -117,14 +132,18 @@ void compare_row(std::map<std::string, Quantity>& q, int i, const ref::Motion& w
     const char* const links[] = {"3", "4", "5", "6"};
     for (int j = 0; j < 4; ++j) {
         const int column = j + 1;
-        if (column != 2) add(q, std::string("theta") + links[j], t.link_angles(i, column), w.pose.theta[size_t(j)], true);
+        if (column != 2)
+            add(q, std::string("theta") + links[j], t.link_angles(i, column),
+                w.pose.theta[size_t(j)], true);
         add(q, std::string("omega") + links[j], t.link_omegas(i, column), w.omega[size_t(j)]);
         add(q, std::string("alpha") + links[j], t.link_alphas(i, column), w.alpha[size_t(j)]);
     }
     add(q, "column 2", t.link_angles(i, 2), w.pose.theta[1] + (watt ? delta4 : 0), true);
     // The transmission angles: the acute angle between the lines of links 3 and 4,
     // and of links 5 and 6.
-    auto acute = [](double a, double b) { return std::acos(std::fabs(std::cos(a - b))) / ref::deg; };
+    auto acute = [](double a, double b) {
+        return std::acos(std::fabs(std::cos(a - b))) / ref::deg;
+    };
     add(q, "transmission angle 1", t.link_angles(i, 5), acute(w.pose.theta[0], w.pose.theta[1]));
     add(q, "transmission angle 2", t.link_angles(i, 6), acute(w.pose.theta[2], w.pose.theta[3]));
     for (int p = 0; p < 6; ++p) {
@@ -312,11 +331,13 @@ TEST_F(SixBarSolver, WattAndStephensonShareStageOne) {
         EXPECT_EQ(watt.point_accelerations(0, c), steph.point_accelerations(0, c)) << c;
     }
     // A Stephenson linkage keeps theta4 in column 2; its point 3 is the coupler point.
-    const double arm = ref::angle_diff((watt.link_angles(0, 2) - steph.link_angles(0, 2)) * ref::deg, 0);
+    const double arm =
+        ref::angle_diff((watt.link_angles(0, 2) - steph.link_angles(0, 2)) * ref::deg, 0);
     EXPECT_NEAR(arm / ref::deg, -30, 1e-3);
     for (int xy = 0; xy < 2; ++xy) {
         EXPECT_EQ(point(steph.point_positions, 0, 3, xy), point(steph.point_positions, 0, 2, xy));
-        EXPECT_EQ(point(steph.point_accelerations, 0, 3, xy), point(steph.point_accelerations, 0, 2, xy));
+        EXPECT_EQ(point(steph.point_accelerations, 0, 3, xy),
+                  point(steph.point_accelerations, 0, 2, xy));
     }
 }
 
@@ -326,7 +347,8 @@ TEST_F(SixBarSolver, AnglesAreFoldedByTheAngleRange) {
         const char* range;
         bool below_zero_allowed, above_180_allowed;
     };
-    for (const Case c : {Case{"360", false, true}, Case{"180", true, false}, Case{"abs", true, true}}) {
+    for (const Case c :
+         {Case{"360", false, true}, Case{"180", true, false}, Case{"abs", true, true}}) {
         SCOPED_TRACE(c.range);
         SetUp();
         hexrik::six_bar_load_example_single_dwell();
@@ -391,8 +413,8 @@ TEST_F(SixBarSolver, AnAbortLeavesNoResultsAndTheNextRunGoesThrough) {
     hexrik::six_bar_load_example_watt_two_coupler_curves();
     const float l6 = hx().design.l6;
     hx().design.l6 = 0.5f;
-    pc.type("30\n\n\n");   // one position: theta2, omega2, alpha2
-    pc.type("\n1\n");      // the report's key, then abort
+    pc.type("30\n\n\n");  // one position: theta2, omega2, alpha2
+    pc.type("\n1\n");  // the report's key, then abort
     hexrik::six_bar_calculate_one_position();
     EXPECT_EQ(hx().results_valid_flag, 0);
     hx().design.l6 = l6;

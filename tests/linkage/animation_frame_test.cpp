@@ -114,7 +114,9 @@ struct Loop {
         r.last_step = last_step;
         r.draw_colour = 7;
         r.erase_colour = 0;
-        r.draw_figure = [this](int i, int c) { log += (c == 7 ? "d" : "e") + std::to_string(i) + " "; };
+        r.draw_figure = [this](int i, int c) {
+            log += (c == 7 ? "d" : "e") + std::to_string(i) + " ";
+        };
         r.crank_angle = [](int i) { return 10.0f * static_cast<float>(i) + 0.4f; };
         return r;
     }
@@ -186,7 +188,8 @@ TEST(AnimationSteps, DelayHoldsTheShownPicture) {
         } else {
             ASSERT_EQ(sleeps.size(), 4u);
             for (int ms : sleeps)
-                EXPECT_EQ(ms, static_cast<int>(2 * count * platform::Machine::delay_unit_us / 1000));
+                EXPECT_EQ(ms,
+                          static_cast<int>(2 * count * platform::Machine::delay_unit_us / 1000));
         }
     }
 }
@@ -197,9 +200,12 @@ TEST(LinkageWindowRule, TheSuppressAnswerChoosesPointsAndPivots) {
         int first_point;
         bool pivots;
     };
-    for (const Case& c : std::vector<Case>{
-             {"Y", 3, false}, {"y", 3, false}, {"N", 0, true}, {"n", 0, true}, {"", 0, false},
-             {"YES", 0, false}}) {
+    for (const Case& c : std::vector<Case>{{"Y", 3, false},
+                                           {"y", 3, false},
+                                           {"N", 0, true},
+                                           {"n", 0, true},
+                                           {"", 0, false},
+                                           {"YES", 0, false}}) {
         SCOPED_TRACE(c.answer);
         const mech::AnimationWindowRule rule = mech::linkage_window_rule(c.answer, 3, 5, 12, 7.5f);
         EXPECT_EQ(rule.start_point, 2);
@@ -223,8 +229,9 @@ TEST(AnimationPositions, ReadsThePointsOfAProgramsPositionFunction) {
     struct At {
         double x, y;
     };
-    const mech::AnimationPositions read =
-        mech::animation_positions([](int p, int i) { return At{p + 0.5, -i * 2.0}; });
+    const mech::AnimationPositions read = mech::animation_positions([](int p, int i) {
+        return At{p + 0.5, -i * 2.0};
+    });
     float x = 0, y = 0;
     read(3, 4, x, y);
     EXPECT_FLOAT_EQ(x, 3.5f);

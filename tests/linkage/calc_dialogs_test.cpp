@@ -30,25 +30,28 @@ protected:
     ScriptedPc pc;
 };
 
-const char* const too_many = "Your Angle steps are too small - Have >  180  Points - Increase Delta Theta";
-const char* const no_angle_step = "No step of this range lies between the initial and the final angle";
-const char* const no_time_step = "No step of this range lies between the initial and the final time";
+const char* const too_many =
+    "Your Angle steps are too small - Have >  180  Points - Increase Delta Theta";
+const char* const no_angle_step =
+    "No step of this range lies between the initial and the final angle";
+const char* const no_time_step =
+    "No step of this range lies between the initial and the final time";
 
 }  // namespace
 
 TEST_F(CalcDialogs, CrankAngleRangeStepCounts) {
     struct Case {
         const char* keys;
-        const char* start, *final_angle, *step;
+        const char *start, *final_angle, *step;
         float step_count;
         int refusals, no_step_refusals;
     };
     const Case cases[] = {
-        {"0\n360\n2\n", "0", "360", "2", 180, 0, 0},           // the limit itself is allowed
+        {"0\n360\n2\n", "0", "360", "2", 180, 0, 0},  // the limit itself is allowed
         {"0\n360\n1\nx\n\n3\n", "0", "360", "3", 120, 1, 0},  // 360 steps: refused, asked again
-        {"\n\n\n", "29", "75", "2", 23, 0, 0},                  // kept texts, radians recomputed
-        {"90\n0\n-10\n", "90", "0", "-10", 9, 0, 0},            // a falling range by a falling step
-        {"90\n86\n10\n", "90", "86", "10", 0, 0, 0},            // under half a step back: one step
+        {"\n\n\n", "29", "75", "2", 23, 0, 0},  // kept texts, radians recomputed
+        {"90\n0\n-10\n", "90", "0", "-10", 9, 0, 0},  // a falling range by a falling step
+        {"90\n86\n10\n", "90", "86", "10", 0, 0, 0},  // under half a step back: one step
         // no step between the initial and the final angle: refused, asked again
         {"90\n0\n10\nx\n\n-10\n", "90", "0", "-10", 9, 0, 1},
         {"0\n360\n-5\nx\n\n5\n", "0", "360", "5", 72, 0, 1},
@@ -119,7 +122,7 @@ TEST_F(CalcDialogs, CrankAngleStepCountKeptWhenTheRangeFails) {
         bool to_main_menu;
     };
     const Case cases[] = {
-        {"0\n1e39\n1\n", platform::TrapAction::Next, false},   // the count overflows
+        {"0\n1e39\n1\n", platform::TrapAction::Next, false},  // the count overflows
         {"0\n360\n1\nx\n\n0\n", platform::TrapAction::Next, true},  // refused, then 0
     };
     for (const auto& c : cases) {
@@ -163,7 +166,8 @@ TEST_F(CalcDialogs, TimeStepOutOfRangeIsAskedAgain) {
         // After the refusal the step is reset to 500, which the next prompt shows.
         pc.type(std::string("\n\n") + bad + "\n.5\n");
         mech::enter_time_range(180, start, finish, step, a, b, c, n);
-        EXPECT_NE(pc.transcript().find(" Delta Time cannot be zero! Enter again."), std::string::npos);
+        EXPECT_NE(pc.transcript().find(" Delta Time cannot be zero! Enter again."),
+                  std::string::npos);
         EXPECT_NE(pc.transcript().find("<Return> Accepts Value of   500"), std::string::npos);
         EXPECT_EQ(step, 0.5f);
         EXPECT_EQ(n, 10);
@@ -198,14 +202,13 @@ TEST_F(CalcDialogs, AssemblyMode) {
         float new_code, sign;
         const char* text;
     };
-    const Case cases[] = {
-        {0, "\n", 1, -1, "OPEN"},       // an unknown code becomes OPEN
-        {2, "\n", 2, 1, "CROSSED"},
-        {1, "2\n", 2, 1, "CROSSED"},
-        {2, "1\n", 1, -1, "OPEN"},
-        {1, "1.5\n", 1.5f, 1, "CROSSED"},
-        {1, "3\n2\n", 2, 1, "CROSSED"},  // out of range: asked again without a word
-    };
+    const Case cases[] =
+        {
+            {0, "\n", 1, -1, "OPEN"},  // an unknown code becomes OPEN
+            {2, "\n", 2, 1, "CROSSED"},     {1, "2\n", 2, 1, "CROSSED"},
+            {2, "1\n", 1, -1, "OPEN"},      {1, "1.5\n", 1.5f, 1, "CROSSED"},
+            {1, "3\n2\n", 2, 1, "CROSSED"},  // out of range: asked again without a word
+        };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
         float code = c.code, sign = 0;
@@ -218,7 +221,8 @@ TEST_F(CalcDialogs, AssemblyMode) {
         EXPECT_FALSE(pc.keys_left());
     }
     EXPECT_EQ(count("Improper Response"), 0);
-    EXPECT_NE(pc.transcript().find("           <Return> Accepts Value of   1   - ( OPEN )"), std::string::npos);
+    EXPECT_NE(pc.transcript().find("           <Return> Accepts Value of   1   - ( OPEN )"),
+              std::string::npos);
 }
 
 TEST_F(CalcDialogs, CalculationMode) {
@@ -229,7 +233,8 @@ TEST_F(CalcDialogs, CalculationMode) {
         int improper;
     };
     const Case cases[] = {
-        {3, "\n", 3, 0}, {3, "0\n", 0, 0}, {3, "1\n", 1, 0}, {2, "4\nx2\n", 2, 1}, {1, "abc\nx\n", 1, 1},
+        {3, "\n", 3, 0},      {3, "0\n", 0, 0},      {3, "1\n", 1, 0},
+        {2, "4\nx2\n", 2, 1}, {1, "abc\nx\n", 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -258,7 +263,8 @@ TEST_F(CalcDialogs, CalculationModeMenuEndsItsLinesBeforeTheDefault) {
                 {12, indent + " 2 - Time Steps   (constant Alpha2)"},
                 {14, indent + " 3 - Crank Angles (constant Omega2)"},
                 {17, indent + " 0 - Abort this calculation"},
-                {18, ""}, {19, ""},
+                {18, ""},
+                {19, ""},
                 {20, std::string(10, ' ') + " <Return> Accepts Value of   3"},
                 {21, ""},
                 {22, std::string(50, ' ') + "Choice ?"}};
@@ -283,17 +289,20 @@ TEST_F(CalcDialogs, CrankMotionPrompts) {
     EXPECT_EQ(alpha, 0);
     EXPECT_EQ(theta, static_cast<float>(90 / degrees_per_radian));
     // The acceleration prompt stands alone, without "? ".
-    EXPECT_NE(pc.transcript().find("                    May be Constant or Zero\n"), std::string::npos);
+    EXPECT_NE(pc.transcript().find("                    May be Constant or Zero\n"),
+              std::string::npos);
 }
 
 TEST_F(CalcDialogs, CannotConnectZeroesTheRow) {
     platform::Table2<float> angles(180, 3), omegas(180, 2), alphas(180, 2), positions(180, 7),
         velocities(180, 7), accelerations(180, 9), ratio(180, 1), advantage(180, 1);
-    for (auto* t : {&angles, &omegas, &alphas, &positions, &velocities, &accelerations, &ratio, &advantage})
+    for (auto* t :
+         {&angles, &omegas, &alphas, &positions, &velocities, &accelerations, &ratio, &advantage})
         t->fill(7);
     mech::report_cannot_connect(3.0f, 4, 3, angles, omegas, alphas, positions, velocities,
                                 accelerations, ratio, advantage);
-    EXPECT_EQ(pc.row(6), "       Linkage Cannot Connect or is Indeterminate at Theta2 =   171.89  Degrees");
+    EXPECT_EQ(pc.row(6),
+              "       Linkage Cannot Connect or is Indeterminate at Theta2 =   171.89  Degrees");
     EXPECT_EQ(angles(4, 0), 171.89f);
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(angles(4, c), 0);
     for (int c = 0; c <= 2; ++c) EXPECT_EQ(omegas(4, c) + alphas(4, c), 0);

@@ -60,9 +60,7 @@ TEST(TimeSteps, StopWhenTheSolverSaysSo) {
     EXPECT_EQ(time_run(accelerating_crank(), 5, 1).size(), 2u);
 }
 
-TEST(TimeSteps, NoStepsBelowZero) {
-    EXPECT_TRUE(time_run(accelerating_crank(), -1).empty());
-}
+TEST(TimeSteps, NoStepsBelowZero) { EXPECT_TRUE(time_run(accelerating_crank(), -1).empty()); }
 
 // A crank-angle range from its start and step texts.
 mech::CrankMotion range(const std::string& start, const std::string& step) {
@@ -89,11 +87,11 @@ std::vector<float> crank_angle_run(const mech::CrankMotion& d, float last, int s
 // that lies at 0 degrees is 0 (so it is never folded to 360).
 TEST(CrankAngleSteps, EachStepIsTheStartPlusItsStepsAndAStepAtZeroIsZero) {
     struct Case {
-        const char* start, *step;
+        const char *start, *step;
         int last, at_zero;  // at_zero: the step at 0 degrees, -1 for none
     };
     const Case cases[] = {
-        {"-40", "2", 30, 20}, {"-30", "2.5", 24, 12}, {"-90", "5", 36, 18},
+        {"-40", "2", 30, 20}, {"-30", "2.5", 24, 12},  {"-90", "5", 36, 18},
         {"-1", ".1", 20, 10}, {"-179", "1", 358, 179}, {"0", "1", 360, 0},
         {"29", "2", 23, -1},  {"360", "-10", 36, -1},
     };

@@ -125,7 +125,8 @@ TEST_F(LinkageDesignFiles, SixBarTailEndsAtLine72) {
     f.motion.time_step = 0.05f;
     f.motion.range_step_text = "5";
     f.assembly_code = 7;  // the six-bar's reserved number of line 45
-    for (size_t i = 0; i < f.unit_labels.size(); ++i) f.unit_labels[i] = "u" + std::to_string(i + 1);
+    for (size_t i = 0; i < f.unit_labels.size(); ++i)
+        f.unit_labels[i] = "u" + std::to_string(i + 1);
     f.options = {"N", "N", "N", "N", "Y"};
     f.line68_value = 1;
     f.angle_range = "180";
@@ -137,8 +138,9 @@ TEST_F(LinkageDesignFiles, SixBarTailEndsAtLine72) {
         void (*tail)(mech::DesignFileWriter&, const mech::LinkageDesignFile&);
         void (*read_tail)(mech::DesignFileReader&, mech::LinkageDesignFile&);
         size_t lines;
-    } cases[] = {{"C:SIX.IP6", mech::write_linkage_file_tail_72, mech::read_linkage_file_tail_72, 72},
-                 {"C:FOUR.IP4", mech::write_linkage_file_tail, mech::read_linkage_file_tail, 74}};
+    } cases[] = {
+        {"C:SIX.IP6", mech::write_linkage_file_tail_72, mech::read_linkage_file_tail_72, 72},
+        {"C:FOUR.IP4", mech::write_linkage_file_tail, mech::read_linkage_file_tail, 74}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         channels().open(1, c.file, platform::OpenMode::Output);
@@ -150,15 +152,15 @@ TEST_F(LinkageDesignFiles, SixBarTailEndsAtLine72) {
         channels().close_all();
         const std::vector<std::string> lines = test::lines_of(file_bytes(c.file + 2));
         ASSERT_EQ(lines.size(), c.lines);
-        EXPECT_EQ(lines[37], " .05 ");   // line 38: time step
-        EXPECT_EQ(lines[43], "5");       // line 44: range step text
-        EXPECT_EQ(lines[44], " 7 ");     // line 45
-        EXPECT_EQ(lines[46], "u1");      // line 47
-        EXPECT_EQ(lines[60], "u15");     // line 61
-        EXPECT_EQ(lines[65], "Y");       // line 66
-        EXPECT_EQ(lines[67], " 1 ");     // line 68
-        EXPECT_EQ(lines[68], "180");     // line 69
-        EXPECT_EQ(lines[71], " 10 ");    // line 72
+        EXPECT_EQ(lines[37], " .05 ");  // line 38: time step
+        EXPECT_EQ(lines[43], "5");  // line 44: range step text
+        EXPECT_EQ(lines[44], " 7 ");  // line 45
+        EXPECT_EQ(lines[46], "u1");  // line 47
+        EXPECT_EQ(lines[60], "u15");  // line 61
+        EXPECT_EQ(lines[65], "Y");  // line 66
+        EXPECT_EQ(lines[67], " 1 ");  // line 68
+        EXPECT_EQ(lines[68], "180");  // line 69
+        EXPECT_EQ(lines[71], " 10 ");  // line 72
         if (c.lines == 74) {
             EXPECT_EQ(lines[73], "Y");
         }

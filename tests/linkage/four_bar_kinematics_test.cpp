@@ -27,10 +27,8 @@ struct Example {
 };
 
 const std::vector<Example> examples = {
-    {"Testlink", {9.375, 2, 8.625, 7}, 0, 360},
-    {"Hoeckens", {50, 25, 62.5, 62.5}, 0, 360},
-    {"Roberts", {2, 1, 1, 1}, 29, 75},
-    {"Watts", {2.5, 1.25, 0.625, 1.25}, -40, 20},
+    {"Testlink", {9.375, 2, 8.625, 7}, 0, 360}, {"Hoeckens", {50, 25, 62.5, 62.5}, 0, 360},
+    {"Roberts", {2, 1, 1, 1}, 29, 75},          {"Watts", {2.5, 1.25, 0.625, 1.25}, -40, 20},
     {"Chebyshev", {2, 2.5, 1, 2.5}, 37, 90},
 };
 
@@ -47,9 +45,10 @@ TEST(FourBarKinematics, MatchesCircleIntersectionAndFiniteDifferences) {
             int solved = 0;
             for (int n = 0; n <= 6; ++n) {
                 // Inside the range: near a toggle position the finite differences lose accuracy.
-                const double theta2 = (ex.first_deg + (n + 0.5) * (ex.last_deg - ex.first_deg) / 7) * deg;
-                SCOPED_TRACE(testing::Message() << ex.name << " sigma " << sigma << " theta2 "
-                                                << theta2 / deg);
+                const double theta2 =
+                    (ex.first_deg + (n + 0.5) * (ex.last_deg - ex.first_deg) / 7) * deg;
+                SCOPED_TRACE(testing::Message()
+                             << ex.name << " sigma " << sigma << " theta2 " << theta2 / deg);
                 const loop_closure::Links k{ex.links.l1, ex.links.l2, ex.links.l3, ex.links.l4};
                 auto want = loop_closure::motion(k, theta2, sigma, omega2, alpha2);
                 auto got = solve_four_bar(ex.links, {theta2, omega2, alpha2}, sigma);
@@ -92,9 +91,10 @@ TEST(FourBarKinematics, LoopClosesOverAFullTurn) {
             // Every result is kept as the programs store their reals: in single precision.
             for (double v : {m.theta3, m.theta4, m.omega3, m.omega4, m.alpha3, m.alpha4})
                 EXPECT_EQ(v, static_cast<double>(static_cast<float>(v)));
-            const double gx = k.l2 * std::cos(t2) + k.l3 * std::cos(m.theta3) -
-                              k.l4 * std::cos(m.theta4) - k.l1;
-            const double gy = k.l2 * std::sin(t2) + k.l3 * std::sin(m.theta3) - k.l4 * std::sin(m.theta4);
+            const double gx =
+                k.l2 * std::cos(t2) + k.l3 * std::cos(m.theta3) - k.l4 * std::cos(m.theta4) - k.l1;
+            const double gy =
+                k.l2 * std::sin(t2) + k.l3 * std::sin(m.theta3) - k.l4 * std::sin(m.theta4);
             // Closed to single precision over links of about 10.
             EXPECT_NEAR(gx, 0, 1e-5);
             EXPECT_NEAR(gy, 0, 1e-5);

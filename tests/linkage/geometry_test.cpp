@@ -52,7 +52,8 @@ TEST_F(Geometry, GrashofClassesAndReport) {
         {examples[2], "                   Linkage is NOT Grashof"},
         {examples[3], "                   Linkage is NOT Grashof"},
         {examples[4], "                   Linkage is  Grashof"},
-        {{"1 2 3 4", 1, 2, 3, 4, 0.5f, 0, "SC"}, "                   Linkage is Special Case Grashof"},
+        {{"1 2 3 4", 1, 2, 3, 4, 0.5f, 0, "SC"},
+         "                   Linkage is Special Case Grashof"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.d.name);
@@ -82,7 +83,8 @@ TEST_F(Geometry, ToggleAnglesOfTheNonGrashofExamples) {
         // or |L3 - L4| from O4.
         const double ax = d.l2 * std::cos(t1 * deg), ay = d.l2 * std::sin(t1 * deg);
         const double reach = std::hypot(d.l1 - ax, ay);
-        const double nearest = std::min(std::fabs(reach - (d.l3 + d.l4)), std::fabs(reach - std::fabs(d.l3 - d.l4)));
+        const double nearest =
+            std::min(std::fabs(reach - (d.l3 + d.l4)), std::fabs(reach - std::fabs(d.l3 - d.l4)));
         EXPECT_LT(nearest, 1e-5);
         EXPECT_EQ(pc.row(12), "    This Non-Grashof linkage has two toggle positions when:");
         EXPECT_EQ(pc.row(14).substr(0, 18), "         Theta2 = ");
@@ -107,7 +109,8 @@ TEST_F(Geometry, ToggleAnglesFailToTheTrap) {
     };
     // A ground of 0 divides by zero; a ground longer than the three other links
     // together cannot be assembled, so the inverse cosine fails.
-    const Case cases[] = {{"ground 0", 0, 1, 11}, {"crank 0", 2, 0, 11}, {"ground too long", 10, 1, 5}};
+    const Case cases[] = {
+        {"ground 0", 0, 1, 11}, {"crank 0", 2, 0, 11}, {"ground too long", 10, 1, 5}};
     for (const auto& c : cases) {
         mech::LinkLengths lengths(0, 4);
         mech::store_link_lengths(c.l2, 1, 1, c.l1, 1, lengths);
@@ -130,16 +133,32 @@ TEST_F(Geometry, IntersectLines) {
     };
     const Case cases[] = {
         {"crossing", {0, 0, 1, 1, 0, 2, 2, 0}, 1, 1, 0, ""},
-        {"line 1 vertical", {1, 0, 1, 5, 0, 2, 4, 2}, 1, 2, 1, "Line 1 is vertical, has infinite slope"},
-        {"line 2 vertical", {0, 2, 4, 2, 3, 0, 3, 1}, 3, 2, 1, "Line 2 is vertical, has infinite slope"},
-        {"both vertical", {1, 0, 1, 1, 2, 0, 2, 1}, 0, 0, 1, "The lines are parallel - No intersection"},
+        {"line 1 vertical",
+         {1, 0, 1, 5, 0, 2, 4, 2},
+         1,
+         2,
+         1,
+         "Line 1 is vertical, has infinite slope"},
+        {"line 2 vertical",
+         {0, 2, 4, 2, 3, 0, 3, 1},
+         3,
+         2,
+         1,
+         "Line 2 is vertical, has infinite slope"},
+        {"both vertical",
+         {1, 0, 1, 1, 2, 0, 2, 1},
+         0,
+         0,
+         1,
+         "The lines are parallel - No intersection"},
         {"parallel", {0, 0, 1, 1, 0, 1, 1, 2}, 0, 0, 1, "The lines are parallel - No intersection"},
     };
     for (const auto& c : cases) {
         float xi = 9, yi = 9, flag = 9;
         std::string message = "old";
         const float* p = c.p;
-        mech::intersect_lines(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], xi, yi, flag, message);
+        mech::intersect_lines(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], xi, yi, flag,
+                              message);
         EXPECT_NEAR(xi, c.xi, 1e-4) << c.what;
         // A vertical line counts with a slope of 1E6, which costs y some accuracy.
         EXPECT_NEAR(yi, c.yi, c.flag == 0 ? 1e-4 : 0.05) << c.what;
@@ -190,12 +209,14 @@ double miss(const float design[7], Pt p) {
 // ground pivots that fits best, in either circuit of the cognate.
 double worst_miss(const float design[7], const float cognate[7], int& points) {
     const double scale = design[5] * design[1] / design[3];
-    const Pt pivots[] = {{0, 0}, {design[1], 0}, {scale * std::cos(design[6]), scale * std::sin(design[6])}};
+    const Pt pivots[] = {
+        {0, 0}, {design[1], 0}, {scale * std::cos(design[6]), scale * std::sin(design[6])}};
     double best = 1e300;
     points = 0;
     for (const Pt& x : pivots)
         for (const Pt& y : pivots) {
-            if (std::fabs(std::hypot(y.x - x.x, y.y - x.y) - cognate[1]) > 1e-4 * cognate[1]) continue;
+            if (std::fabs(std::hypot(y.x - x.x, y.y - x.y) - cognate[1]) > 1e-4 * cognate[1])
+                continue;
             const double phi = std::atan2(y.y - x.y, y.x - x.x);
             for (double sigma : {-1.0, 1.0}) {
                 double worst = 0;
@@ -223,7 +244,8 @@ TEST_F(Geometry, CognatesTraceTheCouplerCurveOfTheDesign) {
     for (const auto& d : examples) {
         SCOPED_TRACE(d.name);
         mech::CognateTable cognates(3, 6), angles(3, 6);
-        const float row1[] = {d.l1, d.l2, d.l3, d.l4, d.distance, static_cast<float>(d.angle_deg * deg)};
+        const float row1[] = {d.l1, d.l2,       d.l3,
+                              d.l4, d.distance, static_cast<float>(d.angle_deg * deg)};
         for (int col = 1; col <= 6; ++col) cognates(1, col) = row1[col - 1];
         mech::compute_cognates(cognates, angles);
         const float design[7] = {0, d.l1, d.l2, d.l3, d.l4, d.distance, row1[5]};
@@ -270,7 +292,8 @@ TEST_F(Geometry, SelectCognate) {
         float l1, l2, l3, l4, dist, angle;
         mech::select_cognate(cognates, k, l2, l3, l4, l1, dist, angle);
         const float got[] = {l1, l2, l3, l4, dist, angle};
-        for (int col = 1; col <= 6; ++col) EXPECT_EQ(got[col - 1], cognates(static_cast<int>(k), col)) << k << " " << col;
+        for (int col = 1; col <= 6; ++col)
+            EXPECT_EQ(got[col - 1], cognates(static_cast<int>(k), col)) << k << " " << col;
     }
     float l1, l2, l3, l4, dist, angle;
     mech::select_cognate(cognates, 1, l2, l3, l4, l1, dist, angle);

@@ -20,11 +20,8 @@ TEST(LinkagePlotTitle, PlaceAndUnitByModeAndItem) {
         const char* unit;  // "" when none
         int fg_while_drawn;
     } cases[] = {
-        {"V", 5, 2, 20, "unit5", 12},
-        {"E", 1, 4, 28, "unit1", 12},
-        {"C", 6, 4, 20, "unit6", 7},
-        {"V", 8, 2, 28, "unit8", 12},
-        {"E", 9, 4, 28, "", 12},
+        {"V", 5, 2, 20, "unit5", 12}, {"E", 1, 4, 28, "unit1", 12}, {"C", 6, 4, 20, "unit6", 7},
+        {"V", 8, 2, 28, "unit8", 12}, {"E", 9, 4, 28, "", 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " item " + std::to_string(int(c.item)));

@@ -50,11 +50,9 @@ TEST_F(ResultOutputTest, FixedValuesAndTheExponentForm) {
         float value, decimals;
         const char* text;
     } cases[] = {
-        {12345.678f, 0, "         12346"},
-        {12345.678f, 1, "       12345.7"},
+        {12345.678f, 0, "         12346"}, {12345.678f, 1, "       12345.7"},
         {12345.678f, 3, "     12345.680"},  // a single holds 7 digits
-        {12345.678f, 4, "      1.23E+04"},
-        {-0.00123f, 9, "     -1.23E-03"},
+        {12345.678f, 4, "      1.23E+04"}, {-0.00123f, 9, "     -1.23E-03"},
     };
     for (const auto& c : cases) {
         pc.machine().text.cls();
@@ -266,12 +264,12 @@ TEST_F(ResultPlotTest, VectorMarksAndThePauseAtEveryPoint) {
     EXPECT_FALSE(pc.keys_left());
     EXPECT_EQ(pc.row(6).substr(62), "Theta2 =  104");  // a number prints with its sign place
     EXPECT_EQ(at(100, 239), 11);  // the dot in the text colour
-    EXPECT_EQ(at(112, 239), 3);   // inside the disc, outside the dot
-    EXPECT_EQ(at(300, 239), 3);   // step 5: filled
+    EXPECT_EQ(at(112, 239), 3);  // inside the disc, outside the dot
+    EXPECT_EQ(at(300, 239), 3);  // step 5: filled
     EXPECT_EQ(at(305, 239), 3);
-    EXPECT_EQ(at(500, 239), 2);   // step 10: a ring round the tip
+    EXPECT_EQ(at(500, 239), 2);  // step 10: a ring round the tip
     EXPECT_EQ(at(505, 239), 0);
-    EXPECT_EQ(at(420, 239), 2);   // steps between are plain tips
+    EXPECT_EQ(at(420, 239), 2);  // steps between are plain tips
     EXPECT_EQ(at(425, 239), 0);
 
     // without the marks nothing waits

@@ -30,10 +30,9 @@ namespace {
 
 using lobriks::cam;
 
-void (*const examples[])() = {lobriks::cam_load_example_single_dwell,
-                              lobriks::cam_load_example_double_dwell,
-                              lobriks::cam_load_example_four_dwell,
-                              lobriks::cam_load_example_second_four_dwell};
+void (*const examples[])() = {
+    lobriks::cam_load_example_single_dwell, lobriks::cam_load_example_double_dwell,
+    lobriks::cam_load_example_four_dwell, lobriks::cam_load_example_second_four_dwell};
 
 // The legend shows the clock: the same time for both programs.
 class FixedClock {
@@ -44,7 +43,8 @@ public:
 
 // Item 8 over the entire cam: mass and spring rate as given, the other answers
 // their defaults, k = 0.25.
-void run_item_8(test::FreshCam& fresh, const std::string& mass = "", const std::string& spring = "") {
+void run_item_8(test::FreshCam& fresh, const std::string& mass = "",
+                const std::string& spring = "") {
     const std::string mode_answer = cam().flags.torque_present == 1 ? "\n" : "";
     fresh.pc.type("E\n" + mass + "\n" + spring + "\n\n\nk\n\n\n" + mode_answer + "k0.25\n");
     lobriks::compute_follower_forces();
@@ -96,7 +96,9 @@ std::vector<std::string> force_table_tail(test::FreshCam& fresh) {
 std::vector<std::string> what_it_shows(test::FreshCam& fresh) {
     lobriks::CamModule& m = cam();
     std::vector<std::string> all;
-    auto add = [&](const std::vector<std::string>& rows) { all.insert(all.end(), rows.begin(), rows.end()); };
+    auto add = [&](const std::vector<std::string>& rows) {
+        all.insert(all.end(), rows.begin(), rows.end());
+    };
     add(rows_of(fresh, lobriks::show_pressure_angle_summary));
     add(rows_of(fresh, lobriks::show_curvature_summary));
     for (const char* mode : {"C", "E", "V"}) {
@@ -136,7 +138,8 @@ TEST(CamDesignFile, AReadDesignShowsItsOwnSummariesLegendsAndNaturalFrequency) {
         // the file holds no damping: the damped frequency is left out after a read
         std::vector<std::string> expected;
         for (const std::string& line : saved)
-            if (line.find("Damped Natural Frequency") == std::string::npos) expected.push_back(line);
+            if (line.find("Damped Natural Frequency") == std::string::npos)
+                expected.push_back(line);
         EXPECT_EQ(shown, expected);
         const lobriks::CamDesign& d = cam().design;
         EXPECT_NEAR(cam().wn, std::sqrt(double(d.spring_k) / d.mass), 1e-6 * wn);
@@ -290,7 +293,8 @@ TEST(CamDesignFile, AFieldOutsideWhatItsDialogTakesRefusesTheWholeFile) {
 TEST(CamDesignFile, AnEarlierFileStillReads) {
     ScratchDir scratch("lobriks-file");
     std::filesystem::copy_file(
-        std::string(MECH_SOURCE_DIR) + "/tests/sessions/lobriks-design-file-round-trip/expected-files/DEMO.CAM",
+        std::string(MECH_SOURCE_DIR) +
+            "/tests/sessions/lobriks-design-file-round-trip/expected-files/DEMO.CAM",
         "DEMO.CAM");
     test::FreshCam fresh;
     read_design(fresh, "DEMO");
@@ -308,7 +312,8 @@ protected:
     }
     size_t screens_showing(const std::string& text) {
         size_t n = 0;
-        for (const std::string& s : fresh_.pc.presenter().screens) n += s.find(text) != std::string::npos;
+        for (const std::string& s : fresh_.pc.presenter().screens)
+            n += s.find(text) != std::string::npos;
         return n;
     }
     // The times the full-disk message waited for its key (the Abort or Retry
@@ -344,7 +349,8 @@ TEST_F(CamDesignFileFullDisk, AbortGivesTheFileUpAndTheOldOneStays) {
     EXPECT_EQ(read("FULL.CAM"), old_);
     EXPECT_GT(read("FULL.MAC").size(), 500u);
     EXPECT_EQ(full_disk_messages(), 1u);
-    EXPECT_EQ(screens_showing("File C:FULL.CAM was NOT written - the file on disk is unchanged"), 1u);
+    EXPECT_EQ(screens_showing("File C:FULL.CAM was NOT written - the file on disk is unchanged"),
+              1u);
 }
 
 TEST_F(CamDesignFileFullDisk, RetryWritesTheFileOnceThereIsRoom) {
@@ -353,7 +359,8 @@ TEST_F(CamDesignFileFullDisk, RetryWritesTheFileOnceThereIsRoom) {
     // the message's key and Retry; the disk is changed while "Check disk drive" waits
     fresh_.pc.type("k2\n");
     fresh_.pc.presenter().before_key = [&] {
-        if (fresh_.pc.screen().find("Check disk drive before proceeding") != std::string::npos) limit.reset();
+        if (fresh_.pc.screen().find("Check disk drive before proceeding") != std::string::npos)
+            limit.reset();
     };
     fresh_.pc.type("kk");
     lobriks::cam_display_and_save();

@@ -31,7 +31,8 @@ protected:
         platform::Channels& channels = fresh_->pc.machine().channels;
         channels.close_all();
         channels.open(1, cam().file_path, platform::OpenMode::Output, {.replace_safely = true});
-        EXPECT_TRUE(lobriks::cam_write_design_file(lobriks::max_conditions, lobriks::cam_angle_steps));
+        EXPECT_TRUE(
+            lobriks::cam_write_design_file(lobriks::max_conditions, lobriks::cam_angle_steps));
         channels.close_all();
         return read_file(name + ".CAM");
     }
@@ -50,7 +51,8 @@ TEST_F(FailedStatement, EndValuesCopiedPastTheLastRowKeepTheirValuesAndTheCamFil
     const std::string before = save("CAM1");
     fresh_->pc.type("3\n");  // the recovery menu: go on
     lobriks::capture_segment_end_values();
-    EXPECT_NE(fresh_->pc.transcript().find("Error #  9   Subscript out of range"), std::string::npos);
+    EXPECT_NE(fresh_->pc.transcript().find("Error #  9   Subscript out of range"),
+              std::string::npos);
     EXPECT_FALSE(fresh_->pc.keys_left());
     for (int end = 1; end <= 2; ++end)
         for (int q = 0; q <= 3; ++q) EXPECT_EQ(m.end_values(1, end, q), 10 * end + q) << end << q;

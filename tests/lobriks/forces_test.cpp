@@ -18,10 +18,9 @@ namespace {
 using lobriks::cam;
 using lobriks::result;
 
-void (*const examples[])() = {lobriks::cam_load_example_single_dwell,
-                              lobriks::cam_load_example_double_dwell,
-                              lobriks::cam_load_example_four_dwell,
-                              lobriks::cam_load_example_second_four_dwell};
+void (*const examples[])() = {
+    lobriks::cam_load_example_single_dwell, lobriks::cam_load_example_double_dwell,
+    lobriks::cam_load_example_four_dwell, lobriks::cam_load_example_second_four_dwell};
 
 // Item 8 over the entire cam with every default; k = 0.25 for the flywheel.
 void run_item_8(test::FreshCam& fresh) {
@@ -138,7 +137,9 @@ TEST(CamForces, WithASpringAZeroMassIsAskedAgainAndWithoutOneTheDampingIsAsked) 
     test::FreshCam fresh;
     lobriks::reset_for_new_input();
     lobriks::cam_load_example_single_dwell();
-    fresh.pc.type("E\n0\n\n\nk" "0.5\n\n\n\nk\n\n\nk\n");
+    fresh.pc.type(
+        "E\n0\n\n\nk"
+        "0.5\n\n\n\nk\n\n\nk\n");
     lobriks::compute_follower_forces();
     EXPECT_FALSE(fresh.pc.keys_left());
     EXPECT_EQ(cam().design.mass, 0.5f);
@@ -178,8 +179,8 @@ TEST(CamForces, EveryPulseHasItsOwnSlotAndTheLineUnderTheTableTellsOfThoseNotLis
     // 13.25 periods over the turn, the amplitude growing, so that the later pulses
     // are the larger ones
     for (int i = 0; i <= 361; ++i)
-        result(lobriks::kind_torque, i) = static_cast<float>(
-            40 + (100 + 2 * i) * std::sin(2 * M_PI * 13.25 * (i + 3) / 360.0));
+        result(lobriks::kind_torque, i) =
+            static_cast<float>(40 + (100 + 2 * i) * std::sin(2 * M_PI * 13.25 * (i + 3) / 360.0));
     double mean = 0;
     for (int i = 1; i <= 361; ++i) mean += result(lobriks::kind_torque, i);
     mean /= 361;

@@ -19,9 +19,9 @@ namespace test {
 struct FreshCam {
     ScriptedPc pc;
     FreshCam() {
-        fresh_program(lobriks::cam(), "LOBRIKS", mech::install_error_trap, lobriks::install_cam_error_trap,
-                      lobriks::install_camsubs_error_trap, lobriks::install_portsubs_error_trap,
-                      lobriks::cam_set_start_values);
+        fresh_program(lobriks::cam(), "LOBRIKS", mech::install_error_trap,
+                      lobriks::install_cam_error_trap, lobriks::install_camsubs_error_trap,
+                      lobriks::install_portsubs_error_trap, lobriks::cam_set_start_values);
         lobriks::CamModule& m = lobriks::cam();
         mech::fill_cam_unit_labels(1, m.config.unit_labels, lobriks::unit_label_count);
         m.config.unit_labels(0) = "Degrees";

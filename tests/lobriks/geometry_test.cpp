@@ -54,10 +54,9 @@ Motion motion_at(int i) {
 // convex cam does (the cam turns counter-clockwise).
 double radius_of(const Track& t) { return -std::pow(length(t.d1), 3) / cross(t.d1, t.d2); }
 
-void (*const examples[])() = {lobriks::cam_load_example_single_dwell,
-                              lobriks::cam_load_example_double_dwell,
-                              lobriks::cam_load_example_four_dwell,
-                              lobriks::cam_load_example_second_four_dwell};
+void (*const examples[])() = {
+    lobriks::cam_load_example_single_dwell, lobriks::cam_load_example_double_dwell,
+    lobriks::cam_load_example_four_dwell, lobriks::cam_load_example_second_four_dwell};
 
 void load(int k) {
     lobriks::reset_for_new_input();
@@ -81,7 +80,8 @@ TEST(FollowerGeometry, RollerPressureAngleAndCurvatureOfEveryExampleFollowThePit
             SCOPED_TRACE("example " + std::to_string(k + 3) + " at " + std::to_string(i));
             EXPECT_NEAR(result(lobriks::kind_pressure, i), pressure, 1e-4);
             const double radius = radius_of(t);
-            EXPECT_NEAR(result(lobriks::kind_curvature, i), radius, 1e-5 * std::fabs(radius) + 1e-5);
+            EXPECT_NEAR(result(lobriks::kind_curvature, i), radius,
+                        1e-5 * std::fabs(radius) + 1e-5);
         }
         EXPECT_EQ(cam().flags.pressure_computed, 1);
         EXPECT_EQ(cam().flags.curvature_computed, 1);
@@ -108,7 +108,8 @@ TEST(FollowerGeometry, OffsetRollerPressureAngleAndCurvatureFollowThePitchCurve)
             const double radius = radius_of(t);
             SCOPED_TRACE("eccentricity " + std::to_string(e) + " at " + std::to_string(i));
             EXPECT_NEAR(result(lobriks::kind_pressure, i), pressure, 1e-4);
-            EXPECT_NEAR(result(lobriks::kind_curvature, i), radius, 1e-5 * std::fabs(radius) + 1e-5);
+            EXPECT_NEAR(result(lobriks::kind_curvature, i), radius,
+                        1e-5 * std::fabs(radius) + 1e-5);
             if (i > 180) {
                 EXPECT_NEAR(result(lobriks::kind_curvature, i), d.circle_radius, 1e-5);
             }
@@ -160,7 +161,8 @@ TEST(FollowerGeometry, FlatFaceCurvatureOfEveryExampleFollowsTheContactPoint) {
             const double radius = -std::pow(speed, 3) / cross(t.d1, t.d2);
             SCOPED_TRACE("example " + std::to_string(k + 3) + " at " + std::to_string(i));
             EXPECT_NEAR(t.d1.x, 0, 1e-3 * (1 + std::fabs(speed)));
-            EXPECT_NEAR(result(lobriks::kind_curvature, i), radius, 1e-5 * std::fabs(radius) + 1e-5);
+            EXPECT_NEAR(result(lobriks::kind_curvature, i), radius,
+                        1e-5 * std::fabs(radius) + 1e-5);
             EXPECT_EQ(result(lobriks::kind_pressure, i), 0);
         }
         const lobriks::GeometryExtremes& x = cam().extremes;
@@ -224,7 +226,7 @@ TEST(FollowerGeometry, CurvatureExtremesKeepTheFirstAngleAndCountZeroAsNegative)
 TEST(FollowerGeometry, RowExtremesNameTheStartIndexWhenTheFirstValueIsTheExtreme) {
     test::FreshCam fresh;
     platform::Table2<float> table(8, 361);
-    table(2, 1) = 5;   // the largest is the start value
+    table(2, 1) = 5;  // the largest is the start value
     table(2, 7) = -2;  // the smallest comes later
     float largest = 0, smallest = 0, at_largest = -1, at_smallest = -1;
     lobriks::result_row_extremes(table, 2, 1, 361, largest, smallest, at_largest, at_smallest);

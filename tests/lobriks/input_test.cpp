@@ -19,7 +19,13 @@ TEST(CamInput, KeyboardEntryTakesOnlyTheFourTypeLettersAndClearsOtherSegmentsLev
     m.segments.lift(2) = 7;  // from an earlier design
     m.segments.offset(2) = 3;
     m.segments.offset(5) = 1;
-    fresh.pc.type("-5\n2\n180\n180\n" "x\nk" "r\n" "dwell\nk" " d \n" "-2\n\n");
+    fresh.pc.type(
+        "-5\n2\n180\n180\n"
+        "x\nk"
+        "r\n"
+        "dwell\nk"
+        " d \n"
+        "-2\n\n");
     lobriks::cam_enter_design_data();
     EXPECT_FALSE(fresh.pc.keys_left());
     EXPECT_EQ(m.design.omega, 5);
@@ -38,12 +44,20 @@ TEST(CamInput, KeyboardEntryTakesOnlyTheFourTypeLettersAndClearsOtherSegmentsLev
 
 TEST(CamInput, SegmentAnglesAreAskedAgainUntilTheyAreWholeAndAddUpTo360) {
     test::FreshCam fresh;
-    fresh.pc.type("1\n2\n" "90.5\nk" "0\nk" "100\n100\n" "k" "\n260\n" "r\nd\n\n\n");
+    fresh.pc.type(
+        "1\n2\n"
+        "90.5\nk"
+        "0\nk"
+        "100\n100\n"
+        "k"
+        "\n260\n"
+        "r\nd\n\n\n");
     lobriks::cam_enter_design_data();
     const std::string all = fresh.pc.transcript();
     EXPECT_NE(all.find(" Beta MUST be an INTEGER"), std::string::npos);
     EXPECT_NE(all.find("Beta cannot be > 360 or < 1"), std::string::npos);
-    EXPECT_NE(all.find("The Sum of your Betas is < > 360 degrees - please re-enter"), std::string::npos);
+    EXPECT_NE(all.find("The Sum of your Betas is < > 360 degrees - please re-enter"),
+              std::string::npos);
     EXPECT_NE(all.find("Beta =   180"), std::string::npos);  // offered after the refused 0
     EXPECT_EQ(cam().segments.beta_deg(1), 100);
     EXPECT_EQ(cam().segments.beta_deg(2), 260);
@@ -64,10 +78,9 @@ TEST(CamInput, NewInputClearsEveryResultRowRowZeroIncluded) {
 // The examples are roller cams: one loaded after a flat-faced follower was chosen is
 // analysed as it is in a fresh program.
 TEST(CamInput, EveryExampleSetsItsOwnRollerFollower) {
-    void (*const examples[])() = {lobriks::cam_load_example_single_dwell,
-                                  lobriks::cam_load_example_double_dwell,
-                                  lobriks::cam_load_example_four_dwell,
-                                  lobriks::cam_load_example_second_four_dwell};
+    void (*const examples[])() = {
+        lobriks::cam_load_example_single_dwell, lobriks::cam_load_example_double_dwell,
+        lobriks::cam_load_example_four_dwell, lobriks::cam_load_example_second_four_dwell};
     for (auto example : examples) {
         std::vector<float> fresh_rows;
         {
@@ -106,7 +119,8 @@ TEST(CamDesignFileValues, AFileIsTakenOverOnlyWithValidValuesForItsSegments) {
         {"a part segment", [](lobriks::CamModule& m) { m.design.segment_count = 2.5f; }},
         {"a zero angle", [](lobriks::CamModule& m) { m.segments.beta_deg(2) = 0; }},
         {"angles off 360", [](lobriks::CamModule& m) { m.segments.beta_deg(2) = 41; }},
-        {"a part angle", [](lobriks::CamModule& m) {
+        {"a part angle",
+         [](lobriks::CamModule& m) {
              m.segments.beta_deg(2) = 40.5f;
              m.segments.beta_deg(4) = 39.5f;
          }},

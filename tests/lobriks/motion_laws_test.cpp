@@ -62,8 +62,9 @@ Law rebuild(const Shape& shape, bool rest_at_end, double from, double to, int be
         law.v.push_back(c * (vel[k] + v0));
         law.a.push_back(c * shape(x));
         // the slope from the left (each zone includes its upper end), from the right at 0
-        const double slope = i == 0 ? (-3 * shape(x) + 4 * shape(x + d) - shape(x + 2 * d)) / (2 * d)
-                                    : (3 * shape(x) - 4 * shape(x - d) + shape(x - 2 * d)) / (2 * d);
+        const double slope = i == 0
+                                 ? (-3 * shape(x) + 4 * shape(x + d) - shape(x + 2 * d)) / (2 * d)
+                                 : (3 * shape(x) - 4 * shape(x - d) + shape(x - 2 * d)) / (2 * d);
         law.j.push_back(c * slope);
     }
     return law;
@@ -81,8 +82,8 @@ struct LawCase {
 
 std::vector<LawCase> law_cases() {
     return {
-        {"simple harmonic", lobriks::simple_harmonic_full, [](double x) { return std::cos(pi * x); },
-         false, nullptr},
+        {"simple harmonic", lobriks::simple_harmonic_full,
+         [](double x) { return std::cos(pi * x); }, false, nullptr},
         {"harmonic first half", lobriks::harmonic_first_half,
          [](double x) { return std::cos(pi / 2 * x); }, false, nullptr},
         {"harmonic second half", lobriks::harmonic_second_half,
@@ -94,7 +95,8 @@ std::vector<LawCase> law_cases() {
         {"cycloidal second half", lobriks::cycloidal_second_half,
          [](double x) { return -std::sin(pi * x); }, true, nullptr},
         {"modified sine", lobriks::modified_sine, modified_sine_shape, false, nullptr},
-        {"modified trapezoid", lobriks::modified_trapezoid, modified_trapezoid_shape, false, nullptr},
+        {"modified trapezoid", lobriks::modified_trapezoid, modified_trapezoid_shape, false,
+         nullptr},
         {"double harmonic", lobriks::double_harmonic,
          [](double x) { return std::cos(pi * x) - std::cos(2 * pi * x); }, false,
          [](double x) { return -(std::cos(pi * x) + std::cos(2 * pi * x)); }},
@@ -122,8 +124,9 @@ void expect_law(const Law& ref, int beta, float lift, float omega, bool rounded,
         EXPECT_NEAR(lobriks::result(lobriks::kind_v, i) * b / omega / lift, ref.v[i], tv);
         EXPECT_NEAR(lobriks::result(lobriks::kind_a, i) * b * b / (omega * omega) / lift, ref.a[i],
                     ta);
-        EXPECT_NEAR(lobriks::result(lobriks::kind_j, i) * b * b * b / (omega * omega * omega) / lift,
-                    ref.j[i], tj);
+        EXPECT_NEAR(
+            lobriks::result(lobriks::kind_j, i) * b * b * b / (omega * omega * omega) / lift,
+            ref.j[i], tj);
         EXPECT_EQ(lobriks::result(lobriks::kind_angle, i), i);
     }
 }
@@ -135,14 +138,15 @@ TEST(MotionLaws, RiseAndFallAgreeWithTheLawRebuiltFromItsAccelerationShape) {
         for (int beta : {90, 50}) {
             test::one_segment_cam(static_cast<float>(beta), "R", lift, omega);
             law.motion();
-            const bool rounded = law.motion == lobriks::modified_sine ||
-                                 law.motion == lobriks::modified_trapezoid;
+            const bool rounded =
+                law.motion == lobriks::modified_sine || law.motion == lobriks::modified_trapezoid;
             expect_law(rebuild(law.rise_shape, law.rest_at_end, 0, 1, beta), beta, lift, omega,
                        rounded, std::string(law.name) + " rise over " + std::to_string(beta));
 
             test::one_segment_cam(static_cast<float>(beta), "F", lift, omega);
             law.motion();
-            Shape fall = law.fall_shape ? law.fall_shape : [&](double x) { return -law.rise_shape(x); };
+            Shape fall =
+                law.fall_shape ? law.fall_shape : [&](double x) { return -law.rise_shape(x); };
             expect_law(rebuild(fall, law.rest_at_end, 1, 0, beta), beta, lift, omega, rounded,
                        std::string(law.name) + " fall over " + std::to_string(beta));
         }
@@ -171,10 +175,9 @@ void expect_join(float before, float after, float scale, const std::string& what
 }
 
 TEST(MotionLaws, DisplacementAndVelocityAreContinuousAtTheJoinsOfEveryExample) {
-    void (*const examples[])() = {lobriks::cam_load_example_single_dwell,
-                                  lobriks::cam_load_example_double_dwell,
-                                  lobriks::cam_load_example_four_dwell,
-                                  lobriks::cam_load_example_second_four_dwell};
+    void (*const examples[])() = {
+        lobriks::cam_load_example_single_dwell, lobriks::cam_load_example_double_dwell,
+        lobriks::cam_load_example_four_dwell, lobriks::cam_load_example_second_four_dwell};
     int number = 3;
     for (auto load : examples) {
         test::FreshCam fresh;

@@ -41,7 +41,8 @@ std::string picture_cells(int row, int first, int last) {
 
 // PLOT item 7 of the entire cam, with the force rows 0 except one of the given
 // size; look() runs while the plot waits for its key.
-void plot_force(test::FreshCam& fresh, const char* mode, float size, const std::function<void()>& look) {
+void plot_force(test::FreshCam& fresh, const char* mode, float size,
+                const std::function<void()>& look) {
     lobriks::CamModule& m = cam();
     m.config.screen_mode = mode;
     m.flags.forces_computed = 1;
@@ -76,7 +77,8 @@ TEST(CamPlotLabels, TheBottomValueLabelAndTheFirstAngleLabelStandWholeInEveryMod
             plot_force(fresh, mode, c.size, [&] {
                 // the label ends at column 19, the angle axis's " 0" takes 20 and 21
                 EXPECT_EQ(picture_cells(row, 20 - width, 21), std::string(c.label) + " 0");
-                EXPECT_EQ(fresh.pc.row(row).substr(19 - width, width + 2), std::string(c.label) + " 0");
+                EXPECT_EQ(fresh.pc.row(row).substr(19 - width, width + 2),
+                          std::string(c.label) + " 0");
             });
         }
     }
@@ -99,7 +101,8 @@ TEST(CamPlotLabels, ALongUserNameStopsShortOfTheTopValueLabel) {
         });
     }
     // mode V has the name on a row of its own
-    plot_force(fresh, "V", 600, [&] { EXPECT_EQ(picture_cells(8, 2, 21), "Alexander Wilhelmsen"); });
+    plot_force(fresh, "V", 600,
+               [&] { EXPECT_EQ(picture_cells(8, 2, 21), "Alexander Wilhelmsen"); });
 }
 
 }  // namespace

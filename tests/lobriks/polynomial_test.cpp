@@ -25,9 +25,12 @@ void expect_coefficients(int seg, const std::vector<double>& expected) {
     }
 }
 
-double classic_345(double x) { return 10 * std::pow(x, 3) - 15 * std::pow(x, 4) + 6 * std::pow(x, 5); }
+double classic_345(double x) {
+    return 10 * std::pow(x, 3) - 15 * std::pow(x, 4) + 6 * std::pow(x, 5);
+}
 double classic_4567_fall(double x) {
-    return 1 - (35 * std::pow(x, 4) - 84 * std::pow(x, 5) + 70 * std::pow(x, 6) - 20 * std::pow(x, 7));
+    return 1 -
+           (35 * std::pow(x, 4) - 84 * std::pow(x, 5) + 70 * std::pow(x, 6) - 20 * std::pow(x, 7));
 }
 
 TEST(PolynomialSegments, TheThreeFourFivePolynomialComesFromItsEndConditions) {
@@ -38,7 +41,8 @@ TEST(PolynomialSegments, TheThreeFourFivePolynomialComesFromItsEndConditions) {
     lobriks::edit_polynomial_conditions();
     EXPECT_FALSE(fresh.pc.keys_left());
     expect_coefficients(1, {0, 0, 0, 10, -15, 6});
-    for (int i = 0; i <= 90; ++i) EXPECT_NEAR(result(lobriks::kind_s, i), classic_345(i / 90.0), 2e-5);
+    for (int i = 0; i <= 90; ++i)
+        EXPECT_NEAR(result(lobriks::kind_s, i), classic_345(i / 90.0), 2e-5);
     EXPECT_EQ(cam().segments.function_label(1), "Poly 5");
     EXPECT_FLOAT_EQ(cam().design.lift_h, 1);  // raised to the largest displacement condition
 
@@ -74,7 +78,12 @@ TEST(PolynomialSegments, ConditionsInsideTheIntervalAreAskedAndABadOrderIsRefuse
     test::one_segment_cam(90, "P", 0, 1);
     // s(0) = s(1) = 0 and s = 1 at 45 degrees: 4 x (1 - x); an order of 4 and a
     // theta outside the segment are refused first
-    fresh.pc.type("3\n0\nn\nn\nn\n0\nn\nn\nn\nk" "4\n45\n1\nk" "0\n100\n1\nk" "0\n45\n1\nn\n" "0\n45\n1\n\n");
+    fresh.pc.type(
+        "3\n0\nn\nn\nn\n0\nn\nn\nn\nk"
+        "4\n45\n1\nk"
+        "0\n100\n1\nk"
+        "0\n45\n1\nn\n"
+        "0\n45\n1\n\n");
     lobriks::edit_polynomial_conditions();
     EXPECT_FALSE(fresh.pc.keys_left());
     expect_coefficients(1, {0, 4, -4});
@@ -86,7 +95,9 @@ TEST(PolynomialSegments, ConditionsInsideTheIntervalAreAskedAndABadOrderIsRefuse
 TEST(PolynomialSegments, TooManyConditionsStartTheEditorAgain) {
     test::FreshCam fresh;
     test::one_segment_cam(90, "P", 0, 1);
-    fresh.pc.type("1\n0\n0\nn\nn\nn\nn\nn\nn\nk" "1\n\nn\n\n\n\n\n\n\n");
+    fresh.pc.type(
+        "1\n0\n0\nn\nn\nn\nn\nn\nn\nk"
+        "1\n\nn\n\n\n\n\n\n\n");
     lobriks::edit_polynomial_conditions();
     EXPECT_FALSE(fresh.pc.keys_left());
     expect_coefficients(1, {0});

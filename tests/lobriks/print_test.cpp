@@ -41,7 +41,8 @@ TEST(CamPrint, AStepBelowOnePrintsEveryRowOfTheRange) {
     EXPECT_EQ(lobriks::cam().design.print_step, 1);
     int rows = 0;
     for (const std::string& line : file_lines("STEP.OUT"))
-        if (line.size() == 52 && line.substr(47) == "1.000" && line.find("Value") == std::string::npos)
+        if (line.size() == 52 && line.substr(47) == "1.000" &&
+            line.find("Value") == std::string::npos)
             ++rows;  // the dwell at 1
     EXPECT_EQ(rows, 41);
 }
@@ -52,7 +53,7 @@ TEST(CamPrint, EachKindHasItsPicture) {
         float kind, value;
         const char* text;
     };
-    const Case cases[] = {{0, 90, "            90"},      {1, 0.4567f, "         0.457"},
+    const Case cases[] = {{0, 90, "            90"},       {1, 0.4567f, "         0.457"},
                           {2, -12.345f, "        -12.35"}, {3, 1234.56f, "        1234.6"},
                           {4, 69465.9f, "      6.95E+04"}, {9, 0.001f, "      1.00E-03"}};
     for (const Case& c : cases) {
@@ -78,7 +79,8 @@ protected:
     }
     size_t screens_showing(const std::string& text) {
         size_t n = 0;
-        for (const std::string& s : fresh_.pc.presenter().screens) n += s.find(text) != std::string::npos;
+        for (const std::string& s : fresh_.pc.presenter().screens)
+            n += s.find(text) != std::string::npos;
         return n;
     }
     ScratchDir scratch_{"lobriks-full"};
@@ -102,7 +104,8 @@ TEST_F(CamFullDisk, ATableIsGivenUpOnceAndTheOldFileStays) {
     EXPECT_FALSE(fresh_.pc.keys_left()) << "asked once, not for every line left";
     EXPECT_EQ(read("FULL.OUT"), old_);
     EXPECT_GE(screens_showing(full_), 1u);
-    EXPECT_EQ(screens_showing("File C:FULL.OUT was NOT written - the file on disk is unchanged"), 1u);
+    EXPECT_EQ(screens_showing("File C:FULL.OUT was NOT written - the file on disk is unchanged"),
+              1u);
 }
 
 TEST_F(CamFullDisk, AListingGivenUpWritesNoDesignFile) {

@@ -77,7 +77,8 @@ struct FourBar {
         for (double side : {1.0, -1.0}) {
             const double ax = a * px / d - side * h * py / d, ay = a * py / d + side * h * px / d;
             double x = 0, y = 0;
-            if (coupler_point(std::atan2(ay, ax), x, y)) best = std::min(best, std::hypot(x - px, y - py));
+            if (coupler_point(std::atan2(ay, ax), x, y))
+                best = std::min(best, std::hypot(x - px, y - py));
         }
         return best;
     }
@@ -164,11 +165,15 @@ TEST_F(FiveBarFile, AFileNotOfThisProgramOrVersionOrNotWholeLeavesTheDesign) {
     std::vector<std::string> foreign = good, newer = good, shorter(good.begin(), good.begin() + 20);
     foreign[0] = "QUADRIK";
     newer[1] = "5.2";
-    for (auto& line : foreign) if (line == " 6.4 ") line = " 9 ";
-    for (auto& line : newer) if (line == " 6.4 ") line = " 9 ";
-    for (auto& line : shorter) if (line == " 6.4 ") line = " 9 ";
+    for (auto& line : foreign)
+        if (line == " 6.4 ") line = " 9 ";
+    for (auto& line : newer)
+        if (line == " 6.4 ") line = " 9 ";
+    for (auto& line : shorter)
+        if (line == " 6.4 ") line = " 9 ";
     const Case cases[] = {
-        {"FOREIGN.IP5", foreign, "\n", "This data file is not compatible with this version of PENTRIK"},
+        {"FOREIGN.IP5", foreign, "\n",
+         "This data file is not compatible with this version of PENTRIK"},
         {"NEWER.IP5", newer, "\n", "This data file is not compatible with this version of PENTRIK"},
         {"SHORT.IP5", shorter, "3\n\n", "could not be read whole - the design is unchanged"},
     };
@@ -189,7 +194,7 @@ TEST_F(FiveBarFile, AFileNotOfThisProgramOrVersionOrNotWholeLeavesTheDesign) {
 // The input menu's item 2 with the file READ.IP5; keys after the file's name.
 struct ReadCase {
     const char* what;
-    float l3;           // the first coupler in the file
+    float l3;  // the first coupler in the file
     float valid, reinput;
     const char* report_key;  // the key after "Links Cannot CONNECT"
 };

@@ -26,7 +26,8 @@ protected:
     }
     std::string save(const std::string& name) {
         gm().file_path = "C:" + name + ".IP5";
-        pc.machine().channels.open(1, gm().file_path, platform::OpenMode::Output, {.replace_safely = true});
+        pc.machine().channels.open(1, gm().file_path, platform::OpenMode::Output,
+                                   {.replace_safely = true});
         EXPECT_TRUE(pentrik::five_bar_save_design_file());
         pc.machine().channels.close_all();
         return read_file(name + ".IP5");

@@ -41,7 +41,8 @@ inline std::optional<Pose> pose(const Design& g, double theta2) {
         const double cross = (b.x - a.x) * dy - (b.y - a.y) * dx;
         if ((g.code == 1) != (cross < 0)) continue;
         const double theta3 = std::atan2(b.y - a.y, b.x - a.x);
-        const Vec p{a.x + g.rpa * std::cos(theta3 + g.delta), a.y + g.rpa * std::sin(theta3 + g.delta)};
+        const Vec p{a.x + g.rpa * std::cos(theta3 + g.delta),
+                    a.y + g.rpa * std::sin(theta3 + g.delta)};
         return Pose{theta3, std::atan2(b.y - c.y, b.x - c.x), theta5, a, c, b, p};
     }
     return std::nullopt;
@@ -73,7 +74,9 @@ inline std::optional<Motion> motion(const Design& g, double theta2, double omega
     m.alpha[3] = g.ratio * alpha2;
     for (int k = 0; k < 2; ++k) {
         const double d1 = angle_diff(angles[k][2], angles[k][0]) / (2 * h);
-        const double d2 = (angle_diff(angles[k][2], angles[k][1]) - angle_diff(angles[k][1], angles[k][0])) / (h * h);
+        const double d2 =
+            (angle_diff(angles[k][2], angles[k][1]) - angle_diff(angles[k][1], angles[k][0])) /
+            (h * h);
         m.omega[k + 1] = rate(d1);
         m.alpha[k + 1] = accel(d1, d2);
     }

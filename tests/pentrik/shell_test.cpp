@@ -25,8 +25,8 @@ protected:
         ScratchFolder::SetUp();
         gm() = pentrik::FiveBarModule{};
         mech::session() = mech::SharedSession{};
-        for (platform::Trap* t : {&pentrik::main_trap(), &mech::linkage_trap(), &mech::comsub1_trap(),
-                                  &mech::graphsub_trap()})
+        for (platform::Trap* t : {&pentrik::main_trap(), &mech::linkage_trap(),
+                                  &mech::comsub1_trap(), &mech::graphsub_trap()})
             t->remove();
     }
     // Runs the program until its keys end at the main menu.

@@ -48,8 +48,16 @@ protected:
     void SetUp() override { test::fresh_five_bar_program(false); }
     ref::Design design() const {
         const auto& d = gm().design;
-        return {d.l1, d.l2, d.l3, d.l4, d.l5, d.coupler_distance, d.coupler_angle, d.gear_ratio,
-                d.phase, static_cast<int>(d.assembly_code)};
+        return {d.l1,
+                d.l2,
+                d.l3,
+                d.l4,
+                d.l5,
+                d.coupler_distance,
+                d.coupler_angle,
+                d.gear_ratio,
+                d.phase,
+                static_cast<int>(d.assembly_code)};
     }
     void set_code(float code) {
         gm().design.assembly_code = code;
@@ -77,8 +85,11 @@ struct RowCheck {
         for (int k = 0; k < 4; ++k) {
             const double ws = scale([&](const ref::Motion& w) { return w.omega[k]; });
             const double as = scale([&](const ref::Motion& w) { return w.alpha[k]; });
-            const double vs = scale([&](const ref::Motion& w) { return std::hypot(w.velocity[k].x, w.velocity[k].y); });
-            const double cs = scale([&](const ref::Motion& w) { return std::hypot(w.acceleration[k].x, w.acceleration[k].y); });
+            const double vs = scale(
+                [&](const ref::Motion& w) { return std::hypot(w.velocity[k].x, w.velocity[k].y); });
+            const double cs = scale([&](const ref::Motion& w) {
+                return std::hypot(w.acceleration[k].x, w.acceleration[k].y);
+            });
             for (int i = 0; i <= last; ++i) {
                 const ref::Motion& w = want[size_t(i)];
                 expect(t.link_omegas(i, k), w.omega[k], ws, "omega", i);
@@ -103,11 +114,14 @@ struct RowCheck {
                 << "transmission angle row " << i;
             const ref::Vec points[4] = {w.at.a, w.at.c, w.at.b, w.at.p};
             for (int k = 0; k < 4; ++k) {
-                EXPECT_NEAR(point(t.point_positions, i, k, 0), points[k].x, 1e-5 * 10) << "x row " << i;
-                EXPECT_NEAR(point(t.point_positions, i, k, 1), points[k].y, 1e-5 * 10) << "y row " << i;
+                EXPECT_NEAR(point(t.point_positions, i, k, 0), points[k].x, 1e-5 * 10)
+                    << "x row " << i;
+                EXPECT_NEAR(point(t.point_positions, i, k, 1), points[k].y, 1e-5 * 10)
+                    << "y row " << i;
             }
             expect(t.velocity_ratio(i, 0), w.omega[2] / w.omega[0], vr, "velocity ratio", i);
-            expect(t.mechanical_advantage(i, 0), w.omega[0] / w.omega[2], ma, "mechanical advantage", i);
+            expect(t.mechanical_advantage(i, 0), w.omega[0] / w.omega[2], ma,
+                   "mechanical advantage", i);
         }
     }
 };
@@ -180,11 +194,15 @@ TEST_F(FiveBarSolver, EveryStoredRowClosesTheLoopAndKeepsTheCouplerTriangle) {
             pentrik::five_bar_calculate_crank_angles();
             const auto& d = gm().design;
             const auto& t = gm().results;
-            const double pb = std::sqrt(d.l3 * d.l3 + d.coupler_distance * d.coupler_distance -
-                                        2.0 * d.l3 * d.coupler_distance * std::cos(d.coupler_angle));
+            const double pb =
+                std::sqrt(d.l3 * d.l3 + d.coupler_distance * d.coupler_distance -
+                          2.0 * d.l3 * d.coupler_distance * std::cos(d.coupler_angle));
             const double tol = 1e-5 * (d.l1 + d.l2 + d.l3 + d.l4 + d.l5 + d.coupler_distance);
             for (int i = 0; i < ex.rows; ++i) {
-                auto at = [&](int p) { return ref::Vec{point(t.point_positions, i, p, 0), point(t.point_positions, i, p, 1)}; };
+                auto at = [&](int p) {
+                    return ref::Vec{point(t.point_positions, i, p, 0),
+                                    point(t.point_positions, i, p, 1)};
+                };
                 const ref::Vec a = at(0), c = at(1), b = at(2), p = at(3);
                 EXPECT_NEAR(std::hypot(a.x, a.y), d.l2, tol) << i;
                 EXPECT_NEAR(std::hypot(c.x - d.l1, c.y), d.l5, tol) << i;
@@ -193,8 +211,11 @@ TEST_F(FiveBarSolver, EveryStoredRowClosesTheLoopAndKeepsTheCouplerTriangle) {
                 EXPECT_NEAR(std::hypot(p.x - a.x, p.y - a.y), d.coupler_distance, tol) << i;
                 EXPECT_NEAR(std::hypot(p.x - b.x, p.y - b.y), pb, tol) << i;
                 // The gears: theta5 = ratio * theta2 + phase.
-                EXPECT_NEAR(ref::angle_diff(t.link_angles(i, 3) * ref::deg,
-                                            d.gear_ratio * t.link_angles(i, 0) * ref::deg + d.phase), 0, 1e-5) << i;
+                EXPECT_NEAR(
+                    ref::angle_diff(t.link_angles(i, 3) * ref::deg,
+                                    d.gear_ratio * t.link_angles(i, 0) * ref::deg + d.phase),
+                    0, 1e-5)
+                    << i;
             }
         }
     }
@@ -271,7 +292,7 @@ TEST_F(FiveBarSolver, AnglesAreFoldedByTheAngleRange) {
         {"abs", 270, -30, 90, -400, 270, 330, 90, 320, 60},
         {"abs", -800, 10, 130, -100, -80, 10, 130, 260, 60},
         {"360", -800, 10, 40, 0, 280, 10, 40, 0, 30},
-        {"360", 30, 2.07f, -3.03f, 0, 30, 2.07f, 356.97f, 0, 5.1f},   // either side of 0
+        {"360", 30, 2.07f, -3.03f, 0, 30, 2.07f, 356.97f, 0, 5.1f},  // either side of 0
         {"abs", 50, 10, -400, 0, 50, 10, 320, 0, 50},
     };
     for (const Case& c : cases) {
@@ -406,7 +427,7 @@ TEST_F(FiveBarSolverTrapped, AStepThatOverflowsIsReportedAndNotStored) {
         float omega2, alpha2;
     };
     const Case cases[] = {
-        {"the couplers' speeds", 3e38f, -5},   // omega5 = 3 omega2 exceeds the single range
+        {"the couplers' speeds", 3e38f, -5},  // omega5 = 3 omega2 exceeds the single range
         {"the driven crank's acceleration", 10, 3e38f},  // alpha5 = 3 alpha2 does
     };
     for (const Case& c : cases) {

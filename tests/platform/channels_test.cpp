@@ -68,12 +68,12 @@ TEST_F(ChannelFiles, WrittenItemsReadBackWhole) {
 
 TEST_F(ChannelFiles, ItemsEndAtCommasAndLineEndsWhateverTheLineEnds) {
     write_file("MIXED.DAT",
-               "  12 , -3.5e1,  two words  \r\n"   // numbers and a text, CR LF
-               "\"a, b\" ignored, c\n"             // quoted item, the rest up to the comma skipped
-               "7 8\n"                              // a number ends at a blank
-               "\n"                                 // empty line
-               "whole, line \"kept\"\r"             // a lone CR ends a line too
-               "last");                             // no line end at the end
+               "  12 , -3.5e1,  two words  \r\n"  // numbers and a text, CR LF
+               "\"a, b\" ignored, c\n"  // quoted item, the rest up to the comma skipped
+               "7 8\n"  // a number ends at a blank
+               "\n"  // empty line
+               "whole, line \"kept\"\r"  // a lone CR ends a line too
+               "last");  // no line end at the end
     Channels& ch = channels();
     ch.open(2, "MIXED.DAT", OpenMode::Input);
     Channel& in = ch[2];
@@ -115,7 +115,9 @@ TEST_F(ChannelFiles, ZonesTabsAndNumbersFollowTheColumn) {
     out.tab(3);
     out.text("z");
     ch.close(1);
-    EXPECT_EQ(read_file("REPORT.OP4"), "ab            " " 2.5          x\r\n         y\r\n  z");
+    EXPECT_EQ(read_file("REPORT.OP4"),
+              "ab            "
+              " 2.5          x\r\n         y\r\n  z");
 }
 
 TEST_F(ChannelFiles, AppendAddsToTheEnd) {
@@ -274,7 +276,8 @@ TEST_F(ChannelFiles, NamesThatAreNoRegularFileAreRefusedWithoutWaiting) {
     };
     Channels& ch = channels();
     for (const Case& c : cases) {
-        EXPECT_EQ(failure_of([&] { ch.open(1, c.name, c.mode, OpenOptions{c.safe}); }), 75) << c.name;
+        EXPECT_EQ(failure_of([&] { ch.open(1, c.name, c.mode, OpenOptions{c.safe}); }), 75)
+            << c.name;
         EXPECT_FALSE(ch.is_open(1));
     }
     unsetenv("MECH_DRIVE_D");
@@ -376,7 +379,8 @@ TEST_F(ChannelFiles, AFullDiskFailsTheStatementWhoseLineDoesNotFit) {
     };
     Channels& ch = channels();
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.what) + (c.answer == TrapAction::Retry ? ", retried" : ", gone on"));
+        SCOPED_TRACE(std::string(c.what) +
+                     (c.answer == TrapAction::Retry ? ", retried" : ", gone on"));
         write_file("TABLE.OUT", "old table\r\n");
         // The first statement with a line past the limit, and where its lines start.
         const int failing_line = int(c.limit / width) / c.per_statement * c.per_statement;
@@ -396,7 +400,8 @@ TEST_F(ChannelFiles, AFullDiskFailsTheStatementWhoseLineDoesNotFit) {
         ch.open(1, "TABLE.OUT", OpenMode::Output, OpenOptions{c.safe});
         for (statement = 0; statement < lines; statement += c.per_statement)
             trap.run([&] {
-                for (int i = statement; i < statement + c.per_statement; ++i) ch[1].write_line(line(i));
+                for (int i = statement; i < statement + c.per_statement; ++i)
+                    ch[1].write_line(line(i));
             });
         ch.close(1);
         EXPECT_EQ(failures, 1);

@@ -65,7 +65,10 @@ TEST_F(PrinterJobs, AFullPrinterFileTakesAJobWholeOrNotAtAll) {
         const char* after_failure;
         const char* at_end;
     } cases[] = {
-        {TrapAction::Retry, "earlier\r\n" "a long table\r\n", "earlier\r\na long table\r\nnext\r\n"},
+        {TrapAction::Retry,
+         "earlier\r\n"
+         "a long table\r\n",
+         "earlier\r\na long table\r\nnext\r\n"},
         {TrapAction::Next, "earlier\r\n", "earlier\r\nnext\r\n"},
     };
     setenv("MECH_PRINTER", (dir_ / "printout.txt").c_str(), 1);
@@ -107,8 +110,10 @@ TEST_F(ScratchFolder, TheClockIsFixedByMechClockElseTheLocalTime) {
 
     for (const char* malformed : {"", "7-4-1991 9:05:30", "07/04/1991 09:05:30", "07-04-1991"}) {
         setenv("MECH_CLOCK", malformed, 1);
-        EXPECT_TRUE(std::regex_match(clock_date(), std::regex("[01][0-9]-[0-3][0-9]-[0-9]{4}"))) << malformed;
-        EXPECT_TRUE(std::regex_match(clock_time(), std::regex("[0-2][0-9]:[0-5][0-9]:[0-6][0-9]"))) << malformed;
+        EXPECT_TRUE(std::regex_match(clock_date(), std::regex("[01][0-9]-[0-3][0-9]-[0-9]{4}")))
+            << malformed;
+        EXPECT_TRUE(std::regex_match(clock_time(), std::regex("[0-2][0-9]:[0-5][0-9]:[0-6][0-9]")))
+            << malformed;
     }
 }
 
@@ -116,8 +121,9 @@ TEST_F(ScratchFolder, TheClockIsFixedByMechClockElseTheLocalTime) {
 // says what a refusing spooler says.
 TEST_F(PrinterJobs, TheSpoolerGetsTheJobOnItsInputAndNothingOfTheUsersInItsArguments) {
     fs::create_directory("bin");
-    write_file("bin/lp", "#!/bin/sh\necho \"$@\" > \"$LP_DIR/args\"\n/bin/cat > \"$LP_DIR/job\"\n"
-                         "echo request id\nexit $LP_STATUS\n");
+    write_file("bin/lp",
+               "#!/bin/sh\necho \"$@\" > \"$LP_DIR/args\"\n/bin/cat > \"$LP_DIR/job\"\n"
+               "echo request id\nexit $LP_STATUS\n");
     fs::permissions("bin/lp", fs::perms::owner_all);
     setenv("PATH", (dir_ / "bin").c_str(), 1);
     setenv("LP_DIR", dir_.c_str(), 1);

@@ -16,10 +16,13 @@ using Files = ScratchFolder;
 TEST_F(Files, NamesThatWouldLeaveTheDriveOrConfuseTheHostAreBadFileNames) {
     fs::create_directory("SUB");
     const std::string bad[] = {
-        "..\\X.DAT",        "SUB\\..\\..\\X.DAT", "\\..\\X.DAT", "A:..\\X.DAT",
-        "/etc/passwd",      "SUB/X.DAT",          "X\x01Y.DAT",  std::string("X\0Y.DAT", 7),
-        "X\tY.DAT",         "X\x7fY.DAT",         "1:X.DAT",     "ab:cd.DAT",
-        "C:SUB\\X:Y.DAT",   "",
+        "..\\X.DAT",      "SUB\\..\\..\\X.DAT",
+        "\\..\\X.DAT",    "A:..\\X.DAT",
+        "/etc/passwd",    "SUB/X.DAT",
+        "X\x01Y.DAT",     std::string("X\0Y.DAT", 7),
+        "X\tY.DAT",       "X\x7fY.DAT",
+        "1:X.DAT",        "ab:cd.DAT",
+        "C:SUB\\X:Y.DAT", "",
     };
     for (const std::string& name : bad)
         EXPECT_EQ(failure_of([&] { resolve_pc_path(name); }), 64) << "name: " << name;
@@ -63,12 +66,13 @@ TEST(FailureForErrno, HostErrorsGetThePcNumbers) {
         bool directory;
         int code;
     } cases[] = {
-        {ENOENT, false, 53}, {ENOENT, true, 76}, {ENOTDIR, false, 76}, {ENOSPC, false, 61},
-        {EDQUOT, false, 61}, {EFBIG, false, 61}, {EIO, false, 57},   {EACCES, false, 70},  {EROFS, false, 70},
-        {EPERM, false, 70},  {EMFILE, false, 67}, {ENFILE, false, 67}, {ENAMETOOLONG, false, 64},
-        {EISDIR, false, 75}, {ENOMEDIUM, false, 71},
+        {ENOENT, false, 53},       {ENOENT, true, 76},  {ENOTDIR, false, 76},   {ENOSPC, false, 61},
+        {EDQUOT, false, 61},       {EFBIG, false, 61},  {EIO, false, 57},       {EACCES, false, 70},
+        {EROFS, false, 70},        {EPERM, false, 70},  {EMFILE, false, 67},    {ENFILE, false, 67},
+        {ENAMETOOLONG, false, 64}, {EISDIR, false, 75}, {ENOMEDIUM, false, 71},
     };
-    for (const Case& c : cases) EXPECT_EQ(failure_for_errno(c.err, c.directory), c.code) << "errno " << c.err;
+    for (const Case& c : cases)
+        EXPECT_EQ(failure_for_errno(c.err, c.directory), c.code) << "errno " << c.err;
 }
 
 TEST(WildcardMatch, NameAndExtensionAreMatchedApartWithoutRegardToCase) {
@@ -77,25 +81,27 @@ TEST(WildcardMatch, NameAndExtensionAreMatchedApartWithoutRegardToCase) {
         const char* name;
         bool match;
     } cases[] = {
-        {"*.*", "TEST.IP4", true},     {"*.*", "README", true},     {"*.IP4", "test.ip4", true},
-        {"*.IP4", "TEST.IP6", false},  {"*.IP4", "IP4", false},     {"T?ST.*", "TEST.DAT", true},
-        {"T?ST.*", "TOAST.DAT", false}, {"*.", "README", true},     {"*.", "README.TXT", false},
-        {"A*.IP?", "ARM.IP5", true},   {"*.IP4", "a.b.ip4", true},  {"TEST.IP4", "TEST.IP4X", false},
+        {"*.*", "TEST.IP4", true},      {"*.*", "README", true},
+        {"*.IP4", "test.ip4", true},    {"*.IP4", "TEST.IP6", false},
+        {"*.IP4", "IP4", false},        {"T?ST.*", "TEST.DAT", true},
+        {"T?ST.*", "TOAST.DAT", false}, {"*.", "README", true},
+        {"*.", "README.TXT", false},    {"A*.IP?", "ARM.IP5", true},
+        {"*.IP4", "a.b.ip4", true},     {"TEST.IP4", "TEST.IP4X", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(wildcard_match(c.pattern, c.name), c.match) << c.pattern << " / " << c.name;
 }
 
 TEST_F(Files, ListingShowsPathEntriesFourToALineAndFreeBytes) {
-    for (const char* f : {"TEST.IP4", "b.ip4", "README", "LONGERNAME.IP4", "Z.DAT", "F.IP4"}) write_file(f, "x");
+    for (const char* f : {"TEST.IP4", "b.ip4", "README", "LONGERNAME.IP4", "Z.DAT", "F.IP4"})
+        write_file(f, "x");
     write_file(".hidden.IP4", "x");
     fs::create_directory("SUB");
 
     std::vector<std::string> lines = directory_listing_lines("C:\\");
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "C:\\");
-    EXPECT_EQ(lines[1],
-              "b       .ip4      F       .IP4      LONGERNAME.IP4    README");
+    EXPECT_EQ(lines[1], "b       .ip4      F       .IP4      LONGERNAME.IP4    README");
     EXPECT_EQ(lines[2], "SUB         <DIR> TEST    .IP4      Z       .DAT");
     EXPECT_TRUE(std::regex_match(lines[3], std::regex(" [0-9]+ Bytes free"))) << lines[3];
 }

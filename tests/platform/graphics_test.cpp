@@ -172,7 +172,7 @@ TEST_F(GraphicsTest, SolidLinesIncludeBothEndsAndLineToContinues) {
 
 TEST_F(GraphicsTest, FarAwayLinePointsKeepTheirDirection) {
     g.screen('V');
-    g.line(-1e9, -1e9, 100, 100, 6);   // the diagonal through the corner
+    g.line(-1e9, -1e9, 100, 100, 6);  // the diagonal through the corner
     EXPECT_EQ(g.pixel(0, 0), 6);
     EXPECT_EQ(g.pixel(50, 50), 6);
     EXPECT_EQ(g.pixel(100, 100), 6);
@@ -296,11 +296,11 @@ TEST_F(GraphicsTest, ArcRunsCounterClockwiseFromStartToEnd) {
         double start, end;
         bool ne, nw, sw, se;
     };
-    for (Case c : {Case{0, Pi / 2, true, false, false, false},
-                   Case{Pi / 2, Pi, false, true, false, false},
-                   Case{3 * Pi / 2, Pi / 2, true, false, false, true},  // through angle 0
-                   Case{-Pi, -3 * Pi / 2, false, false, true, false},   // sizes of the angles
-                   Case{0, 2 * Pi, true, true, true, true}}) {
+    for (Case c :
+         {Case{0, Pi / 2, true, false, false, false}, Case{Pi / 2, Pi, false, true, false, false},
+          Case{3 * Pi / 2, Pi / 2, true, false, false, true},  // through angle 0
+          Case{-Pi, -3 * Pi / 2, false, false, true, false},  // sizes of the angles
+          Case{0, 2 * Pi, true, true, true, true}}) {
         SCOPED_TRACE(testing::Message() << c.start << ".." << c.end);
         g.clear();
         g.arc(cx, cy, r, 10, c.start, c.end);
@@ -333,9 +333,9 @@ TEST_F(GraphicsTest, FilledCircleCoversItsOutline) {
 TEST_F(GraphicsTest, PaintFillsUpToTheBorderColour) {
     g.screen('V');
     g.box(100, 100, 200, 150, 4, false);
-    g.line(150, 101, 150, 140, 4);       // a wall with a gap at the bottom
-    g.pset(120, 120, 2);                 // a pixel of the fill colour inside
-    g.box(170, 110, 180, 120, 9, false); // another colour is painted over
+    g.line(150, 101, 150, 140, 4);  // a wall with a gap at the bottom
+    g.pset(120, 120, 2);  // a pixel of the fill colour inside
+    g.box(170, 110, 180, 120, 9, false);  // another colour is painted over
     g.paint(110, 110, 2, 4);
     EXPECT_EQ(count(2, 101, 101, 149, 149), 49 * 49);
     EXPECT_EQ(count(2, 151, 101, 199, 149), 49 * 49);
@@ -362,11 +362,11 @@ TEST_F(GraphicsTest, PaintDoesNothingFromTheBorderOrOutsideTheViewport) {
     g.view(100, 100, 300, 300);
     g.box(10, 10, 50, 50, 4, false);
     const auto before = g.pixels();
-    g.paint(10, 30, 2, 4);     // on the border
-    g.paint(-20, -20, 2, 4);   // left of and above the viewport
-    g.paint(250, 30, 2, 4);    // right of it
+    g.paint(10, 30, 2, 4);  // on the border
+    g.paint(-20, -20, 2, 4);  // left of and above the viewport
+    g.paint(250, 30, 2, 4);  // right of it
     EXPECT_EQ(g.pixels(), before);
-    g.paint(100, 100, 2, 4);   // outside the box: fills the viewport only
+    g.paint(100, 100, 2, 4);  // outside the box: fills the viewport only
     EXPECT_EQ(count(2), 201 * 201 - 41 * 41);
     EXPECT_EQ(lit_outside(100, 100, 300, 300), 0);
 }
@@ -471,9 +471,11 @@ TEST_F(GraphicsTest, EveryCharacterHasAGlyphInEveryFont) {
         for (int r = 0; r < h; ++r) runs += bars[r] != 0 && (r == 0 || bars[r - 1] == 0);
         EXPECT_EQ(runs, 3) << h;
         const uint8_t* hook = platform::font_glyph(h, 0xA9);
-        EXPECT_EQ(*std::max_element(hook, hook + h, [](uint8_t a, uint8_t b) {
-                      return __builtin_popcount(a) < __builtin_popcount(b);
-                  }) & 0xC0,
+        EXPECT_EQ(*std::max_element(hook, hook + h,
+                                    [](uint8_t a, uint8_t b) {
+                                        return __builtin_popcount(a) < __builtin_popcount(b);
+                                    }) &
+                      0xC0,
                   0xC0)
             << h;
     }

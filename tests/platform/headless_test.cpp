@@ -119,7 +119,9 @@ TEST(Machine, DelayLoopShowsThePictureThenPauses) {
         int presents = 0, slept = 0;
         void frame(const platform::Machine&) override {}
         void present(const platform::Machine&) override { ++presents; }
-        std::optional<platform::Key> read_key(const platform::Machine&, bool) override { return {}; }
+        std::optional<platform::Key> read_key(const platform::Machine&, bool) override {
+            return {};
+        }
         void sleep_ms(const platform::Machine&, int ms) override { slept += ms; }
         void finish(const platform::Machine&) override {}
         std::string name() const override { return "counting"; }
@@ -170,7 +172,8 @@ TEST(RunProgram, EachWayOutHasItsStatusAndMessage) {
         {"normal end", [] { platform::machine().text.print("done"); }, 0, ""},
         {"end program", [] { throw platform::EndProgram{4}; }, 4, ""},
         {"input ended", [] { throw platform::InputEnded{}; }, 3, "TESTPROG: input ended\n"},
-        {"untrapped failure", [] { platform::raise_failure(11); }, 1, "Division by Zero in TESTPROG\n"},
+        {"untrapped failure", [] { platform::raise_failure(11); }, 1,
+         "Division by Zero in TESTPROG\n"},
         {"escaped return to the menu", [] { throw platform::ReturnToMainMenu{}; }, 1, ""},
     };
     for (const Case& c : cases) {
@@ -242,7 +245,8 @@ TEST(RunProgram, APrintoutThatCannotBeDeliveredAtTheEndIsSaid) {
     for (const Case& c : cases) {
         RunResult r = run(c.routine);
         EXPECT_EQ(r.status, c.status);
-        EXPECT_NE(r.err.find("TESTPROG: the printout was not delivered (Device I/O error)\n"), std::string::npos)
+        EXPECT_NE(r.err.find("TESTPROG: the printout was not delivered (Device I/O error)\n"),
+                  std::string::npos)
             << r.err;
     }
     unsetenv("MECH_PRINTER");

@@ -14,9 +14,9 @@ using platform::Key;
 namespace scan = platform::scan;
 
 // Terminal bytes of the editing keys.
-const std::string Left = "\x1b[D", Right = "\x1b[C", Home = "\x1b[H", End = "\x1b[F", Ins = "\x1b[2~",
-                  Del = "\x1b[3~", CtrlLeft = "\x1b[1;5D", CtrlRight = "\x1b[1;5C", CtrlEnd = "\x1b[1;5F",
-                  Esc = "\x1b", Bs = "\x7f", F1 = "\x1bOP", Up = "\x1b[A";
+const std::string Left = "\x1b[D", Right = "\x1b[C", Home = "\x1b[H", End = "\x1b[F",
+                  Ins = "\x1b[2~", Del = "\x1b[3~", CtrlLeft = "\x1b[1;5D", CtrlRight = "\x1b[1;5C",
+                  CtrlEnd = "\x1b[1;5F", Esc = "\x1b", Bs = "\x7f", F1 = "\x1bOP", Up = "\x1b[A";
 
 std::vector<Key> decode(const std::string& bytes) {
     platform::KeyDecoder d;
@@ -34,23 +34,40 @@ TEST(KeyDecoder, TerminalSequencesBecomePcKeys) {
         std::string bytes;
         Key key;
     } cases[] = {
-        {"\x1b[A", ext_key(scan::Up)},          {"\x1b[B", ext_key(scan::Down)},
-        {"\x1b[C", ext_key(scan::Right)},       {"\x1b[D", ext_key(scan::Left)},
-        {"\x1bOA", ext_key(scan::Up)},          {"\x1b[H", ext_key(scan::Home)},
-        {"\x1b[F", ext_key(scan::End)},         {"\x1bOH", ext_key(scan::Home)},
-        {"\x1bOF", ext_key(scan::End)},         {"\x1b[1~", ext_key(scan::Home)},
-        {"\x1b[4~", ext_key(scan::End)},        {"\x1b[2~", ext_key(scan::Insert)},
-        {"\x1b[3~", ext_key(scan::Delete)},     {"\x1b[5~", ext_key(scan::PageUp)},
-        {"\x1b[6~", ext_key(scan::PageDown)},   {"\x1bOP", ext_key(scan::F1)},
-        {"\x1bOS", ext_key(scan::F4)},          {"\x1b[15~", ext_key(scan::F5)},
-        {"\x1b[17~", ext_key(scan::F6)},        {"\x1b[21~", ext_key(scan::F10)},
-        {"\x1b[23~", ext_key(scan::F11)},       {"\x1b[24~", ext_key(scan::F12)},
-        {"\x1b[1;5C", ext_key(scan::CtrlRight)}, {"\x1b[1;5D", ext_key(scan::CtrlLeft)},
-        {"\x1b[1;5F", ext_key(scan::CtrlEnd)},  {"\x1b[1;5H", ext_key(scan::CtrlHome)},
-        {"\x1b[5;5~", ext_key(scan::CtrlPageUp)}, {"\x1b[6;5~", ext_key(scan::CtrlPageDown)},
-        {"\x1b[1;2C", ext_key(scan::Right)},    {"\r", char_key(13)},
-        {"\n", char_key(13)},                   {"\x7f", char_key(8)},
-        {"\t", char_key(9)},                    {"\xe9", char_key(0xe9)},
+        {"\x1b[A", ext_key(scan::Up)},
+        {"\x1b[B", ext_key(scan::Down)},
+        {"\x1b[C", ext_key(scan::Right)},
+        {"\x1b[D", ext_key(scan::Left)},
+        {"\x1bOA", ext_key(scan::Up)},
+        {"\x1b[H", ext_key(scan::Home)},
+        {"\x1b[F", ext_key(scan::End)},
+        {"\x1bOH", ext_key(scan::Home)},
+        {"\x1bOF", ext_key(scan::End)},
+        {"\x1b[1~", ext_key(scan::Home)},
+        {"\x1b[4~", ext_key(scan::End)},
+        {"\x1b[2~", ext_key(scan::Insert)},
+        {"\x1b[3~", ext_key(scan::Delete)},
+        {"\x1b[5~", ext_key(scan::PageUp)},
+        {"\x1b[6~", ext_key(scan::PageDown)},
+        {"\x1bOP", ext_key(scan::F1)},
+        {"\x1bOS", ext_key(scan::F4)},
+        {"\x1b[15~", ext_key(scan::F5)},
+        {"\x1b[17~", ext_key(scan::F6)},
+        {"\x1b[21~", ext_key(scan::F10)},
+        {"\x1b[23~", ext_key(scan::F11)},
+        {"\x1b[24~", ext_key(scan::F12)},
+        {"\x1b[1;5C", ext_key(scan::CtrlRight)},
+        {"\x1b[1;5D", ext_key(scan::CtrlLeft)},
+        {"\x1b[1;5F", ext_key(scan::CtrlEnd)},
+        {"\x1b[1;5H", ext_key(scan::CtrlHome)},
+        {"\x1b[5;5~", ext_key(scan::CtrlPageUp)},
+        {"\x1b[6;5~", ext_key(scan::CtrlPageDown)},
+        {"\x1b[1;2C", ext_key(scan::Right)},
+        {"\r", char_key(13)},
+        {"\n", char_key(13)},
+        {"\x7f", char_key(8)},
+        {"\t", char_key(9)},
+        {"\xe9", char_key(0xe9)},
     };
     for (const Case& c : cases) {
         std::vector<Key> keys = decode(c.bytes);
@@ -60,14 +77,17 @@ TEST(KeyDecoder, TerminalSequencesBecomePcKeys) {
 }
 
 TEST(KeyDecoder, LoneEscapeAndOddInput) {
-    EXPECT_EQ(decode("\x1b" "a"), (std::vector<Key>{char_key(27), char_key('a')}));
+    EXPECT_EQ(decode("\x1b"
+                     "a"),
+              (std::vector<Key>{char_key(27), char_key('a')}));
     EXPECT_EQ(decode("\x1b\x1b[D"), (std::vector<Key>{char_key(27), ext_key(scan::Left)}));
     EXPECT_EQ(decode("\x1b"), (std::vector<Key>{char_key(27)}));
     EXPECT_EQ(decode("\r\n\r\n"), (std::vector<Key>{char_key(13), char_key(13)}));
     EXPECT_EQ(decode("\n\n"), (std::vector<Key>{char_key(13), char_key(13)}));
     // Unknown or broken sequences and NUL bytes give nothing; what follows decodes.
     EXPECT_EQ(decode("\x1b[99~x"), (std::vector<Key>{char_key('x')}));
-    EXPECT_EQ(decode("\x1b[1;2;3;4;5;6;7;8;9;0;1;2;3;4;5;6;7;8Cy"), (std::vector<Key>{char_key('y')}));
+    EXPECT_EQ(decode("\x1b[1;2;3;4;5;6;7;8;9;0;1;2;3;4;5;6;7;8Cy"),
+              (std::vector<Key>{char_key('y')}));
     EXPECT_EQ(decode(std::string("a\0b", 3)), (std::vector<Key>{char_key('a'), char_key('b')}));
     // A key never comes out as code 0 with scan 0.
     for (const Key& k : decode("\x1b[\x1bO\x1b[[Z\x1b[;;~")) EXPECT_FALSE(k.ch == 0 && k.scan == 0);
@@ -245,12 +265,8 @@ TEST_F(KeyboardTest, NumberAnswers) {
         double value;
         int redos;
     } cases[] = {
-        {"12.5\r", 12.5, 0},
-        {"  -3\r", -3, 0},
-        {"\r", 0, 0},
-        {"abc\r7\r", 7, 1},
-        {"1,2\r3\r", 3, 1},
-        {"1x\r1E2\r", 100, 1},
+        {"12.5\r", 12.5, 0}, {"  -3\r", -3, 0},  {"\r", 0, 0},
+        {"abc\r7\r", 7, 1},  {"1,2\r3\r", 3, 1}, {"1x\r1E2\r", 100, 1},
     };
     for (const Case& c : cases) {
         tm.m.text.cls();

@@ -37,27 +37,27 @@ TEST(FreeFormat, Single) {
         {-0.25f, "-.25"},
         {2.5f, " 2.5"},
         {100.0f, " 100"},
-        {0.1f, " .1"},                 // binary 0.100000001...
+        {0.1f, " .1"},  // binary 0.100000001...
         {1.0f / 3.0f, " .3333333"},
         {2.0f / 3.0f, " .6666667"},
-        {1.3f, " 1.3"},                // binary 1.29999995...: the carry runs through the 9s
+        {1.3f, " 1.3"},  // binary 1.29999995...: the carry runs through the 9s
         {123.456f, " 123.456"},
         {-1234.5f, "-1234.5"},
-        {12345.677f, " 12345.68"},     // binary 12345.6767...: rounds up at the 7th digit
+        {12345.677f, " 12345.68"},  // binary 12345.6767...: rounds up at the 7th digit
         {0.001234f, " .001234"},
-        {1234567.0f, " 1234567"},      // 7 digits before the point: still fixed
-        {1234567.8f, " 1234568"},      // binary 1234567.75
+        {1234567.0f, " 1234567"},  // 7 digits before the point: still fixed
+        {1234567.8f, " 1234568"},  // binary 1234567.75
         {9999999.0f, " 9999999"},
         {9999999.5f, " 1E+07"},
-        {1.0e7f, " 1E+07"},            // 8 digits before the point
+        {1.0e7f, " 1E+07"},  // 8 digits before the point
         {-1.0e7f, "-1E+07"},
         {12345678.0f, " 1.234568E+07"},
         {10000005.0f, " 1.000001E+07"},  // an exact tie at the 8th digit goes away from zero
         {16777216.0f, " 1.677722E+07"},
         {1.0e8f, " 1E+08"},
-        {1.0e-7f, " .0000001"},        // 7 digits after the point: still fixed
+        {1.0e-7f, " .0000001"},  // 7 digits after the point: still fixed
         {1.0000001e-7f, " .0000001"},
-        {1.5e-7f, " 1.5E-07"},         // 8 digits after the point
+        {1.5e-7f, " 1.5E-07"},  // 8 digits after the point
         {-1.234e-5f, "-1.234E-05"},
         {1.234e-5f, " 1.234E-05"},
         {0.0001234567f, " 1.234567E-04"},
@@ -85,14 +85,14 @@ TEST(FreeFormat, Double) {
         {0.5, " .5"},
         {-2.5, "-2.5"},
         {0.1, " .1"},
-        {0.1 + 0.2, " .3"},                          // 0.30000000000000004
+        {0.1 + 0.2, " .3"},  // 0.30000000000000004
         {1.0 / 3.0, " .3333333333333333"},
-        {2.0 / 3.0, " .6666666666666666"},           // 17th digit is 3
+        {2.0 / 3.0, " .6666666666666666"},  // 17th digit is 3
         {57.29577951, " 57.29577951"},
-        {1234567890123456.0, " 1234567890123456"},   // 16 digits before the point
+        {1234567890123456.0, " 1234567890123456"},  // 16 digits before the point
         {1.0e16, " 1D+16"},
         {123456789012345678.0, " 1.234567890123457D+17"},
-        {1.0e-16, " .0000000000000001"},             // 16 after the point
+        {1.0e-16, " .0000000000000001"},  // 16 after the point
         {1.5e-16, " 1.5D-16"},
         {-1.0e-5, "-.00001"},
         {1.0e300, " 1D+300"},
@@ -126,12 +126,19 @@ TEST(FreeFormat, WholeNumbersAsTheirDigits) {
         ASSERT_EQ(printed_number(v), expected(n) + " ") << n;
     }
     const SingleCase others[] = {
-        {-0.0f, " 0"},           {1.0e7f, " 1E+07"},      {-1.0e7f, "-1E+07"},
-        {12345678.0f, " 1.234568E+07"}, {16777216.0f, " 1.677722E+07"},
-        {2.5f, " 2.5"},          {-299999.5f, "-299999.5"}, {9999999.5f, " 1E+07"},
-        {0.5f, " .5"},           {1.0e30f, " 1E+30"},
+        {-0.0f, " 0"},
+        {1.0e7f, " 1E+07"},
+        {-1.0e7f, "-1E+07"},
+        {12345678.0f, " 1.234568E+07"},
+        {16777216.0f, " 1.677722E+07"},
+        {2.5f, " 2.5"},
+        {-299999.5f, "-299999.5"},
+        {9999999.5f, " 1E+07"},
+        {0.5f, " .5"},
+        {1.0e30f, " 1E+30"},
     };
-    for (const SingleCase& c : others) EXPECT_EQ(format_free_number(c.value), c.expected) << c.value;
+    for (const SingleCase& c : others)
+        EXPECT_EQ(format_free_number(c.value), c.expected) << c.value;
 }
 
 struct PictureCase {
@@ -147,13 +154,13 @@ TEST(Picture, FixedPicturesInUse) {
         {"######.#", 0.0, "     0.0"},
         {"######.#", 12.34, "    12.3"},
         {"######.#", -12.34, "   -12.3"},
-        {"######.#", 0.25, "     0.3"},        // exact binary tie: away from zero
+        {"######.#", 0.25, "     0.3"},  // exact binary tie: away from zero
         {"######.#", -0.25, "    -0.3"},
         {"######.#", 0.05, "     0.1"},
-        {"######.#", -0.04, "     0.0"},       // rounds to zero: no sign
-        {"######.#", -99999.9, "-99999.9"},    // the sign takes the first position
+        {"######.#", -0.04, "     0.0"},  // rounds to zero: no sign
+        {"######.#", -99999.9, "-99999.9"},  // the sign takes the first position
         {"######.#", 999999.9, "999999.9"},
-        {"######.#", 999999.95, "%1000000.0"}, // rounding makes it too wide
+        {"######.#", 999999.95, "%1000000.0"},  // rounding makes it too wide
         {"######.#", 1234567.0, "%1234567.0"},
         {"######.#", -123456.0, "%-123456.0"},
         {"##############", 0.0, "             0"},
@@ -214,7 +221,9 @@ TEST(Picture, ExponentFormsWithTextField) {
         {"\\   \\##.##^^^^", {blank5, -1234.5}, "     -1.23E+03"},
         {"\\   \\##.##^^^^", {blank5, 0.0}, "      0.00E+00"},
         {"\\   \\##.##^^^^", {blank5, 0.000123456}, "      1.23E-04"},
-        {"\\   \\##.##^^^^", {blank5, 9.9996}, "      1.00E+01"},  // rounding carries into the exponent
+        {"\\   \\##.##^^^^",
+         {blank5, 9.9996},
+         "      1.00E+01"},  // rounding carries into the exponent
         {"\\   \\##.##^^^^", {blank5, 9.995}, "      9.99E+00"},  // binary 9.99499999...
         {"\\   \\##.##^^^^", {blank5, static_cast<double>(9.995f)}, "      1.00E+01"},
         {"\\   \\##.##^^^^", {blank5, -0.005}, "     -5.00E-03"},
@@ -224,11 +233,13 @@ TEST(Picture, ExponentFormsWithTextField) {
         {"\\   \\##.####^^^^", {std::string("ABCDEFG"), 1.0}, "ABCDE 1.0000E+00"},
         {"\\   \\##.####^^^^", {std::string("AB"), -0.5}, "AB   -5.0000E-01"},
         {"\\   \\##.####^^^^", {std::string(""), 123456.78}, "      1.2346E+05"},
-        {"\\   \\##.####^^^^", {std::string("Theta"), static_cast<double>(static_cast<float>(0.1))},
+        {"\\   \\##.####^^^^",
+         {std::string("Theta"), static_cast<double>(static_cast<float>(0.1))},
          "Theta 1.0000E-01"},
     };
     for (const ItemsCase& c : cases)
-        EXPECT_EQ(format_picture_number(c.picture, c.items), c.expected) << "picture \"" << c.picture << "\"";
+        EXPECT_EQ(format_picture_number(c.picture, c.items), c.expected)
+            << "picture \"" << c.picture << "\"";
 }
 
 TEST(Picture, RepeatsPerItemAndCopiesLiterals) {
@@ -236,12 +247,12 @@ TEST(Picture, RepeatsPerItemAndCopiesLiterals) {
         {"######.#", {1.0, -2.0}, "     1.0    -2.0"},
         {"[##]", {1.0, 2.0, 3.0}, "[ 1][ 2][ 3]"},
         {"x = ##.# m", {3.25}, "x =  3.3 m"},
-        {"##-", {-5.0}, "-5-"},           // a "-" in the picture is a literal
+        {"##-", {-5.0}, "-5-"},  // a "-" in the picture is a literal
         {"##.##", {123.456}, "%123.46"},
-        {"#.##", {-0.5}, "-.50"},          // no room for the 0 beside the sign
+        {"#.##", {-0.5}, "-.50"},  // no room for the 0 beside the sign
         {".##", {0.5}, ".50"},
         {".##", {-0.5}, "%-.50"},
-        {"a## b## c", {1.0}, "a 1 b"},     // stops at the next unused field
+        {"a## b## c", {1.0}, "a 1 b"},  // stops at the next unused field
         {"##", {}, ""},
         {"no fields", {1.0}, "no fields"},
         {"", {1.0}, ""},
@@ -252,13 +263,16 @@ TEST(Picture, RepeatsPerItemAndCopiesLiterals) {
         {"^^^^ \\ x", {1.0}, "^^^^ \\ x"},  // stray carets and backslash are literals
     };
     for (const ItemsCase& c : cases)
-        EXPECT_EQ(format_picture_number(c.picture, c.items), c.expected) << "picture \"" << c.picture << "\"";
+        EXPECT_EQ(format_picture_number(c.picture, c.items), c.expected)
+            << "picture \"" << c.picture << "\"";
 }
 
 TEST(Picture, InfinityIsTheLargestSingleValue) {
-    const std::string wide = format_picture_number("######.#", std::numeric_limits<double>::infinity());
+    const std::string wide =
+        format_picture_number("######.#", std::numeric_limits<double>::infinity());
     EXPECT_EQ(wide, "%340282300000000000000000000000000000000.0");
-    EXPECT_EQ(format_picture_number("\\   \\##.##^^^^", {std::string("     "), -HUGE_VAL}), "     -3.40E+38");
+    EXPECT_EQ(format_picture_number("\\   \\##.##^^^^", {std::string("     "), -HUGE_VAL}),
+              "     -3.40E+38");
 }
 
 struct ReadCase {
@@ -335,22 +349,10 @@ struct WholeCase {
 
 TEST(TextIsNumber, Cases) {
     const WholeCase cases[] = {
-        {"", true},
-        {"  ", true},
-        {"12", true},
-        {" -1.5e3 ", true},
-        {"1 2", true},
-        {"1e", true},
-        {"1E400", true},
-        {".5", true},
-        {"1ex", false},
-        {"-", false},
-        {".", false},
-        {"1.2.3", false},
-        {"abc", false},
-        {"1,2", false},
-        {"&H1", false},
-        {"12 x", false},
+        {"", true},     {"  ", true},   {"12", true},    {" -1.5e3 ", true},
+        {"1 2", true},  {"1e", true},   {"1E400", true}, {".5", true},
+        {"1ex", false}, {"-", false},   {".", false},    {"1.2.3", false},
+        {"abc", false}, {"1,2", false}, {"&H1", false},  {"12 x", false},
     };
     for (const WholeCase& c : cases)
         EXPECT_EQ(text_is_number(c.text), c.is_number) << "text \"" << c.text << "\"";

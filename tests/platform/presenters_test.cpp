@@ -95,12 +95,14 @@ TEST(WindowKeys, TypedTextBecomesPcCharacters) {
     const std::vector<Case> cases = {
         {"a", {'a'}},
         {"A b", {'A', ' ', 'b'}},
-        {"\u00e9", {130}},              // é
-        {"\u00fc\u00a3", {129, 156}},   // ü £
-        {"\u00b0\u00b1", {248, 241}},   // ° ±
-        {"\u20ac", {}},                 // € is not in the code page
-        {"x\xff" "y", {'x', 'y'}},      // a malformed byte is dropped
-        {"\xc3", {}},                   // a cut-off sequence too
+        {"\u00e9", {130}},  // é
+        {"\u00fc\u00a3", {129, 156}},  // ü £
+        {"\u00b0\u00b1", {248, 241}},  // ° ±
+        {"\u20ac", {}},  // € is not in the code page
+        {"x\xff"
+         "y",
+         {'x', 'y'}},  // a malformed byte is dropped
+        {"\xc3", {}},  // a cut-off sequence too
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.utf8);
@@ -151,7 +153,10 @@ TEST(WindowScaling, TheLargest4By3ThatFitsReachedByWholeNumbersThenOneStep) {
 TEST(WindowScaling, TheWindowOpensAsLargeAsFitsTheDisplay) {
     struct Case {
         int area_w, area_h, w, h;
-    } cases[] = {{1366, 768, 938, 704}, {1280, 1024, 1280, 960}, {1920, 1080, 1354, 1016}, {640, 480, 640, 480}};
+    } cases[] = {{1366, 768, 938, 704},
+                 {1280, 1024, 1280, 960},
+                 {1920, 1080, 1354, 1016},
+                 {640, 480, 640, 480}};
     for (const Case& c : cases) {
         int w = 0, h = 0;
         largest_window(c.area_w, c.area_h, w, h);
@@ -297,7 +302,9 @@ std::pair<int, int> png_size(const std::string& name) {
     unsigned char head[24] = {};
     f.read(reinterpret_cast<char*>(head), sizeof head);
     if (std::string(reinterpret_cast<char*>(head) + 1, 3) != "PNG") return {0, 0};
-    auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+    auto be32 = [&](int at) {
+        return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
+    };
     return {be32(16), be32(20)};
 }
 
@@ -404,8 +411,8 @@ TEST_F(ScreenPicture, TextScreenAfterAGraphicsModeHasItsSixteenColours) {
 
 TEST_F(ScreenPicture, TerminalGraphicsInBrailleWithFilledAreasAsBackground) {
     m.gfx.screen('V');  // 640x480 on 80x30 cells: a cell is 8x16 pixels, a dot 4x4
-    m.gfx.line(0, 5, 639, 5, 14);               // the second dot row of the top cells
-    m.gfx.box(160, 160, 239, 239, 2, true);     // whole cells from column 20, row 10
+    m.gfx.line(0, 5, 639, 5, 14);  // the second dot row of the top cells
+    m.gfx.box(160, 160, 239, 239, 2, true);  // whole cells from column 20, row 10
     const TermGrid g = graphics_grid(m, {80, 30});
     ASSERT_EQ(g.cols, 80);
     ASSERT_EQ(g.rows, 30);
@@ -439,7 +446,7 @@ TEST_F(ScreenPicture, TerminalGraphicsShowTheTextScreensCharactersAtEverySize) {
     m.text.locate(3, 10);
     m.text.print("Hi  you");  // one run: two blanks apart
     m.text.locate(3, 31);
-    m.text.print("90");       // another: far apart
+    m.text.print("90");  // another: far apart
     const TermGrid one = graphics_grid(m, {80, 25});
     EXPECT_EQ(one.at(2, 9).glyph, "H");
     EXPECT_EQ(one.at(2, 10).glyph, "i");
@@ -459,7 +466,8 @@ TEST_F(ScreenPicture, TerminalGraphicsShowTheTextScreensCharactersAtEverySize) {
     EXPECT_EQ(two.at(row, 20).bg, m.gfx.rgb(0));
     EXPECT_EQ(two.at(row, 40).bg, m.gfx.rgb(14));  // the picture between the runs
     m.gfx.box(0, 0, 639, 349, 0, true);
-    for (const TermGrid& g : {graphics_grid(m, {80, 25}), graphics_grid(m, {160, 50}), graphics_grid(m, {80, 24})})
+    for (const TermGrid& g :
+         {graphics_grid(m, {80, 25}), graphics_grid(m, {160, 50}), graphics_grid(m, {80, 24})})
         for (const TermCell& cell : g.cells)
             EXPECT_EQ(cell.glyph.size(), 1u) << "a dot of a character's pixels: " << cell.glyph;
 }
@@ -472,15 +480,15 @@ TEST(TerminalGrid, GraphicsSizeFitsTheTerminal) {
         int cols, rows, text_rows, width, height;
         GridSize size;
     } cases[] = {
-        {80, 24, 30, 640, 480, {80, 24}},    // mode V on the common terminal
+        {80, 24, 30, 640, 480, {80, 24}},  // mode V on the common terminal
         {80, 25, 30, 640, 480, {80, 25}},
         {80, 24, 25, 640, 350, {80, 24}},
         {80, 25, 25, 640, 350, {80, 25}},
-        {80, 40, 30, 640, 480, {80, 30}},    // higher than wide: the screen's shape
-        {100, 30, 25, 640, 350, {96, 30}},   // a little larger: all the room it has
+        {80, 40, 30, 640, 480, {80, 30}},  // higher than wide: the screen's shape
+        {100, 30, 25, 640, 350, {96, 30}},  // a little larger: all the room it has
         {159, 60, 25, 640, 350, {156, 49}},
         {200, 60, 30, 640, 480, {160, 60}},
-        {400, 120, 25, 640, 200, {160, 50}}, // mode C: 200 pixel rows, 4 dots a cell
+        {400, 120, 25, 640, 200, {160, 50}},  // mode C: 200 pixel rows, 4 dots a cell
     };
     for (const Case& c : cases)
         EXPECT_EQ(graphics_size(c.cols, c.rows, c.text_rows, c.width, c.height), c.size)
@@ -493,7 +501,8 @@ TEST(TerminalGrid, GraphicsSizeFitsTheTerminal) {
 // spare each row is at its place in the picture.
 TEST_F(ScreenPicture, TextRowsOfAGraphicsScreenKeepARowEach) {
     m.gfx.screen('V');
-    std::vector<int> with_text = {2, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 23, 24, 25, 26, 30};
+    std::vector<int> with_text = {2,  6,  7,  8,  9,  11, 12, 13, 14, 15,
+                                  16, 17, 18, 20, 21, 23, 24, 25, 26, 30};
     for (int r : with_text) {
         m.text.locate(r, 3);
         m.text.print("row " + std::to_string(r));
@@ -505,7 +514,8 @@ TEST_F(ScreenPicture, TextRowsOfAGraphicsScreenKeepARowEach) {
         EXPECT_EQ(place[1], 1);
         EXPECT_EQ(place[29], grid_rows - 1);
         for (size_t i = 1; i < with_text.size(); ++i)
-            EXPECT_LT(place[with_text[i - 1] - 1], place[with_text[i] - 1]) << "row " << with_text[i];
+            EXPECT_LT(place[with_text[i - 1] - 1], place[with_text[i] - 1])
+                << "row " << with_text[i];
         const TermGrid g = graphics_grid(m, {80, grid_rows});
         for (int r : with_text) {
             std::string shown;

@@ -81,7 +81,8 @@ TEST_F(TextScreenTest, PrintZonesOf14Columns) {
         int start_col;
         int row, col;  // where the next text lands
     } cases[] = {
-        {1, 1, 15}, {3, 1, 15}, {14, 1, 15}, {15, 1, 29}, {42, 1, 43}, {56, 1, 57}, {57, 2, 1}, {80, 2, 1},
+        {1, 1, 15},  {3, 1, 15},  {14, 1, 15}, {15, 1, 29},
+        {42, 1, 43}, {56, 1, 57}, {57, 2, 1},  {80, 2, 1},
     };
     for (const Case& c : cases) {
         t.cls();

@@ -99,12 +99,14 @@ TEST(Trap, RunKeepingPutsTheTargetsBackWhenTheStatementFails) {
 
     attempts = 0;
     answer = TrapAction::Retry;
-    trap.run_keeping([&] {
-        ++attempts;
-        total += 1;
-        if (attempts == 1) row(1) = static_cast<float>(row(1) * huge);
-        else row(1) = 8;
-    }, row, total);
+    trap.run_keeping(
+        [&] {
+            ++attempts;
+            total += 1;
+            if (attempts == 1) row(1) = static_cast<float>(row(1) * huge);
+            else row(1) = 8;
+        },
+        row, total);
     EXPECT_EQ(attempts, 2);
     EXPECT_EQ(total, 11) << "the retry starts from the value before the statement";
     EXPECT_EQ(row(1), 8);
@@ -192,11 +194,15 @@ TEST(Trap, FlagsLeftBeforeTheStatementDoNotCount) {
         {"division by zero before", [] { return 1.0 / zero; }, [] { return 2.0; }, 0},
         {"invalid before", [] { return std::sqrt(minus_one); }, [] { return 2.0; }, 0},
         {"overflow before", [] { return huge * 10.0; }, [] { return 2.0; }, 0},
-        {"inexact and underflow before", [] { return tiny / 1e10 + 1.0 / 3.0; }, [] { return 2.0; }, 0},
-        {"division by zero before and inside", [] { return 1.0 / zero; }, [] { return 1.0 / zero; }, 11},
-        {"invalid before and inside", [] { return std::acos(two); }, [] { return std::sqrt(minus_one); }, 5},
+        {"inexact and underflow before", [] { return tiny / 1e10 + 1.0 / 3.0; }, [] { return 2.0; },
+         0},
+        {"division by zero before and inside", [] { return 1.0 / zero; }, [] { return 1.0 / zero; },
+         11},
+        {"invalid before and inside", [] { return std::acos(two); },
+         [] { return std::sqrt(minus_one); }, 5},
         {"overflow before and inside", [] { return huge * 10.0; }, [] { return huge * 10.0; }, 6},
-        {"invalid before, division inside", [] { return std::sqrt(minus_one); }, [] { return 1.0 / zero; }, 11},
+        {"invalid before, division inside", [] { return std::sqrt(minus_one); },
+         [] { return 1.0 / zero; }, 11},
         {"nothing before, overflow inside", [] { return 2.0; }, [] { return huge * 10.0; }, 6},
     };
     for (const Case& c : cases) {
@@ -221,7 +227,11 @@ TEST(Trap, WithoutAHandlerTheFailurePropagates) {
     } catch (const Failure& f) {
         EXPECT_EQ(f.code, 57);
     }
-    EXPECT_THROW(trap.run([] { volatile double r = 1.0 / zero; (void)r; }), Failure);
+    EXPECT_THROW(trap.run([] {
+        volatile double r = 1.0 / zero;
+        (void)r;
+    }),
+                 Failure);
 }
 
 TEST(Trap, IndexOutOfRangeIsFailure9) {
@@ -263,7 +273,8 @@ TEST(FailureText, KnownUnknownAndOwnTexts) {
         EXPECT_NE(platform::failure_text(code), "Unknown error") << code;
         EXPECT_FALSE(platform::failure_text(code).empty()) << code;
     }
-    for (int code : {0, 1, 8, 38, 77, 255, -1}) EXPECT_EQ(platform::failure_text(code), "Unknown error") << code;
+    for (int code : {0, 1, 8, 38, 77, 255, -1})
+        EXPECT_EQ(platform::failure_text(code), "Unknown error") << code;
 }
 
 }  // namespace

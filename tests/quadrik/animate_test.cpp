@@ -73,7 +73,8 @@ protected:
         // Keys for the solver's notes (a vertical line when it finds the centrode).
         type(std::string(20, 'k'));
         for (int i = 0; i <= steps; ++i) {
-            d.theta2_current = static_cast<float>((e.first_deg + (e.last_deg - e.first_deg) * i / steps) * deg);
+            d.theta2_current =
+                static_cast<float>((e.first_deg + (e.last_deg - e.first_deg) * i / steps) * deg);
             fb().four_bar_step_index = static_cast<float>(i);
             quadrik::four_bar_solve_step();
         }
@@ -84,12 +85,13 @@ protected:
     void type(const std::string& keys) {
         for (char c : keys)
             camera->keys.push_back(platform::char_key(c == '\n' ? platform::keycode::Enter
-                                                                 : static_cast<unsigned char>(c)));
+                                                                : static_cast<unsigned char>(c)));
     }
     // pause, trace, suppress, centrodes, autoscale, title; then the key waits.
     void animate(const std::string& pause, const std::string& trace, const std::string& suppress,
                  const std::string& centrodes, const std::string& keys_after = "x") {
-        type(pause + "\n" + trace + "\n" + suppress + "\n" + centrodes + "\n\nA title\n" + keys_after);
+        type(pause + "\n" + trace + "\n" + suppress + "\n" + centrodes + "\n\nA title\n" +
+             keys_after);
         const size_t waits_before = camera->waits.size();
         quadrik::four_bar_animate();
         EXPECT_TRUE(camera->keys.empty());
@@ -102,13 +104,15 @@ protected:
         py = 30 + static_cast<int>(std::lround((hi - y) / (hi - lo) * 318));
     }
     // True when a pixel of the colour lies within `reach` pixels of the point.
-    static bool near(const std::vector<uint8_t>& pixels, double x, double y, int colour, int reach = 2) {
+    static bool near(const std::vector<uint8_t>& pixels, double x, double y, int colour,
+                     int reach = 2) {
         int px = 0, py = 0;
         to_pixel(x, y, px, py);
         for (int dy = -reach; dy <= reach; ++dy)
             for (int dx = -reach; dx <= reach; ++dx) {
                 const int X = px + dx, Y = py + dy;
-                if (X >= 0 && X < 640 && Y >= 0 && Y < 350 && pixels[static_cast<size_t>(Y * 640 + X)] == colour)
+                if (X >= 0 && X < 640 && Y >= 0 && Y < 350 &&
+                    pixels[static_cast<size_t>(Y * 640 + X)] == colour)
                     return true;
             }
         return false;
@@ -156,7 +160,8 @@ TEST_F(Animate, EveryStepOfEachExample) {
         EXPECT_TRUE(near(last, xl, yl, link_colour));
         EXPECT_LT(count(last, link_colour), 2 * count(camera->shown[0], link_colour));
         // The coupler curve: a coupler-point circle at every position.
-        for (int i = 0; i <= steps; ++i) EXPECT_TRUE(near(last, px_of(i), py_of(i), coupler_colour, 8)) << i;
+        for (int i = 0; i <= steps; ++i)
+            EXPECT_TRUE(near(last, px_of(i), py_of(i), coupler_colour, 8)) << i;
         // The window holds the pivots and every joint.
         EXPECT_LE(fb().design.animation_window_min, std::min(0.0f, fb().design.l1));
         EXPECT_GE(fb().design.animation_window_max, std::max(0.0f, fb().design.l1));

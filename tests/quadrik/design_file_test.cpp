@@ -56,24 +56,47 @@ Snapshot snapshot() {
                {"angle_range", m.config.angle_range},
                {"description", d.description},
                {"grashof", d.grashof_flag}};
-    for (int i = 1; i <= 15; ++i) r.texts.push_back({"label " + std::to_string(i), m.config.unit_labels(i)});
+    for (int i = 1; i <= 15; ++i)
+        r.texts.push_back({"label " + std::to_string(i), m.config.unit_labels(i)});
     const mech::CrankMotion& c = d.motion;
-    r.numbers = {{"design_number", m.identity.design_number}, {"l1", d.l1}, {"l2", d.l2},
-                 {"l3", d.l3}, {"l4", d.l4}, {"distance", d.coupler_distance},
+    r.numbers = {{"design_number", m.identity.design_number},
+                 {"l1", d.l1},
+                 {"l2", d.l2},
+                 {"l3", d.l3},
+                 {"l4", d.l4},
+                 {"distance", d.coupler_distance},
                  {"angle", d.coupler_angle},
-                 {"p21x", s.p21x}, {"p21y", s.p21y}, {"p31x", s.p31x}, {"p31y", s.p31y},
-                 {"alpha2", s.alpha2}, {"alpha3", s.alpha3}, {"beta2", s.beta2},
-                 {"beta3", s.beta3}, {"gamma2", s.gamma2}, {"gamma3", s.gamma3},
-                 {"o2x", s.o2x}, {"o2y", s.o2y}, {"o4x", s.o4x}, {"o4y", s.o4y},
-                 {"theta2_first", s.theta2_first}, {"theta2_last", s.theta2_last},
-                 {"synthesis_angle", s.coupler_angle_deg}, {"time_start", c.time_start},
-                 {"time_final", c.time_final}, {"time_step", c.time_step},
-                 {"theta2_at_time_zero", c.theta2_at_time_zero}, {"omega2", c.omega2},
-                 {"crank_alpha2", c.alpha2}, {"assembly_code", d.assembly_code},
-                 {"assembly_sign", d.assembly_sign}, {"mode", d.calculation_mode},
-                 {"link_or_point", d.link_or_point_choice}, {"plot_style", d.plot_style},
+                 {"p21x", s.p21x},
+                 {"p21y", s.p21y},
+                 {"p31x", s.p31x},
+                 {"p31y", s.p31y},
+                 {"alpha2", s.alpha2},
+                 {"alpha3", s.alpha3},
+                 {"beta2", s.beta2},
+                 {"beta3", s.beta3},
+                 {"gamma2", s.gamma2},
+                 {"gamma3", s.gamma3},
+                 {"o2x", s.o2x},
+                 {"o2y", s.o2y},
+                 {"o4x", s.o4x},
+                 {"o4y", s.o4y},
+                 {"theta2_first", s.theta2_first},
+                 {"theta2_last", s.theta2_last},
+                 {"synthesis_angle", s.coupler_angle_deg},
+                 {"time_start", c.time_start},
+                 {"time_final", c.time_final},
+                 {"time_step", c.time_step},
+                 {"theta2_at_time_zero", c.theta2_at_time_zero},
+                 {"omega2", c.omega2},
+                 {"crank_alpha2", c.alpha2},
+                 {"assembly_code", d.assembly_code},
+                 {"assembly_sign", d.assembly_sign},
+                 {"mode", d.calculation_mode},
+                 {"link_or_point", d.link_or_point_choice},
+                 {"plot_style", d.plot_style},
                  {"print_step", d.print_step}};
-    for (int i = 1; i <= 4; ++i) r.numbers.push_back({"length " + std::to_string(i), m.four_bar_link_lengths(i)});
+    for (int i = 1; i <= 4; ++i)
+        r.numbers.push_back({"length " + std::to_string(i), m.four_bar_link_lengths(i)});
     return r;
 }
 
@@ -86,8 +109,9 @@ protected:
         ScratchFolder::SetUp();
         test::fresh_four_bar_program();
         quadrik::FourBarModule& m = fb();
-        const char* labels[] = {"Deg", "Rad/Sec", "Rad/Sec^2", "Sec", "Deg", "in", "in/sec",
-                                "in/sec^2", "blob", "lb", "in-lb", "blob-in^2", "lb/in", "HP", "in^3"};
+        const char* labels[] = {"Deg",   "Rad/Sec",   "Rad/Sec^2", "Sec",  "Deg",
+                                "in",    "in/sec",    "in/sec^2",  "blob", "lb",
+                                "in-lb", "blob-in^2", "lb/in",     "HP",   "in^3"};
         for (int i = 1; i <= 15; ++i) m.config.unit_labels(i) = labels[i - 1];
         m.identity.user_name = "Bob";
         m.identity.design_number = 7;
@@ -254,7 +278,8 @@ TEST_F(DesignFile, AFileThatEndsEarlyLeavesTheDesignAsItWas) {
         size_t lines_kept;
         const char* answer;  // to the recovery menu after "Input past end"
     };
-    const Case cases[] = {{0, "3\n"}, {1, "3\n"}, {12, "3\n"}, {40, "3\n"}, {73, "3\n"}, {40, "1\n"}};
+    const Case cases[] = {{0, "3\n"},  {1, "3\n"},  {12, "3\n"},
+                          {40, "3\n"}, {73, "3\n"}, {40, "1\n"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines_kept);
         write_file("SHORT.IP4", join({good.begin(), good.begin() + long(c.lines_kept)}));
@@ -305,7 +330,8 @@ TEST_F(DesignFile, DriveDirectoryAndNameAreTakenOnlyWhenTheyStayOnTheirDrive) {
         mech::session().drive_name = "C:";
         mech::session().subdirectory_name = "\\KEEP\\";
         EXPECT_EQ(load("PLACE"), 0);
-        EXPECT_EQ(fb().design.description, "A Grashof Crank Rocker Linkage");  // the design is taken
+        EXPECT_EQ(fb().design.description,
+                  "A Grashof Crank Rocker Linkage");  // the design is taken
         EXPECT_EQ(fb().file_name, c.taken ? c.name : "PLACE");
         EXPECT_EQ(mech::session().drive_name, c.taken ? c.drive : "C:");
         EXPECT_EQ(mech::session().subdirectory_name, c.taken ? c.subdirectory : "\\KEEP\\");

@@ -31,7 +31,8 @@ protected:
     // The design file NAME.IP4 as the listing writes it.
     std::string save(const std::string& name) {
         fb().file_path = "C:" + name + ".IP4";
-        pc.machine().channels.open(1, fb().file_path, platform::OpenMode::Output, {.replace_safely = true});
+        pc.machine().channels.open(1, fb().file_path, platform::OpenMode::Output,
+                                   {.replace_safely = true});
         EXPECT_TRUE(quadrik::four_bar_write_design_file());
         pc.machine().channels.close_all();
         return read_file(name + ".IP4");
@@ -44,7 +45,7 @@ TEST_F(FailedStatement, ADyadConversionThatOverflowsLeavesTheDesignAndItsFile) {
     const quadrik::LinkageDesign old = fb().design;
     quadrik::SynthesisDyads& v = quadrik::synth().dyads;
     v = {3e38f, 1, 3e38f, 1, 2, 1, 1, 2};  // the crank pivot at -(wx + zx): 6e38
-    pc.type("3\n");                         // the recovery menu: go on
+    pc.type("3\n");  // the recovery menu: go on
     EXPECT_FALSE(quadrik::dyads_to_four_bar(1));
     EXPECT_NE(pc.transcript().find("Error #  6   Overflow"), std::string::npos);
     EXPECT_FALSE(pc.keys_left());

@@ -59,7 +59,8 @@ bool five_bar_coupler_point(const GearedFiveBar& g, double theta2, int code, Poi
                      2 * g.l2 * g.l5 * std::sin(theta2) * std::sin(theta5);
     const double sum = g.l2 * g.l2 + g.l5 * g.l5 + g.l1 * g.l1 + s;
     const double j = sum + g.l3 * g.l3 - g.l4 * g.l4;
-    const double a3 = j - 2 * g.l3 * (ax - cx), b3 = 4 * g.l3 * (ay - cy), c3 = j + 2 * g.l3 * (ax - cx);
+    const double a3 = j - 2 * g.l3 * (ax - cx), b3 = 4 * g.l3 * (ay - cy),
+                 c3 = j + 2 * g.l3 * (ax - cx);
     // A point where the two couplers lie in line has a discriminant of 0, which the
     // rounding of a four-bar solved in single precision can leave just below 0.
     const double d3 = b3 * b3 - 4 * a3 * c3;
@@ -78,7 +79,8 @@ std::vector<double> driver_angles_reaching(const GearedFiveBar& g, Point p) {
     const double a = (g.l2 * g.l2 - g.l3 * g.l3 + d * d) / (2 * d);
     const double h = std::sqrt(std::max(0.0, g.l2 * g.l2 - a * a));
     const double mx = a * p.x / d, my = a * p.y / d;
-    return {std::atan2(my + h * p.x / d, mx - h * p.y / d), std::atan2(my - h * p.x / d, mx + h * p.y / d)};
+    return {std::atan2(my + h * p.x / d, mx - h * p.y / d),
+            std::atan2(my - h * p.x / d, mx + h * p.y / d)};
 }
 
 class FiveBarExport : public ScratchFolder {
@@ -125,8 +127,8 @@ TEST_F(FiveBarExport, TheExportedFiveBarTracesTheCouplerCurve) {
         quadrik::LinkageDesign& d = m.design;
         c.load();
         quadrik::four_bar_refresh_cognates();
-        mech::select_cognate(m.cognate_table, static_cast<float>(c.cognate), d.l2, d.l3, d.l4,
-                             d.l1, d.coupler_distance, d.coupler_angle);
+        mech::select_cognate(m.cognate_table, static_cast<float>(c.cognate), d.l2, d.l3, d.l4, d.l1,
+                             d.coupler_distance, d.coupler_angle);
         // Result tables of another design must not change the export.
         for (int col = 0; col <= 3; ++col) m.results.link_angles(0, col) = 37.0f * float(col + 1);
         const std::vector<std::string> lines = export_file("EXPORT");
@@ -141,7 +143,8 @@ TEST_F(FiveBarExport, TheExportedFiveBarTracesTheCouplerCurve) {
         int traced = 0, solved = 0;
         for (int deg = 0; deg < 360; deg += 2) {
             const double theta2 = deg / 57.29577951;
-            const mech::FourBarMotion motion = mech::solve_four_bar(links, {theta2, 1, 0}, d.assembly_sign);
+            const mech::FourBarMotion motion =
+                mech::solve_four_bar(links, {theta2, 1, 0}, d.assembly_sign);
             if (motion.status != mech::FourBarStatus::solved) continue;
             ++solved;
             const double angle = motion.theta3 + d.coupler_angle;
@@ -159,7 +162,9 @@ TEST_F(FiveBarExport, TheExportedFiveBarTracesTheCouplerCurve) {
                 }
             }
             if (nearest < 2e-4 * scale) ++traced;
-            else ADD_FAILURE() << "theta2 " << deg << ": the five-bar misses the coupler point by " << nearest;
+            else
+                ADD_FAILURE() << "theta2 " << deg << ": the five-bar misses the coupler point by "
+                              << nearest;
         }
         EXPECT_GT(solved, 10);
         EXPECT_EQ(traced, solved);
@@ -177,13 +182,13 @@ TEST_F(FiveBarExport, ItemsAreWrittenOnePerLineWithSignAndTrailingBlank) {
     EXPECT_EQ(lines[1], "5.1");
     EXPECT_EQ(lines[2], "Roberts");
     EXPECT_EQ(lines[4], " 3 ");
-    EXPECT_EQ(lines[7], " 2 ");    // ground
-    EXPECT_EQ(lines[8], " 1 ");    // driver crank: the coupler point distance
-    EXPECT_EQ(lines[9], " 1 ");    // first coupler: the crank
-    EXPECT_EQ(lines[13], " 0 ");   // coupler point angle
-    EXPECT_EQ(lines[14], " 1 ");   // gear ratio
-    EXPECT_EQ(lines[22], "29");    // range texts as they are
-    EXPECT_EQ(lines[25], " 1 ");   // OPEN
+    EXPECT_EQ(lines[7], " 2 ");  // ground
+    EXPECT_EQ(lines[8], " 1 ");  // driver crank: the coupler point distance
+    EXPECT_EQ(lines[9], " 1 ");  // first coupler: the crank
+    EXPECT_EQ(lines[13], " 0 ");  // coupler point angle
+    EXPECT_EQ(lines[14], " 1 ");  // gear ratio
+    EXPECT_EQ(lines[22], "29");  // range texts as they are
+    EXPECT_EQ(lines[25], " 1 ");  // OPEN
     EXPECT_EQ(lines[27], "U1");
     EXPECT_EQ(lines[41], "U15");
     EXPECT_EQ(lines[42], "\"Roberts, exported\"");

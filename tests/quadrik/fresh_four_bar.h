@@ -11,8 +11,8 @@
 namespace test {
 
 inline void fresh_four_bar_program() {
-    fresh_program(quadrik::fb(), "QUADRIK", mech::install_error_trap, mech::install_linkage_error_trap,
-                  quadrik::install_four_bar_error_trap);
+    fresh_program(quadrik::fb(), "QUADRIK", mech::install_error_trap,
+                  mech::install_linkage_error_trap, quadrik::install_four_bar_error_trap);
 }
 
 }  // namespace test

@@ -67,18 +67,21 @@ TEST_F(Input, EnterAtEveryPromptKeepsTheDesign) {
     EXPECT_EQ(design(), before);
     EXPECT_EQ(fb().design.coupler_angle_text, " 50");  // rebuilt from the radians
     EXPECT_EQ(fb().design.coupler_distance_text, " 10");  // as the cognate refresh left it
-    EXPECT_NE(pc.transcript().find("           <Return> Accepts Value of   2   Inches"), std::string::npos);
+    EXPECT_NE(pc.transcript().find("           <Return> Accepts Value of   2   Inches"),
+              std::string::npos);
 }
 
 TEST_F(Input, TypedDesignIsStoredWithItsLengthArray) {
     pc.type("3\n9\n8\n10\n4.5\n-30\n");
     quadrik::four_bar_enter_design_data();
     const auto& d = fb().design;
-    EXPECT_EQ(design(), (std::vector<float>{10, 3, 9, 8, 4.5f, static_cast<float>(-30 / 57.29577951)}));
+    EXPECT_EQ(design(),
+              (std::vector<float>{10, 3, 9, 8, 4.5f, static_cast<float>(-30 / 57.29577951)}));
     EXPECT_EQ(d.coupler_distance_text, "4.5");
     EXPECT_EQ(d.coupler_angle_text, "-30");
     const auto& a = fb().four_bar_link_lengths;
-    EXPECT_EQ((std::vector<float>{a(0), a(1), a(2), a(3), a(4)}), (std::vector<float>{4.5f, 10, 3, 9, 8}));
+    EXPECT_EQ((std::vector<float>{a(0), a(1), a(2), a(3), a(4)}),
+              (std::vector<float>{4.5f, 10, 3, 9, 8}));
 }
 
 TEST_F(Input, ExamplesSetTheirGeometryAndKeepTheRest) {

@@ -42,7 +42,8 @@ protected:
         quadrik::install_four_bar_error_trap();
         fb().config.screen_mode = "V";
         fb().config.monitor_type = "M";
-        quadrik::four_bar_output_choice().current_title = "    Cayley Diagram  - Showing Three Cognates";
+        quadrik::four_bar_output_choice().current_title =
+            "    Cayley Diagram  - Showing Three Cognates";
         // the picture is kept as it stands when the diagram waits for its key
         pc.presenter().before_key = [this] {
             if (pc.machine().gfx.shown()) picture = pc.machine().gfx.pixels();
@@ -85,7 +86,7 @@ TEST_F(PlotOutputTest, CayleyDiagramFillsOnlyTrianglesWithAnInside) {
             EXPECT_FALSE(pc.machine().gfx.shown());  // back to the text screen
             for (int colour : mono ? std::vector<int>{1} : std::vector<int>{4, 14, 9}) {
                 if (c.filled) EXPECT_GT(count(colour), 500) << colour;  // a filled triangle
-                else EXPECT_LT(count(colour), 4000) << colour;          // lines only
+                else EXPECT_LT(count(colour), 4000) << colour;  // lines only
             }
             EXPECT_GT(count(0), static_cast<long>(picture.size()) / 2);  // never flooded
         }
@@ -135,13 +136,17 @@ TEST_F(PlotOutputTest, MenusAndPromptsEndTheirLastLineBeforeThePrompt) {
     const std::string choice = blanks(50) + "Choice ?";
     const std::string accepts = blanks(10) + " <Return> Accepts Value of   3";
     const MenuRows cases[] = {
-        {"PRINT SELECT", [] { fb().results_valid_flag = 1; }, quadrik::four_bar_print_menu,
+        {"PRINT SELECT",
+         [] { fb().results_valid_flag = 1; },
+         quadrik::four_bar_print_menu,
          {{2, blanks(20) + "PRINT SELECT"},
           {18, blanks(20) + " 8 -  Mechanical Advantage"},
           {19, ""},
           {20, exit_line},
           {21, choice}}},
-        {"PLOT SELECT", [] { fb().results_valid_flag = 1; }, quadrik::four_bar_plot_menu,
+        {"PLOT SELECT",
+         [] { fb().results_valid_flag = 1; },
+         quadrik::four_bar_plot_menu,
          {{1, blanks(19) + "PLOT SELECT"},
           {19, blanks(20) + " 9 - Circle and Centerpoint Circles"},
           {21, blanks(20) + "10 - Cayley Diagram"},

@@ -86,9 +86,12 @@ TEST_F(Solver, StepMatchesTheIndependentSolution) {
             const auto k = links();
             const double l_scale = k.l2 * omega2;
             for (int n = 0; n < 5; ++n) {
-                const double theta2 = (ex.first_deg + (n + 0.5) * (ex.last_deg - ex.first_deg) / 5) * deg;
-                SCOPED_TRACE(testing::Message() << ex.name << " sign " << sign << " theta2 " << theta2 / deg);
-                auto want = loop_closure::motion(k, static_cast<float>(theta2), sign, omega2, alpha2);
+                const double theta2 =
+                    (ex.first_deg + (n + 0.5) * (ex.last_deg - ex.first_deg) / 5) * deg;
+                SCOPED_TRACE(testing::Message()
+                             << ex.name << " sign " << sign << " theta2 " << theta2 / deg);
+                auto want =
+                    loop_closure::motion(k, static_cast<float>(theta2), sign, omega2, alpha2);
                 ASSERT_TRUE(want);
                 solve(n, static_cast<float>(theta2), omega2, alpha2);
                 const auto& t = fb().results;
@@ -97,7 +100,8 @@ TEST_F(Solver, StepMatchesTheIndependentSolution) {
                 // the acute angle between the lines of coupler and rocker
                 EXPECT_NEAR(t.link_angles(n, 3),
                             std::acos(std::fabs(std::cos(want->at.theta4 - want->at.theta3))) / deg,
-                            1e-3) << "transmission angle";
+                            1e-3)
+                    << "transmission angle";
                 expect_rel(t.link_omegas(n, 1), want->omega3, omega2, "omega3");
                 expect_rel(t.link_omegas(n, 2), want->omega4, omega2, "omega4");
                 expect_rel(t.link_alphas(n, 1), want->alpha3, omega2 * omega2, "alpha3");
@@ -106,13 +110,17 @@ TEST_F(Solver, StepMatchesTheIndependentSolution) {
                 expect_rel(point(t.point_positions, n, 2, 1), want->at.py, k.l2, "Py");
                 expect_rel(point(t.point_velocities, n, 2, 0), want->vpx, l_scale, "VPx");
                 expect_rel(point(t.point_velocities, n, 2, 1), want->vpy, l_scale, "VPy");
-                expect_rel(point(t.point_accelerations, n, 2, 0), want->apx, l_scale * omega2, "APx");
-                expect_rel(point(t.point_accelerations, n, 2, 1), want->apy, l_scale * omega2, "APy");
+                expect_rel(point(t.point_accelerations, n, 2, 0), want->apx, l_scale * omega2,
+                           "APx");
+                expect_rel(point(t.point_accelerations, n, 2, 1), want->apy, l_scale * omega2,
+                           "APy");
                 // The coupler point's acceleration in the coupler frame has its size.
-                expect_rel(std::hypot(point(t.point_accelerations, n, 4, 0), point(t.point_accelerations, n, 4, 1)),
+                expect_rel(std::hypot(point(t.point_accelerations, n, 4, 0),
+                                      point(t.point_accelerations, n, 4, 1)),
                            std::hypot(want->apx, want->apy), l_scale * omega2, "AP in link 3");
                 expect_rel(t.velocity_ratio(n, 0), want->omega4 / omega2, 1, "velocity ratio");
-                expect_rel(t.mechanical_advantage(n, 0), omega2 / want->omega4, 1, "mechanical advantage");
+                expect_rel(t.mechanical_advantage(n, 0), omega2 / want->omega4, 1,
+                           "mechanical advantage");
             }
             EXPECT_EQ(fb().results_valid_flag, 1);
         }
@@ -133,9 +141,12 @@ TEST_F(Solver, LoopClosesAtEveryStoredStep) {
             const auto k = links();
             const auto& t = fb().results;
             for (int i = 0; i <= fb().four_bar_step_count; ++i) {
-                const double ax = point(t.point_positions, i, 0, 0), ay = point(t.point_positions, i, 0, 1);
-                const double bx = point(t.point_positions, i, 1, 0), by = point(t.point_positions, i, 1, 1);
-                const double px = point(t.point_positions, i, 2, 0), py = point(t.point_positions, i, 2, 1);
+                const double ax = point(t.point_positions, i, 0, 0),
+                             ay = point(t.point_positions, i, 0, 1);
+                const double bx = point(t.point_positions, i, 1, 0),
+                             by = point(t.point_positions, i, 1, 1);
+                const double px = point(t.point_positions, i, 2, 0),
+                             py = point(t.point_positions, i, 2, 1);
                 const double size = k.l1 + k.l2 + k.l3 + k.l4;
                 EXPECT_NEAR(std::hypot(ax, ay), k.l2, 1e-5 * size) << i;
                 EXPECT_NEAR(std::hypot(bx - ax, by - ay), k.l3, 1e-5 * size) << i;
@@ -159,8 +170,8 @@ TEST_F(Solver, AnglesAreFoldedByTheAngleRange) {
         {"180", 1, 0.5, 28.648f, -57.6f, -115.4f},
         {"abs", 1, 0.5, 28.648f, -57.6f, -115.4f},
         {"360", -1, 0.5, 28.648f, 43.3f, 101.0f},
-        {"360", -1, 7, 401.07f, 0, 0},            // above 360: kept
-        {"360", -1, -7, -41.07f, 0, 0},          // below -360: one 360 added
+        {"360", -1, 7, 401.07f, 0, 0},  // above 360: kept
+        {"360", -1, -7, -41.07f, 0, 0},  // below -360: one 360 added
         {"180", -1, -7, -41.07f, 0, 0},
         {"abs", -1, -7, -401.07f, 0, 0},
     };
@@ -270,7 +281,8 @@ TEST_F(Solver, CannotConnectContinueThenAbort) {
     pc.type("\n\n\n\n\n1\n");  // range, speed; continue at 80, abort at 90
     quadrik::four_bar_calculate_crank_angles();
     EXPECT_FALSE(pc.keys_left());
-    EXPECT_NE(pc.transcript().find("Linkage Cannot Connect or is Indeterminate at Theta2 =   80  Degrees"),
+    EXPECT_NE(pc.transcript().find(
+                  "Linkage Cannot Connect or is Indeterminate at Theta2 =   80  Degrees"),
               std::string::npos);
     EXPECT_EQ(fb().results_valid_flag, 0);
     EXPECT_EQ(fb().calculation_abort_flag, 0);

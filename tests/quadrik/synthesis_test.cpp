@@ -187,13 +187,13 @@ TEST_F(Synthesis, NoLinkageKeepsTheDesignAndTheAnswers) {
     using S = quadrik::SynthesisData;
     const Case cases[] = {
         // method 2 with beta2 = 0: W cannot turn; Z is still set from its length.
-        {"two positions, zero divisor", "1\n2\n5\n" + enters(2) + "0\n\n" + "4\n80\n6\n-15\n" + "xx",
+        {"two positions, zero divisor",
+         "1\n2\n5\n" + enters(2) + "0\n\n" + "4\n80\n6\n-15\n" + "xx",
          "Divisor for two position method 2 is Zero", &S::p21x, 5},
         {"three positions, singular", "2\n" + enters(4) + "10\n20\n10\n20\n" + enters(2) + "x",
          "The equations of the three position synthesis are singular.", &S::beta3, 20},
         {"circles, singular", "4\n" + enters(4) + "10\n20\n10\n" + enters(1) + "x",
-         "No circles can be made from these values - the current design is kept.", &S::alpha3,
-         20},
+         "No circles can be made from these values - the current design is kept.", &S::alpha3, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,7 +245,8 @@ TEST_F(Synthesis, MethodOneMakesZFromItsStoredLength) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phi);
         float length = 0, wx = 0, wy = 0, zx = 0, zy = 0;
-        ASSERT_TRUE(quadrik::solve_two_position_dyad(1, c.theta, c.phi, c.beta, length, wx, wy, zx, zy));
+        ASSERT_TRUE(
+            quadrik::solve_two_position_dyad(1, c.theta, c.phi, c.beta, length, wx, wy, zx, zy));
         EXPECT_EQ(zx, static_cast<float>(length * std::cos(c.phi * rad)));
         EXPECT_EQ(zy, static_cast<float>(length * std::sin(c.phi * rad)));
     }
@@ -267,7 +268,8 @@ TEST_F(Synthesis, MenusAskAgain) {
     ASSERT_TRUE(run("1\n\n3\n1\n" + enters(5) + "30\n80\n100\n-20\n" + "x"));
     int method_screens = 0;
     for (const std::string& s : pc.presenter().screens)
-        if (s.find(" 2 - Choose length and angle of vector Z to coupler point") != std::string::npos)
+        if (s.find(" 2 - Choose length and angle of vector Z to coupler point") !=
+            std::string::npos)
             ++method_screens;
     EXPECT_EQ(method_screens, 3);
 }

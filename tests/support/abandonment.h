@@ -16,7 +16,7 @@
 
 struct Abandonment {
     const char* name;
-    int failure;       // raised part-way through the operation
+    int failure;  // raised part-way through the operation
     const char* keys;  // the answer at the trap's question
     bool to_main_menu;
 };
@@ -52,8 +52,7 @@ inline void run_abandoned(ScriptedPc& pc, const Abandonment& a,
     } catch (const platform::ReturnToMainMenu&) {
         to_main_menu = true;
     } catch (const platform::EndProgram&) {
-    } catch (const platform::InputEnded&) {
-    }
+    } catch (const platform::InputEnded&) {}
     EXPECT_EQ(to_main_menu, a.to_main_menu) << a.name;
     if (to_main_menu) {
         float destination = 0;

@@ -35,7 +35,12 @@ inline std::optional<Pose> pose(const Links& k, double theta2, double sigma) {
         const double cross = (bx - ax) * dy - (by - ay) * dx;
         if ((sigma < 0) != (cross < 0)) continue;
         const double theta3 = std::atan2(by - ay, bx - ax);
-        return Pose{theta3, std::atan2(by, bx - k.l1), ax, ay, bx, by,
+        return Pose{theta3,
+                    std::atan2(by, bx - k.l1),
+                    ax,
+                    ay,
+                    bx,
+                    by,
                     ax + k.coupler_distance * std::cos(theta3 + k.coupler_angle),
                     ay + k.coupler_distance * std::sin(theta3 + k.coupler_angle)};
     }
@@ -61,12 +66,16 @@ inline std::optional<Motion> motion(const Links& k, double theta2, double sigma,
     auto rate = [&](double d1, double d2) { return d2 * omega2 * omega2 + d1 * alpha2; };
     const double d3 = angle_diff(ahead->theta3, behind->theta3) / (2 * h);
     const double d4 = angle_diff(ahead->theta4, behind->theta4) / (2 * h);
-    const double dd3 = (angle_diff(ahead->theta3, here->theta3) - angle_diff(here->theta3, behind->theta3)) / (h * h);
-    const double dd4 = (angle_diff(ahead->theta4, here->theta4) - angle_diff(here->theta4, behind->theta4)) / (h * h);
+    const double dd3 =
+        (angle_diff(ahead->theta3, here->theta3) - angle_diff(here->theta3, behind->theta3)) /
+        (h * h);
+    const double dd4 =
+        (angle_diff(ahead->theta4, here->theta4) - angle_diff(here->theta4, behind->theta4)) /
+        (h * h);
     const double dpx = (ahead->px - behind->px) / (2 * h), dpy = (ahead->py - behind->py) / (2 * h);
     const double ddpx = (ahead->px - 2 * here->px + behind->px) / (h * h);
     const double ddpy = (ahead->py - 2 * here->py + behind->py) / (h * h);
-    return Motion{*here, d3 * omega2, d4 * omega2, rate(d3, dd3), rate(d4, dd4),
+    return Motion{*here,        d3 * omega2,  d4 * omega2,     rate(d3, dd3),  rate(d4, dd4),
                   dpx * omega2, dpy * omega2, rate(dpx, ddpx), rate(dpy, ddpy)};
 }
 

@@ -11,7 +11,7 @@ namespace test {
 struct OfferedStepCase {
     const char* what;
     const char* range_step;  // the step of a crank-angle run before, or none
-    bool time_run_after;     // then a time run, whose range texts hold the times
+    bool time_run_after;  // then a time run, whose range texts hold the times
 };
 
 inline constexpr OfferedStepCase offered_step_cases[] = {

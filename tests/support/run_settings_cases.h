@@ -26,7 +26,7 @@ struct RunSettingLines {
 struct RunSettingCase {
     std::string what;
     std::vector<std::pair<int, std::string>> edits;  // line, its new text
-    int refused_line = 0;                            // 0: the file is read
+    int refused_line = 0;  // 0: the file is read
     std::string reason;
 };
 
@@ -43,36 +43,51 @@ inline std::vector<RunSettingCase> run_setting_cases(const RunSettingLines& l) {
     const std::string mode_reason = ", not 1, 2 or 3";
     std::vector<RunSettingCase> cases;
     for (int line : l.calculation_modes)
-        cases.push_back({"mode 9 in line " + std::to_string(line), {{line, " 9 "}}, line,
+        cases.push_back({"mode 9 in line " + std::to_string(line),
+                         {{line, " 9 "}},
+                         line,
                          "the calculation mode is 9" + mode_reason});
     const int taken = l.calculation_modes.back();
     cases.push_back({"mode 0", {{taken, " 0 "}}, taken, "the calculation mode is 0" + mode_reason});
-    cases.push_back({"mode 2.5", {{taken, " 2.5 "}}, taken, "the calculation mode is 2.5" + mode_reason});
-    cases.push_back({"mode -1", {{taken, "-1 "}}, taken, "the calculation mode is -1" + mode_reason});
+    cases.push_back(
+        {"mode 2.5", {{taken, " 2.5 "}}, taken, "the calculation mode is 2.5" + mode_reason});
+    cases.push_back(
+        {"mode -1", {{taken, "-1 "}}, taken, "the calculation mode is -1" + mode_reason});
     for (int line : l.assembly_codes) {
-        cases.push_back({"assembly code 3 in line " + std::to_string(line), {{line, " 3 "}}, line,
+        cases.push_back({"assembly code 3 in line " + std::to_string(line),
+                         {{line, " 3 "}},
+                         line,
                          "the assembly code is 3, not 1 (OPEN) or 2 (CROSSED)"});
-        cases.push_back({"assembly code 0 in line " + std::to_string(line), {{line, " 0 "}}, line,
+        cases.push_back({"assembly code 0 in line " + std::to_string(line),
+                         {{line, " 0 "}},
+                         line,
                          "the assembly code is 0, not 1 (OPEN) or 2 (CROSSED)"});
     }
-    cases.push_back({"mode 3 by 0", {{l.range_step, "0"}}, l.range_step,
+    cases.push_back({"mode 3 by 0",
+                     {{l.range_step, "0"}},
+                     l.range_step,
                      "a crank-angle step of 0, which calculation mode 3 cannot run"});
-    cases.push_back({"mode 3 by no number", {{l.range_step, "none"}}, l.range_step,
+    cases.push_back({"mode 3 by no number",
+                     {{l.range_step, "none"}},
+                     l.range_step,
                      "a crank-angle step of 0, which calculation mode 3 cannot run"});
-    cases.push_back({"mode 2 in steps of 0", with(all_modes(" 2 "), l.time_step, " 0 "), l.time_step,
-                     "a time step of 0, which calculation mode 2 cannot run"});
+    cases.push_back({"mode 2 in steps of 0", with(all_modes(" 2 "), l.time_step, " 0 "),
+                     l.time_step, "a time step of 0, which calculation mode 2 cannot run"});
     cases.push_back({"mode 2 in steps of -.1", with(all_modes(" 2 "), l.time_step, "-.1 "),
                      l.time_step, "a time step of -.1, which calculation mode 2 cannot run"});
-    cases.push_back({"a number beyond single precision", {{l.number, " 1E+39 "}}, l.number,
+    cases.push_back({"a number beyond single precision",
+                     {{l.number, " 1E+39 "}},
+                     l.number,
                      "the number is not a finite number"});
-    cases.push_back({"a negative one", {{l.number, "-4D+40 "}}, l.number,
-                     "the number is not a finite number"});
+    cases.push_back(
+        {"a negative one", {{l.number, "-4D+40 "}}, l.number, "the number is not a finite number"});
     // taken as they are
     cases.push_back({"one position by 0", with(all_modes(" 1 "), l.range_step, "0"), 0, ""});
     cases.push_back({"time steps by 0 degrees", with(all_modes(" 2 "), l.range_step, "0"), 0, ""});
     cases.push_back({"a large number", {{l.number, " 3.402823E+38 "}}, 0, ""});
     for (int line : l.assembly_codes)
-        cases.push_back({"assembly code 2 in line " + std::to_string(line), {{line, " 2 "}}, 0, ""});
+        cases.push_back(
+            {"assembly code 2 in line " + std::to_string(line), {{line, " 2 "}}, 0, ""});
     return cases;
 }
 

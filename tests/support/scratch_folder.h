@@ -25,7 +25,8 @@ protected:
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir_ = tmpl;
         std::filesystem::current_path(dir_);
-        for (const char* v : {"MECH_DRIVE_A", "MECH_DRIVE_B", "MECH_PRINTER", "MECH_CLOCK", "PATH"}) {
+        for (const char* v :
+             {"MECH_DRIVE_A", "MECH_DRIVE_B", "MECH_PRINTER", "MECH_CLOCK", "PATH"}) {
             const char* old = getenv(v);
             saved_env_[v] = old ? std::optional<std::string>(old) : std::nullopt;
         }
@@ -57,7 +58,8 @@ protected:
     // The names in the scratch folder, hidden ones included.
     std::vector<std::string> folder_names(const std::string& rel = ".") const {
         std::vector<std::string> names;
-        for (auto& e : std::filesystem::directory_iterator(dir_ / rel)) names.push_back(e.path().filename());
+        for (auto& e : std::filesystem::directory_iterator(dir_ / rel))
+            names.push_back(e.path().filename());
         std::sort(names.begin(), names.end());
         return names;
     }

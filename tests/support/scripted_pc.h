@@ -50,7 +50,9 @@ public:
 
 class ScriptedPc {
 public:
-    ScriptedPc() : presenter_(new ScriptedPresenter), machine_(std::unique_ptr<platform::Presenter>(presenter_)) {
+    ScriptedPc()
+        : presenter_(new ScriptedPresenter),
+          machine_(std::unique_ptr<platform::Presenter>(presenter_)) {
         platform::install_machine(&machine_);
     }
     ~ScriptedPc() { platform::install_machine(nullptr); }
@@ -61,8 +63,8 @@ public:
     // Queues the keys of a text; "\n" is Enter.
     void type(const std::string& text) {
         for (char c : text)
-            presenter_->keys.push_back(platform::char_key(c == '\n' ? platform::keycode::Enter
-                                                                     : static_cast<unsigned char>(c)));
+            presenter_->keys.push_back(platform::char_key(
+                c == '\n' ? platform::keycode::Enter : static_cast<unsigned char>(c)));
     }
     // The screen now.
     std::string screen() const { return ScriptedPresenter::screen_text(machine_); }

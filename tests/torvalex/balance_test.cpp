@@ -110,13 +110,16 @@ TEST_F(Balance, ACompleteBalanceLeavesNoShakingForce) {
         const auto& t = tv().results;
         double largest = 0;
         for (int i = 0; i <= tv().design.step_count; ++i)
-            largest = std::max(largest, (double)std::hypot(t.dynamics_pin_forces(i, 14), t.dynamics_pin_forces(i, 15)));
+            largest = std::max(largest, (double)std::hypot(t.dynamics_pin_forces(i, 14),
+                                                           t.dynamics_pin_forces(i, 15)));
         ASSERT_GT(largest, 0);
         for (int i = 0; i <= tv().design.step_count; ++i) {
             // printed to two decimals the balanced shaking force is zero
             EXPECT_LT(std::fabs(t.balanced_pin_forces(i, 14)), 0.005) << i;
             EXPECT_LT(std::fabs(t.balanced_pin_forces(i, 15)), 0.005) << i;
-            EXPECT_LT(std::hypot(t.balanced_pin_forces(i, 14), t.balanced_pin_forces(i, 15)), 1e-4 * largest) << i;
+            EXPECT_LT(std::hypot(t.balanced_pin_forces(i, 14), t.balanced_pin_forces(i, 15)),
+                      1e-4 * largest)
+                << i;
         }
         EXPECT_EQ(tv().link_or_point_choice, 4);
     }
@@ -135,8 +138,10 @@ TEST_F(Balance, ACompleteBalanceCancelsAtTheCalculationsOwnCrankAngles) {
         const auto& t = tv().results;
         double largest = 0, left = 0;
         for (int i = 0; i <= tv().design.step_count; ++i) {
-            largest = std::max(largest, double(std::hypot(t.dynamics_pin_forces(i, 14), t.dynamics_pin_forces(i, 15))));
-            left = std::max(left, double(std::hypot(t.balanced_pin_forces(i, 14), t.balanced_pin_forces(i, 15))));
+            largest = std::max(largest, double(std::hypot(t.dynamics_pin_forces(i, 14),
+                                                          t.dynamics_pin_forces(i, 15))));
+            left = std::max(left, double(std::hypot(t.balanced_pin_forces(i, 14),
+                                                    t.balanced_pin_forces(i, 15))));
         }
         EXPECT_LT(left, 1e-6 * largest);
     }
@@ -166,10 +171,12 @@ TEST_F(Balance, ACompleteBalanceHoldsInTimeStepAndOnePositionRuns) {
         EXPECT_FALSE(pc.keys_left());
         const auto& t = tv().results;
         for (int i = 0; i <= tv().design.step_count; ++i) {
-            const double unbalanced = std::hypot(t.dynamics_pin_forces(i, 14), t.dynamics_pin_forces(i, 15));
+            const double unbalanced =
+                std::hypot(t.dynamics_pin_forces(i, 14), t.dynamics_pin_forces(i, 15));
             ASSERT_GT(unbalanced, 0.1) << i;
             EXPECT_LT(std::hypot(t.balanced_pin_forces(i, 14), t.balanced_pin_forces(i, 15)),
-                      1e-4 * unbalanced) << "row " << i;
+                      1e-4 * unbalanced)
+                << "row " << i;
         }
     }
 }
@@ -182,7 +189,10 @@ TEST_F(Balance, ACouplerWithoutMassMovesEachLinksCentreOntoItsPivot) {
     const auto& w = tv().counterweights;
     for (int k : {2, 4}) {
         EXPECT_NEAR(w.berkof_mass_radius(k), d.link_masses(k) * d.link_cg_vectors(k, 0), 1e-7);
-        EXPECT_NEAR(std::remainder(w.berkof_angles(k) - (d.link_cg_vectors(k, 1) + 3.14159265358979), 2 * 3.14159265358979), 0, 1e-6);
+        EXPECT_NEAR(
+            std::remainder(w.berkof_angles(k) - (d.link_cg_vectors(k, 1) + 3.14159265358979),
+                           2 * 3.14159265358979),
+            0, 1e-6);
     }
 }
 
@@ -192,7 +202,8 @@ TEST_F(Balance, PartialWithTheCompleteMassIsTheCompleteBalance) {
     const auto complete = tv().results.balanced_link_torques;
     const float m2 = tv().counterweights.counterweight_masses(2);
     const float m4 = tv().counterweights.counterweight_masses(4);
-    balance("2\nP\n" + platform::format_free_number(m2) + "\n1.5\np\n" + platform::format_free_number(m4) + "\n");
+    balance("2\nP\n" + platform::format_free_number(m2) + "\n1.5\np\n" +
+            platform::format_free_number(m4) + "\n");
     for (int i = 0; i <= tv().design.step_count; ++i)
         for (int k = 0; k < 4; ++k)
             EXPECT_NEAR(tv().results.balanced_link_torques(i, k), complete(i, k),
@@ -268,9 +279,11 @@ TEST_F(Balance, PulseAreasFollowTheSignOfEachIntervalsRightEnd) {
         reference_pulses(t.dynamics_link_torques, 36, tv().design.motion.range_step, mean);
     ASSERT_GE(want.positive.size() + want.negative.size(), 2u);
     for (size_t r = 0; r < want.positive.size(); ++r)
-        EXPECT_NEAR(t.positive_pulse_areas(int(r) + 1), want.positive[r], 1e-4 * std::fabs(want.positive[r]) + 1e-5);
+        EXPECT_NEAR(t.positive_pulse_areas(int(r) + 1), want.positive[r],
+                    1e-4 * std::fabs(want.positive[r]) + 1e-5);
     for (size_t r = 0; r < want.negative.size(); ++r)
-        EXPECT_NEAR(t.negative_pulse_areas(int(r) + 1), want.negative[r], 1e-4 * std::fabs(want.negative[r]) + 1e-5);
+        EXPECT_NEAR(t.negative_pulse_areas(int(r) + 1), want.negative[r],
+                    1e-4 * std::fabs(want.negative[r]) + 1e-5);
     EXPECT_EQ(t.pulse_row_count, 2 + want.changes);
     EXPECT_EQ(tv().flywheel_done_flag, 1);
 }
@@ -294,7 +307,8 @@ TEST_F(Balance, PulseRowCountsOfAConstantAndAHalfAndHalfTorque) {
 
 TEST_F(Balance, AlternatingSignsFillAsManyPulsesAsRowsWithoutLeavingTheTables) {
     platform::Table2<float> torque{180, 3};
-    platform::Table1<float> negative{0, torvalex::torque_pulse_limit}, positive{0, torvalex::torque_pulse_limit};
+    platform::Table1<float> negative{0, torvalex::torque_pulse_limit},
+        positive{0, torvalex::torque_pulse_limit};
     float count = 0;
     for (int i = 0; i <= 180; ++i) torque(i, 0) = i % 2 ? 1.0f : -1.0f;
     torvalex::compute_dynamics_pulse_areas(torque, 180, 1, 0, negative, positive, count);
@@ -308,9 +322,11 @@ TEST_F(Balance, TheSmoothedTorqueUsesThisRunsCoefficientAndTheNextIsAsked) {
     torvalex::dynamics_flywheel();
     const auto& f = tv().flywheel;
     EXPECT_EQ(f.smoothed_coefficient, 0.05f);
-    EXPECT_NEAR(f.smoothed_torque_average, 1.05 * f.input_torque_average, 1e-5 * std::fabs(f.input_torque_average));
+    EXPECT_NEAR(f.smoothed_torque_average, 1.05 * f.input_torque_average,
+                1e-5 * std::fabs(f.input_torque_average));
     EXPECT_EQ(tv().coefficient_of_fluctuation, 0.2f);
-    EXPECT_NE(pc.transcript().find("Coefficient must be between Zero and One - Try .05"), std::string::npos);
+    EXPECT_NE(pc.transcript().find("Coefficient must be between Zero and One - Try .05"),
+              std::string::npos);
     EXPECT_FALSE(pc.keys_left());
 }
 

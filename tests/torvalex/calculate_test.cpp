@@ -40,7 +40,8 @@ TEST_F(Calculation, StatisticsAreTheMeanAndRmsOfEachTorqueColumn) {
             squares += t * t;
         }
         EXPECT_NEAR(results().torque_average(1, k), sum / 37, 1e-5 * std::fabs(sum / 37) + 1e-6);
-        EXPECT_NEAR(results().torque_rms(1, k), std::sqrt(squares / 37), 1e-5 * std::sqrt(squares / 37));
+        EXPECT_NEAR(results().torque_rms(1, k), std::sqrt(squares / 37),
+                    1e-5 * std::sqrt(squares / 37));
         EXPECT_GE(results().torque_rms(1, k), std::fabs(results().torque_average(1, k)));
     }
     // the rocker's torque column is the constant external torque 20 less I4 alpha4,

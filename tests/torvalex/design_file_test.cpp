@@ -36,23 +36,44 @@ Snapshot snapshot() {
     const auto& m = tv();
     const auto& d = m.design;
     Snapshot r;
-    r.texts = {{"file", m.file_name}, {"user", m.identity.user_name}, {"date", m.identity.date},
-               {"time", m.identity.time}, {"start", d.motion.range_start_text},
-               {"final", d.motion.range_final_text}, {"step", d.motion.range_step_text},
-               {"shown", d.range_shown_text}, {"assembly", d.assembly_text},
-               {"trace", m.trace_option}, {"pause", m.pause_option},
-               {"suppress", m.suppress_links_option}, {"spare1", m.spare_answer_1},
-               {"spare2", m.spare_answer_2}, {"angle_range", m.config.angle_range},
-               {"description", d.description}, {"grashof", d.grashof_flag}};
+    r.texts = {{"file", m.file_name},
+               {"user", m.identity.user_name},
+               {"date", m.identity.date},
+               {"time", m.identity.time},
+               {"start", d.motion.range_start_text},
+               {"final", d.motion.range_final_text},
+               {"step", d.motion.range_step_text},
+               {"shown", d.range_shown_text},
+               {"assembly", d.assembly_text},
+               {"trace", m.trace_option},
+               {"pause", m.pause_option},
+               {"suppress", m.suppress_links_option},
+               {"spare1", m.spare_answer_1},
+               {"spare2", m.spare_answer_2},
+               {"angle_range", m.config.angle_range},
+               {"description", d.description},
+               {"grashof", d.grashof_flag}};
     for (int i = 1; i <= 15; ++i) r.texts.push_back({"label", m.config.unit_labels(i)});
     const mech::CrankMotion& c = d.motion;
-    r.numbers = {{"number", m.identity.design_number}, {"l1", d.l1}, {"l2", d.l2}, {"l3", d.l3},
-                 {"l4", d.l4}, {"distance", d.coupler_distance}, {"angle", d.coupler_angle},
-                 {"friction", d.coupler_friction_force}, {"t0", c.time_start},
-                 {"t1", c.time_final}, {"dt", c.time_step}, {"theta0", c.theta2_at_time_zero},
-                 {"omega2", c.omega2}, {"alpha2", c.alpha2}, {"code", d.assembly_code},
-                 {"sign", d.assembly_sign}, {"mode", d.calculation_mode},
-                 {"choice", m.link_or_point_choice}, {"style", m.plot_style},
+    r.numbers = {{"number", m.identity.design_number},
+                 {"l1", d.l1},
+                 {"l2", d.l2},
+                 {"l3", d.l3},
+                 {"l4", d.l4},
+                 {"distance", d.coupler_distance},
+                 {"angle", d.coupler_angle},
+                 {"friction", d.coupler_friction_force},
+                 {"t0", c.time_start},
+                 {"t1", c.time_final},
+                 {"dt", c.time_step},
+                 {"theta0", c.theta2_at_time_zero},
+                 {"omega2", c.omega2},
+                 {"alpha2", c.alpha2},
+                 {"code", d.assembly_code},
+                 {"sign", d.assembly_sign},
+                 {"mode", d.calculation_mode},
+                 {"choice", m.link_or_point_choice},
+                 {"style", m.plot_style},
                  {"print_step", m.print_step}};
     for (int k = 2; k <= 4; ++k) {
         r.numbers.push_back({"cg length", d.link_cg_vectors(k, 0)});
@@ -161,12 +182,12 @@ TEST_F(DesignFile, EveryExampleWithLoadsReadsBackAsItWasWritten) {
         ASSERT_EQ(lines.size(), 74u);
         EXPECT_EQ(lines[0], "TORVALEX");
         EXPECT_EQ(lines[1], "5.1");
-        EXPECT_EQ(lines[14], " .25 ");     // line 15: the crank's CG angle
-        EXPECT_EQ(lines[20], " .03 ");     // line 21: the coupler's mass
-        EXPECT_EQ(lines[25], " 5 ");       // line 26: the force on link 3
-        EXPECT_EQ(lines[34], " 20 ");      // line 35: the torque on link 4
-        EXPECT_EQ(lines[64], "A");         // line 65
-        EXPECT_EQ(lines[67], " 2.5 ");     // line 68: the friction force
+        EXPECT_EQ(lines[14], " .25 ");  // line 15: the crank's CG angle
+        EXPECT_EQ(lines[20], " .03 ");  // line 21: the coupler's mass
+        EXPECT_EQ(lines[25], " 5 ");  // line 26: the force on link 3
+        EXPECT_EQ(lines[34], " 20 ");  // line 35: the torque on link 4
+        EXPECT_EQ(lines[64], "A");  // line 65
+        EXPECT_EQ(lines[67], " 2.5 ");  // line 68: the friction force
 
         load_other_design();
         const float range_start = tv().design.motion.range_start;
@@ -179,8 +200,9 @@ TEST_F(DesignFile, EveryExampleWithLoadsReadsBackAsItWasWritten) {
 }
 
 TEST_F(DesignFile, AFourBarFileGivesItsCommonLinesAndKeepsMassesLoadsAndFriction) {
-    write_file("DEMO.IP4", read_file(std::string(MECH_SOURCE_DIR) +
-                                     "/tests/sessions/quadrik-design-file-round-trip/expected-files/DEMO.IP4"));
+    write_file("DEMO.IP4",
+               read_file(std::string(MECH_SOURCE_DIR) +
+                         "/tests/sessions/quadrik-design-file-round-trip/expected-files/DEMO.IP4"));
     auto& d = tv().design;
     set_load(d.load4, 3, -60, 0.4f, 100, 20);
     d.coupler_friction_force = 7;

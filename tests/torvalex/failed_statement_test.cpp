@@ -34,7 +34,8 @@ protected:
     }
     std::string save(const std::string& name) {
         tv().file_path = "C:" + name + ".IP4";
-        pc.machine().channels.open(1, tv().file_path, platform::OpenMode::Output, {.replace_safely = true});
+        pc.machine().channels.open(1, tv().file_path, platform::OpenMode::Output,
+                                   {.replace_safely = true});
         EXPECT_TRUE(torvalex::dynamics_write_design_file());
         pc.machine().channels.close_all();
         return read_file(name + ".IP4");

@@ -18,7 +18,8 @@ inline void fresh_dynamics_program() {
     fresh_program(
         torvalex::tv(), "TORVALEX", [] { mech::shared_point_limit = 180; },
         [] {
-            for (int i = 1; i <= 15; ++i) torvalex::tv().config.unit_labels(i) = "U" + std::to_string(i);
+            for (int i = 1; i <= 15; ++i)
+                torvalex::tv().config.unit_labels(i) = "U" + std::to_string(i);
         },
         torvalex::dynamics_install_traps, torvalex::dynamics_set_start_values,
         torvalex::dynamics_load_start_design);

@@ -34,7 +34,8 @@ TEST_F(Listing, ForceAndFrictionLinesOnlyForForcesThatAreThere) {
     d.coupler_friction_force = 0;
     std::string text = listing();
     EXPECT_EQ(text.find("Ext. Force 3 acts at"), std::string::npos);
-    EXPECT_NE(text.find("Ext. Force 4 acts at  .4   U6 and  100  U1 versus CG of Link 4"), std::string::npos);
+    EXPECT_NE(text.find("Ext. Force 4 acts at  .4   U6 and  100  U1 versus CG of Link 4"),
+              std::string::npos);
     EXPECT_EQ(text.find("Friction Force"), std::string::npos);
     d.coupler_friction_force = 2.5f;
     text = listing();

@@ -46,7 +46,8 @@ protected:
             if (item == 4 || item == 5 || item == 6 || item == 10)
                 torvalex::vector_of_row(item, i, x, y);
             else
-                y = torvalex::scalar_table(item)(i, item == 7 || item == 8 ? 0.0f : tv().link_or_point_choice);
+                y = torvalex::scalar_table(item)(
+                    i, item == 7 || item == 8 ? 0.0f : tv().link_or_point_choice);
             points.push_back({x, y});
         }
         return points;
@@ -87,8 +88,8 @@ struct Item {
 };
 
 TEST_P(Plot, EveryItemHoldsItsCurve) {
-    const Item items[] = {{1, 0, 0, 1}, {1, 3, 0, 1}, {2, 1, 0, 1}, {3, 2, 0, 1},
-                          {4, 2, 3, 2}, {5, 1, 0, 3}, {6, 2, 0, 2}, {7, 0, 0, 1},
+    const Item items[] = {{1, 0, 0, 1}, {1, 3, 0, 1}, {2, 1, 0, 1},  {3, 2, 0, 1},
+                          {4, 2, 3, 2}, {5, 1, 0, 3}, {6, 2, 0, 2},  {7, 0, 0, 1},
                           {8, 0, 0, 1}, {9, 3, 0, 1}, {10, 7, 0, 2}, {11, 0, 0, 1}};
     for (const Item& it : items) {
         SCOPED_TRACE("item " + std::to_string(it.item));
@@ -136,7 +137,7 @@ TEST_P(Plot, AShakingForceBelowWhatTheTablesPrintIsDrawnAsNoCurve) {
     tv().output.result_item = 10;
     tv().output.current_title = "Force on Ground Plane";
     tv().link_or_point_choice = 7;  // the shaking force
-    tv().plot_style = 1;            // complete polar vectors
+    tv().plot_style = 1;  // complete polar vectors
     struct Case {
         float state;
         bool curve;
@@ -145,7 +146,8 @@ TEST_P(Plot, AShakingForceBelowWhatTheTablesPrintIsDrawnAsNoCurve) {
         SCOPED_TRACE(c.state);
         tv().balance_state = c.state;
         float largest = 0;
-        for (const auto& [x, y] : expected_points(10)) largest = std::max(largest, std::hypot(x, y));
+        for (const auto& [x, y] : expected_points(10))
+            largest = std::max(largest, std::hypot(x, y));
         if (!c.curve) {
             ASSERT_LT(largest, 0.005f);
         }
@@ -189,7 +191,7 @@ TEST_F(LinkQuestion, OnlyItemsOneAndNineOfferAFifthColumn) {
         float column;
         const char* title;
     } cases[] = {
-        {2, "5\nk\n", 0, "Omega  for Link   2   "},   // refused, then the default link 2
+        {2, "5\nk\n", 0, "Omega  for Link   2   "},  // refused, then the default link 2
         {3, "6\nk4\n", 2, "Alpha  for Link   4   "},
         {1, "5\n", 3, "Transmission Angle"},
         {9, "5\n", 3, "Torque on Ground Plane"},

@@ -243,10 +243,13 @@ TEST_F(ExampleRun, InputTorqueDeliversThePowerTheLinksAndLoadsTake) {
     const auto& t = tv().results;
     const auto& cg = d.link_cg_vectors;
     for (int i = 0; i <= d.step_count; ++i) {
-        const double th2 = t.dynamics_link_angles(i, 0) * deg, th3 = t.dynamics_link_angles(i, 1) * deg,
+        const double th2 = t.dynamics_link_angles(i, 0) * deg,
+                     th3 = t.dynamics_link_angles(i, 1) * deg,
                      th4 = t.dynamics_link_angles(i, 2) * deg;
-        const double w[3] = {t.dynamics_link_omegas(i, 0), t.dynamics_link_omegas(i, 1), t.dynamics_link_omegas(i, 2)};
-        const double a[3] = {t.dynamics_link_alphas(i, 0), t.dynamics_link_alphas(i, 1), t.dynamics_link_alphas(i, 2)};
+        const double w[3] = {t.dynamics_link_omegas(i, 0), t.dynamics_link_omegas(i, 1),
+                             t.dynamics_link_omegas(i, 2)};
+        const double a[3] = {t.dynamics_link_alphas(i, 0), t.dynamics_link_alphas(i, 1),
+                             t.dynamics_link_alphas(i, 2)};
         auto velocity = [](C r, double omega) { return C(0, omega) * r; };
         auto dot = [](C u, C v) { return u.real() * v.real() + u.imag() * v.imag(); };
         const C ra = at(d.l2, th2);
@@ -255,15 +258,18 @@ TEST_F(ExampleRun, InputTorqueDeliversThePowerTheLinksAndLoadsTake) {
         const C rp = at(d.coupler_distance, th3 + d.coupler_angle);
         const C va = velocity(ra, w[0]);
         const C vg[3] = {velocity(rg2, w[0]), va + velocity(rg3, w[1]), velocity(rg4, w[2])};
-        const C ag[3] = {turning(rg2, w[0], a[0]), turning(ra, w[0], a[0]) + turning(rg3, w[1], a[1]),
+        const C ag[3] = {turning(rg2, w[0], a[0]),
+                         turning(ra, w[0], a[0]) + turning(rg3, w[1], a[1]),
                          turning(rg4, w[2], a[2])};
         double kinetic_rate = 0;
         for (int k = 0; k < 3; ++k)
-            kinetic_rate += d.link_masses(k + 2) * dot(ag[k], vg[k]) + d.link_inertias(k + 2) * a[k] * w[k];
+            kinetic_rate +=
+                d.link_masses(k + 2) * dot(ag[k], vg[k]) + d.link_inertias(k + 2) * a[k] * w[k];
         const C q3 = rg3 + at(d.load3.arm, th3 + d.load3.arm_angle * deg);  // from A
         const C q4 = rg4 + at(d.load4.arm, th4 + d.load4.arm_angle * deg);  // from O4
         const C vp = va + velocity(rp, w[1]);
-        const C friction = std::abs(vp) > 0 ? -double(d.coupler_friction_force) * vp / std::abs(vp) : C(0, 0);
+        const C friction =
+            std::abs(vp) > 0 ? -double(d.coupler_friction_force) * vp / std::abs(vp) : C(0, 0);
         const double loads = d.load3.torque * w[1] + d.load4.torque * w[2] +
                              dot(C(d.load3.fx, d.load3.fy), va + velocity(q3, w[1])) +
                              dot(C(d.load4.fx, d.load4.fy), velocity(q4, w[2])) + dot(friction, vp);
@@ -278,7 +284,8 @@ TEST_F(ExampleRun, InputTorqueDeliversThePowerTheLinksAndLoadsTake) {
 // joints A and B and of the coupler point is their velocity, and the central
 // difference of their velocities is their acceleration.
 TEST_F(ExampleRun, PointVelocitiesAndAccelerationsAreTheRatesOfTheStoredMotion) {
-    for (void (*load)() : {torvalex::dynamics_load_example_testlink, torvalex::dynamics_load_example_hoeckens}) {
+    for (void (*load)() :
+         {torvalex::dynamics_load_example_testlink, torvalex::dynamics_load_example_hoeckens}) {
         SetUp();
         load();
         auto& d = tv().design;
@@ -295,13 +302,17 @@ TEST_F(ExampleRun, PointVelocitiesAndAccelerationsAreTheRatesOfTheStoredMotion) 
         for (const Point p : {Point{0, 0}, Point{1, 1}, Point{2, 5}}) {
             for (int c = 0; c < 2; ++c) {
                 const double rate = (t.dynamics_point_positions(2, 2 * p.position + c) -
-                                     t.dynamics_point_positions(0, 2 * p.position + c)) / (2 * dt);
+                                     t.dynamics_point_positions(0, 2 * p.position + c)) /
+                                    (2 * dt);
                 const double v = t.dynamics_point_velocities(1, 2 * p.motion + c);
-                EXPECT_NEAR(v, rate, 1e-3 * (1 + std::fabs(rate))) << "velocity of point " << p.motion;
+                EXPECT_NEAR(v, rate, 1e-3 * (1 + std::fabs(rate)))
+                    << "velocity of point " << p.motion;
                 const double change = (t.dynamics_point_velocities(2, 2 * p.motion + c) -
-                                       t.dynamics_point_velocities(0, 2 * p.motion + c)) / (2 * dt);
+                                       t.dynamics_point_velocities(0, 2 * p.motion + c)) /
+                                      (2 * dt);
                 const double a = t.dynamics_point_accelerations(1, 2 * p.motion + c);
-                EXPECT_NEAR(a, change, 1e-3 * (1 + std::fabs(change))) << "acceleration of point " << p.motion;
+                EXPECT_NEAR(a, change, 1e-3 * (1 + std::fabs(change)))
+                    << "acceleration of point " << p.motion;
             }
         }
     }
