@@ -125,7 +125,9 @@ void cylinder_step(int i, const RunGeometry& g) {
     EngineCurves& c = em().curves;
     const float degrees = static_cast<float>(3 * i);
     pc::locate(12, 24);
-    pc::println("Crank Angle = " + platform::printed_number(degrees));
+    pc::print("Crank Angle = ");
+    pc::print_number(degrees);
+    pc::println();
     c.crank_angle(i) = degrees;
     const StepAngles a = step_angles(degrees);
     store_motion(i, g, a);

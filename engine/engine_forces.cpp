@@ -67,7 +67,9 @@ void engine_step(int i) {
     EngineRun& e = run();
     const float degrees = static_cast<float>(3 * i);
     pc::locate(12, 24);
-    pc::println("Crank Angle = " + platform::printed_number(degrees));
+    pc::print("Crank Angle = ");
+    pc::print_number(degrees);
+    pc::println();
     c.crank_angle(i) = degrees;
     e.theta = degrees / mech::degrees_per_radian;
     e.theta_c = (degrees + m.design.counterweight_angle) / mech::degrees_per_radian;

@@ -40,8 +40,10 @@ public:
 
 private:
     size_t slot(int i) const {
-        if (i < lo_ || i > hi()) raise_failure(9);
-        return static_cast<size_t>(i - lo_);
+        // one unsigned comparison: below lo_ wraps to a large number
+        const size_t s = static_cast<size_t>(static_cast<unsigned>(i) - static_cast<unsigned>(lo_));
+        if (s >= data_.size()) raise_failure(9);
+        return s;
     }
     int lo_;
     std::vector<T> data_;
@@ -67,8 +69,10 @@ public:
 
 private:
     size_t slot(int r, int c) const {
-        if (r < lo_r_ || r >= lo_r_ + rows_ || c < lo_c_ || c >= lo_c_ + cols_) raise_failure(9);
-        return static_cast<size_t>(r - lo_r_) * static_cast<size_t>(cols_) + static_cast<size_t>(c - lo_c_);
+        const unsigned i = static_cast<unsigned>(r) - static_cast<unsigned>(lo_r_);
+        const unsigned j = static_cast<unsigned>(c) - static_cast<unsigned>(lo_c_);
+        if ((i >= static_cast<unsigned>(rows_)) | (j >= static_cast<unsigned>(cols_))) raise_failure(9);
+        return static_cast<size_t>(i) * static_cast<size_t>(cols_) + j;
     }
     int lo_r_, lo_c_, rows_, cols_;
     std::vector<T> data_;
@@ -95,6 +99,11 @@ class TableShape {
 public:
     TableShape(const std::array<int, N>& hi, const std::array<int, N>& lo) : lo_(lo) {
         for (size_t k = 0; k < N; ++k) extent_[k] = hi[k] >= lo[k] ? hi[k] - lo[k] + 1 : 0;
+        size_t stride = 1;
+        for (size_t k = N; k-- > 0;) {
+            stride_[k] = stride;
+            stride *= static_cast<size_t>(extent_[k]);
+        }
     }
     size_t size() const {
         size_t n = 1;
@@ -108,17 +117,21 @@ public:
     // The slot of an index set; failure 9 when any index is outside its range.
     size_t slot(const std::array<int, N>& index) const {
         size_t s = 0;
+        bool outside = false;
         for (size_t k = 0; k < N; ++k) {
-            const int i = index[k] - lo_[k];
-            if (i < 0 || i >= extent_[k]) raise_failure(9);
-            s = s * static_cast<size_t>(extent_[k]) + static_cast<size_t>(i);
+            // one unsigned comparison: below the lower bound wraps to a large number
+            const unsigned i = static_cast<unsigned>(index[k]) - static_cast<unsigned>(lo_[k]);
+            outside |= i >= static_cast<unsigned>(extent_[k]);
+            s += i * stride_[k];
         }
+        if (outside) raise_failure(9);
         return s;
     }
 
 private:
     std::array<int, N> lo_;
     std::array<int, N> extent_{};
+    std::array<size_t, N> stride_{};  // slots from one value of the index to the next
 };
 
 }  // namespace detail
@@ -233,7 +246,8 @@ public:
 private:
     template <class T>
     static void keep_one(std::span<T> row, std::vector<T>& values, std::span<T>& kept) {
-        values.assign(row.begin(), row.end());
+        if (values.size() != row.size()) values.resize(row.size());
+        std::copy(row.begin(), row.end(), values.begin());
         kept = row;
     }
 

@@ -151,14 +151,15 @@ void TextScreen::print(const std::string& text) {
             }
             // The run of characters shown as they are that fits on the row, cell by
             // cell as put_char writes them (no graphics screen to draw them on).
-            size_t last = k;
-            const size_t room = static_cast<size_t>(Columns - col_);
-            while (last + 1 < n && last - k < room && shown_as_is(static_cast<unsigned char>(text[last + 1])))
-                ++last;
+            const Cell shape{ch, static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
             Cell* cell = &at(row_, col_);
-            for (size_t j = k; j <= last; ++j)
-                *cell++ = Cell{static_cast<unsigned char>(text[j]), static_cast<uint8_t>(fg_),
-                               static_cast<uint8_t>(bg_)};
+            *cell = shape;
+            const size_t end = std::min(n, k + 1 + static_cast<size_t>(Columns - col_));
+            size_t last = k;
+            for (unsigned char next; last + 1 < end && shown_as_is(next = static_cast<unsigned char>(text[last + 1]));) {
+                ++last;
+                *++cell = Cell{next, shape.fg, shape.bg};
+            }
             col_ += static_cast<int>(last - k);
             if (col_ == Columns)
                 wrap_pending_ = true;
