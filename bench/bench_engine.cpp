@@ -128,7 +128,7 @@ void plain_cylinder_step(const PlainCylinder& p, int i, PlainStep& o) {
                                        o.pin_y[3] * r * (q * c1 + 1) * s1);
 }
 
-void plain_one_cylinder(const PlainCylinder& p, std::vector<PlainStep>& out) {
+[[gnu::noinline]] void plain_one_cylinder(const PlainCylinder& p, std::vector<PlainStep>& out) {
     plain_gas_force(p, out);
     for (int i = 0; i <= steps; ++i) plain_cylinder_step(p, i, out[i]);
 }

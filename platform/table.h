@@ -113,19 +113,16 @@ public:
     int lo(size_t k) const { return lo_[k]; }
     int hi(size_t k) const { return lo_[k] + extent_[k] - 1; }
     // The slots of one value of the first index (all the others varying).
-    size_t row_size() const { return size() / static_cast<size_t>(extent_[0]); }
+    size_t row_size() const { return stride_[0]; }
     // The slot of an index set; failure 9 when any index is outside its range.
     size_t slot(const std::array<int, N>& index) const {
-        size_t s = 0;
-        bool outside = false;
-        for (size_t k = 0; k < N; ++k) {
-            // one unsigned comparison: below the lower bound wraps to a large number
-            const unsigned i = static_cast<unsigned>(index[k]) - static_cast<unsigned>(lo_[k]);
-            outside |= i >= static_cast<unsigned>(extent_[k]);
-            s += i * stride_[k];
-        }
-        if (outside) raise_failure(9);
-        return s;
+        return [&]<size_t... k>(std::index_sequence<k...>) {
+            // one unsigned comparison each: below the lower bound wraps to a large number
+            const std::array<unsigned, N> i{
+                (static_cast<unsigned>(index[k]) - static_cast<unsigned>(lo_[k]))...};
+            if (((i[k] >= static_cast<unsigned>(extent_[k])) | ...)) raise_failure(9);
+            return ((i[k] * stride_[k]) + ...);
+        }(std::make_index_sequence<N>{});
     }
 
 private:
@@ -202,6 +199,36 @@ private:
     std::vector<T> data_;
 };
 
+namespace detail {
+
+// One table's kept row: where it is and a copy of its values.
+template <class Table>
+struct KeptRow {
+    using T = typename Table::value_type;
+    std::span<T> row;
+    std::vector<T> values;
+    void keep(Table& table, int r) {
+        row = table.row(r);
+        if (values.size() != row.size()) values.resize(row.size());
+        std::copy(row.begin(), row.end(), values.begin());
+    }
+    void put_back() const { std::copy(values.begin(), values.end(), row.begin()); }
+};
+
+// A row of a one-index table is one element.
+template <class T>
+struct KeptRow<Table1<T>> {
+    T* slot = nullptr;
+    T value{};
+    void keep(Table1<T>& table, int r) {
+        slot = &table(r);
+        value = *slot;
+    }
+    void put_back() const { *slot = value; }
+};
+
+}  // namespace detail
+
 // One row of each of some tables (a row: the slots whose first index is its
 // number) kept aside and put back whole. A guarded step that writes only its own
 // row of its result tables keeps that row, rather than copies of the whole tables;
@@ -214,17 +241,13 @@ public:
     // Copies row r of every table (failure 9 for a row outside one).
     void keep(int r) {
         [&]<size_t... k>(std::index_sequence<k...>) {
-            (keep_one(std::get<k>(tables_).row(r), std::get<k>(values_), std::get<k>(rows_)), ...);
+            (std::get<k>(kept_).keep(std::get<k>(tables_), r), ...);
         }(std::index_sequence_for<Tables...>{});
     }
 
     // Puts the kept rows back.
-    void put_back() {
-        [&]<size_t... k>(std::index_sequence<k...>) {
-            (std::copy(std::get<k>(values_).begin(), std::get<k>(values_).end(),
-                       std::get<k>(rows_).begin()),
-             ...);
-        }(std::index_sequence_for<Tables...>{});
+    void put_back() const {
+        std::apply([](const auto&... kept) { (kept.put_back(), ...); }, kept_);
     }
 
     // The body of a guarded step that writes only row r of the tables: keeps the
@@ -244,16 +267,8 @@ public:
     }
 
 private:
-    template <class T>
-    static void keep_one(std::span<T> row, std::vector<T>& values, std::span<T>& kept) {
-        if (values.size() != row.size()) values.resize(row.size());
-        std::copy(row.begin(), row.end(), values.begin());
-        kept = row;
-    }
-
     std::tuple<Tables&...> tables_;
-    std::tuple<std::vector<typename Tables::value_type>...> values_;
-    std::tuple<std::span<typename Tables::value_type>...> rows_;
+    std::tuple<detail::KeptRow<Tables>...> kept_;
 };
 
 }  // namespace platform

@@ -119,10 +119,13 @@ void TextScreen::put_char(unsigned char ch) {
 
 void TextScreen::print(const std::string& text) {
     const bool drawn = gfx_ && gfx_->shown();
-    auto shown_as_is = [](unsigned char c) { return c != '\r' && c != '\n' && c != 7 && c != '\t' && c != 12; };
+    // every character but CR, LF, 7, tab and form feed
+    constexpr unsigned controls = 1u << '\r' | 1u << '\n' | 1u << 7 | 1u << '\t' | 1u << 12;
+    auto shown_as_is = [](unsigned char c) { return c > 13 || !(controls >> c & 1u); };
     const size_t n = text.size();
+    const unsigned char* const chars = reinterpret_cast<const unsigned char*>(text.data());
     for (size_t k = 0; k < n; ++k) {
-        const unsigned char ch = static_cast<unsigned char>(text[k]);
+        const unsigned char ch = chars[k];
         const bool was_cr = after_cr_;
         after_cr_ = false;
         switch (ch) {
@@ -156,7 +159,7 @@ void TextScreen::print(const std::string& text) {
             *cell = shape;
             const size_t end = std::min(n, k + 1 + static_cast<size_t>(Columns - col_));
             size_t last = k;
-            for (unsigned char next; last + 1 < end && shown_as_is(next = static_cast<unsigned char>(text[last + 1]));) {
+            for (unsigned char next; last + 1 < end && shown_as_is(next = chars[last + 1]);) {
                 ++last;
                 *++cell = Cell{next, shape.fg, shape.bg};
             }
