@@ -67,9 +67,10 @@ void engine_step(int i) {
     EngineRun& e = run();
     const float degrees = static_cast<float>(3 * i);
     pc::locate(12, 24);
-    pc::print("Crank Angle = ");
-    pc::print_number(degrees);
-    pc::println();
+    static std::string line;  // the line's text, its storage kept from step to step
+    line.assign("Crank Angle = ");
+    line += platform::printed_number(degrees);
+    pc::println(line);
     c.crank_angle(i) = degrees;
     e.theta = degrees / mech::degrees_per_radian;
     e.theta_c = (degrees + m.design.counterweight_angle) / mech::degrees_per_radian;
@@ -159,8 +160,7 @@ void compute_engine_forces() {
                                 c.friction_torque, c.reaction_torque, c.smoothed_torque,
                                 c.crank_angle, c.rod_angle_tangent, m.engine_shaking_force,
                                 m.engine_shaking_moment);
-    for (int i = 0; i <= engine_angle_steps; ++i)
-        main_trap().run([&] { step_row.run(i, [&] { engine_step(i); }); });
+    step_row.run_each(main_trap(), 0, engine_angle_steps, engine_step);
 }
 
 void compute_inline_shaking(int i) {

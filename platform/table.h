@@ -266,6 +266,36 @@ public:
         }
     }
 
+    // The steps first..last in turn, step(r) writing only row r: each step a guarded
+    // statement of the trap, as trap.run([&] { run(r, [&] { step(r); }); }) for each
+    // r does. A step that succeeds, as nearly all do, costs no trap entry of its own:
+    // the flags are tested once after it. One that fails has its row put back and is
+    // run again as the trap's statement, which fails the same way and goes on to the
+    // handler; so a step must compute the same each time it runs from the same rows.
+    template <class F>
+    void run_each(Trap& trap, int first, int last, F&& step) {
+        bool clear = true;
+        for (int r = first; r <= last; ++r) {
+            if (clear) clear_arithmetic_flags();  // at the start and after a handler ran
+            clear = false;
+            begin_guarded_statement();
+            bool kept = false, failed = false;
+            try {
+                keep(r);
+                kept = true;
+                step(r);
+                check_arithmetic();
+            } catch (const Failure&) {
+                if (kept) put_back();
+                failed = true;
+            }
+            begin_guarded_statement();  // what follows is no part of it
+            if (!failed) continue;
+            trap.run([&] { run(r, [&] { step(r); }); });
+            clear = true;
+        }
+    }
+
 private:
     std::tuple<Tables&...> tables_;
     std::tuple<detail::KeptRow<Tables>...> kept_;
