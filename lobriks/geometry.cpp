@@ -243,10 +243,12 @@ void find_curvature_extremes() {
         x.radius_angle(k) = angle;
     };
     main_trap().run_keeping([&] {
+        // a sign's texts are those of its extremes once any radius of that sign is
+        // seen: written once at the end, as the last radius of the sign left them
+        bool seen[2] = {false, false};  // positive, negative
         for (float i = m.range_start; i <= m.range_end; ++i) {
             const float r = result(kind_curvature, i);
             const float angle = result(kind_angle, i);
-            const int first = r > 0 ? 0 : 2;
             if (r > 0) {
                 if (r > x.radius(0)) take(0, r, angle);
                 if (r < x.radius(1)) take(1, r, angle);
@@ -254,6 +256,10 @@ void find_curvature_extremes() {
                 if (std::fabs(r) > std::fabs(x.radius(2))) take(2, r, angle);
                 if (std::fabs(r) < std::fabs(x.radius(3))) take(3, r, angle);
             }
+            seen[r > 0 ? 0 : 1] = true;
+        }
+        for (int first : {0, 2}) {
+            if (!seen[first / 2]) continue;
             x.radius_text(first) = radius_text(x.radius(first));
             x.radius_text(first + 1) = radius_text(x.radius(first + 1));
         }
