@@ -202,7 +202,7 @@ private:
 namespace detail {
 
 // One table's kept row: where it is and a copy of its values.
-template <class Table>
+template <class Table, class = void>
 struct KeptRow {
     using T = typename Table::value_type;
     std::span<T> row;
@@ -217,7 +217,7 @@ struct KeptRow {
 
 // A row of a one-index table is one element.
 template <class T>
-struct KeptRow<Table1<T>> {
+struct KeptRow<Table1<T>, void> {
     T* slot = nullptr;
     T value{};
     void keep(Table1<T>& table, int r) {
@@ -227,10 +227,22 @@ struct KeptRow<Table1<T>> {
     void put_back() const { *slot = value; }
 };
 
+// A number that a step writes, whichever its row, is kept whole.
+template <class T>
+struct KeptRow<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
+    T* slot = nullptr;
+    T value{};
+    void keep(T& x, int) {
+        slot = &x;
+        value = x;
+    }
+    void put_back() const { *slot = value; }
+};
+
 }  // namespace detail
 
 // One row of each of some tables (a row: the slots whose first index is its
-// number) kept aside and put back whole. A guarded step that writes only its own
+// number; a plain number is kept whole) kept aside and put back whole. A guarded step that writes only its own
 // row of its result tables keeps that row, rather than copies of the whole tables;
 // the copies' storage is reused from row to row.
 template <class... Tables>
