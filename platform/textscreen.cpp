@@ -107,17 +107,22 @@ void TextScreen::newline() {
     }
 }
 
-void TextScreen::put_char(unsigned char ch) {
+bool TextScreen::drawn() const { return gfx_ && gfx_->shown(); }
+
+void TextScreen::put_char(unsigned char ch, bool drawn) {
     if (wrap_pending_) newline();
     at(row_, col_) = Cell{ch, static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
-    draw(row_, col_);
+    if (drawn) gfx_->draw_text_cell(row_, col_, ch, at(row_, col_).fg);
     if (col_ == Columns)
         wrap_pending_ = true;
     else
         ++col_;
 }
 
+void TextScreen::put_char(unsigned char ch) { put_char(ch, drawn()); }
+
 void TextScreen::print(const std::string& text) {
+    const bool shown = drawn();  // printing does not change the screen shown
     for (unsigned char ch : text) {
         const bool was_cr = after_cr_;
         after_cr_ = false;
@@ -141,7 +146,7 @@ void TextScreen::print(const std::string& text) {
         case 12:  // page breaks belong to the printer
             break;
         default:
-            put_char(ch);
+            put_char(ch, shown);
         }
     }
 }
