@@ -19,6 +19,7 @@
 #include "hexrik/solver.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/four_bar_kinematics.h"
+#include "linkage/step_keeping.h"
 #include "linkage/transmission_angle.h"
 #include "platform/console.h"
 
@@ -46,12 +47,18 @@ Vec arm_acceleration(double r, double th, double w, double a) {
                -r * w * w * std::sin(th) + r * a * std::cos(th));
 }
 
+// The angle range of the configuration ("360", "180" or "abs"), read once a step.
+struct AngleRange {
+    bool absolute, half_turn;
+    explicit AngleRange(const std::string& range) : absolute(range == "abs"), half_turn(range == "180") {}
+};
+
 // Degrees as stored, folded by the angle range: below 0 gets 360 added once
 // (unless "abs"); with "180" one above 180 gets 360 taken off once.
-float folded_degrees(double radians, const std::string& range) {
+float folded_degrees(double radians, AngleRange range) {
     float degrees = static_cast<float>(radians * degrees_per_radian);
-    if (range != "abs" && degrees < 0) degrees = static_cast<float>(degrees + 360.0);
-    if (range == "180" && degrees > 180) degrees = static_cast<float>(degrees - 360.0);
+    if (!range.absolute && degrees < 0) degrees = static_cast<float>(degrees + 360.0);
+    if (range.half_turn && degrees > 180) degrees = static_cast<float>(degrees - 360.0);
     return degrees;
 }
 
@@ -65,7 +72,7 @@ struct StageResult {
 };
 
 // Stage one; false when the links cannot connect.
-bool solve_stage_one(const TwoStageDesign& d, const std::string& range, StageResult& r) {
+bool solve_stage_one(const TwoStageDesign& d, AngleRange range, StageResult& r) {
     const mech::FourBarMotion m = mech::solve_four_bar(
         {d.l1, d.l2, d.l3, d.l4}, {d.theta2_current, d.omega2_current, d.motion.alpha2},
         d.stage_one.sign);
@@ -117,7 +124,7 @@ bool stephenson_rates(double l5, double l6, double th5, double th6, double vx, d
 }
 
 // Stage two from stage one's result; false when it cannot connect.
-bool solve_stage_two(const TwoStageDesign& d, const DerivedData& g, const std::string& range,
+bool solve_stage_two(const TwoStageDesign& d, const DerivedData& g, AngleRange range,
                      const StageResult& one, StageResult& r) {
     const bool watt = d.six_bar_type == "W";
     double crank = 0, phi = 0, ground = 0, gamma = 0;
@@ -278,26 +285,33 @@ void six_bar_solve_step() {
     pc::print_number(m.six_bar_step_index);
     pc::print("   ");
 
-    // A failure of the step (stage two's, or a result too large for single
-    // precision) puts back what stage one had stored of it.
-    main_trap().run_keeping([&] {
+    // Both stages are solved and checked before the row is stored, so that a
+    // failure of the step (stage two's, or a result too large for single
+    // precision) stores nothing; the first store checks the row index, before any
+    // cell has changed. A report of a stage that cannot connect writes as it goes:
+    // what it changes is put back when it fails.
+    mech::run_step_keeping(main_trap(), [&](auto& keeping) {
         const int i = platform::index_of(m.six_bar_step_index);
-        const std::string& range = m.config.angle_range;
+        const AngleRange range(m.config.angle_range);
         StageResult one, two;
         if (!solve_stage_one(d, range, one)) {
+            keeping.keep();
             six_bar_report_stage_one_cannot_connect();
+            mech::ask_continue_after_problem(m.calculation_abort_flag);
+            return;
+        }
+        platform::check_arithmetic();
+        if (!solve_stage_two(d, m.derived, range, one, two)) {
+            keeping.keep();
+            store_stage_one(m.results, i, one);
+            m.stage_one_theta4 = one.theta4;
+            six_bar_report_stage_two_cannot_connect();
             mech::ask_continue_after_problem(m.calculation_abort_flag);
             return;
         }
         platform::check_arithmetic();
         store_stage_one(m.results, i, one);
         m.stage_one_theta4 = one.theta4;
-        if (!solve_stage_two(d, m.derived, range, one, two)) {
-            six_bar_report_stage_two_cannot_connect();
-            mech::ask_continue_after_problem(m.calculation_abort_flag);
-            return;
-        }
-        platform::check_arithmetic();
         store_stage_two(m.results, i, two, one.omega[0]);
         m.six_bar_results_flag = 1;
     }, m.results, m.stage_one_theta4, m.six_bar_results_flag);

@@ -11,6 +11,7 @@
 #include "linkage/calc_dialogs.h"
 #include "linkage/four_bar_kinematics.h"
 #include "linkage/geometry.h"
+#include "linkage/step_keeping.h"
 #include "linkage/transmission_angle.h"
 #include "platform/console.h"
 #include "quadrik/design.h"
@@ -121,9 +122,17 @@ void store_step(FourBarResults& t, int i, const StepResult& r) {
     for (int k = 0; k < 5; ++k) store_point(t.point_accelerations, i, k, r.acceleration[k]);
 }
 
-// Instant centre I 1,3 (where the crank and rocker lines meet) and the centrodes.
-void store_centrodes(FourBarModule& fbm, int i, const StepResult& r) {
-    const LinkageDesign& d = fbm.design;
+// The centrode points of a step: the fixed one at the instant centre I 1,3,
+// where the crank and rocker lines meet (none when they do not), and the moving
+// one, I 1,3 carried back with the coupler to its reference pose.
+struct CentrodePoints {
+    bool fixed_found = false;
+    Point fixed, moving;
+};
+
+CentrodePoints step_centrodes(const LinkageDesign& d, const FourBarModule::ReferencePose& ref,
+                              const StepResult& r) {
+    CentrodePoints c;
     float xi = 0, yi = 0, flag = 0;
     std::string message;
     mech::intersect_lines(0, 0, r.position[0].x, r.position[0].y, d.l1, 0, r.position[1].x,
@@ -132,18 +141,26 @@ void store_centrodes(FourBarModule& fbm, int i, const StepResult& r) {
         pc::println(message);
         mech::wait_for_key();
     } else {
-        fbm.results.fixed_centrode(i, 0) = xi;
-        fbm.results.fixed_centrode(i, 1) = yi;
+        c.fixed_found = true;
+        c.fixed = {xi, yi};
     }
-    // I 1,3 in the coupler frame, then carried back with the coupler to its
-    // reference pose.
-    const auto& ref = fbm.reference_pose;
+    // I 1,3 in the coupler frame, then carried back with the coupler.
     const double dx = static_cast<double>(xi) - r.position[0].x;
     const double dy = static_cast<double>(yi) - r.position[0].y;
     const double c3 = std::cos(static_cast<double>(r.theta3)), s3 = std::sin(static_cast<double>(r.theta3));
     const double u = dx * c3 + dy * s3, v = -dx * s3 + dy * c3;
-    fbm.results.moving_centrode(i, 0) = static_cast<float>(ref.ax + u * ref.cos_theta3 - v * ref.sin_theta3);
-    fbm.results.moving_centrode(i, 1) = static_cast<float>(ref.ay + u * ref.sin_theta3 + v * ref.cos_theta3);
+    c.moving = {static_cast<float>(ref.ax + u * ref.cos_theta3 - v * ref.sin_theta3),
+                static_cast<float>(ref.ay + u * ref.sin_theta3 + v * ref.cos_theta3)};
+    return c;
+}
+
+void store_centrodes(FourBarResults& t, int i, const CentrodePoints& c) {
+    if (c.fixed_found) {
+        t.fixed_centrode(i, 0) = c.fixed.x;
+        t.fixed_centrode(i, 1) = c.fixed.y;
+    }
+    t.moving_centrode(i, 0) = c.moving.x;
+    t.moving_centrode(i, 1) = c.moving.y;
 }
 
 }  // namespace
@@ -159,9 +176,12 @@ void four_bar_solve_step() {
     pc::print("   ");
 
     bool solved = false;
-    // The step writes its rows and the reference pose as it goes: a failure on the
-    // way (a result too large for single precision) puts them back as they were.
-    main_trap().run_keeping([&] {
+    // The step is solved and checked whole (a result too large for single
+    // precision fails it) before it stores its rows and the reference pose; the
+    // first store checks the row index, before any cell has changed. The report
+    // of a position where the links cannot connect writes as it goes: what it
+    // changes is put back when it fails.
+    mech::run_step_keeping(main_trap(), [&](auto& keeping) {
         const int i = platform::index_of(m.four_bar_step_index);
         const mech::FourBarMotion motion = mech::solve_four_bar(
             {d.l1, d.l2, d.l3, d.l4}, {d.theta2_current, d.omega2_current, d.motion.alpha2},
@@ -169,6 +189,7 @@ void four_bar_solve_step() {
         // A crank, coupler or rocker of length 0 divides by zero.
         if (motion.status == mech::FourBarStatus::division_by_zero) platform::raise_failure(11);
         if (motion.status == mech::FourBarStatus::cannot_connect) {
+            keeping.keep();
             auto& t = m.results;
             mech::report_cannot_connect(d.theta2_current, m.four_bar_step_index, 3, t.link_angles,
                                         t.link_omegas, t.link_alphas, t.point_positions,
@@ -179,14 +200,17 @@ void four_bar_solve_step() {
         }
         const StepResult r = step_result(d, motion, m.config.angle_range);
         platform::check_arithmetic();
-        store_step(m.results, i, r);
-        if (!m.reference_pose.taken) {
-            m.reference_pose = {true, r.position[0].x, r.position[0].y, r.theta3,
-                                static_cast<float>(std::sin(static_cast<double>(r.theta3))),
-                                static_cast<float>(std::cos(static_cast<double>(r.theta3)))};
+        FourBarModule::ReferencePose pose = m.reference_pose;
+        if (!pose.taken) {
+            pose = {true, r.position[0].x, r.position[0].y, r.theta3,
+                    static_cast<float>(std::sin(static_cast<double>(r.theta3))),
+                    static_cast<float>(std::cos(static_cast<double>(r.theta3)))};
         }
-        store_centrodes(m, i, r);
+        const CentrodePoints centrodes = step_centrodes(d, pose, r);
         platform::check_arithmetic();
+        store_step(m.results, i, r);
+        m.reference_pose = pose;
+        store_centrodes(m.results, i, centrodes);
         solved = true;
     }, m.results, m.reference_pose);
     if (solved) m.results_valid_flag = 1;
