@@ -121,9 +121,47 @@ void TextScreen::put_char(unsigned char ch, bool drawn) {
 
 void TextScreen::put_char(unsigned char ch) { put_char(ch, drawn()); }
 
+namespace {
+
+// The characters print() acts on rather than writes.
+bool is_print_control(unsigned char ch) { return ch == '\r' || ch == '\n' || ch == 7 || ch == '\t' || ch == 12; }
+
+}  // namespace
+
+size_t TextScreen::put_run(const std::string& text, size_t from, bool drawn) {
+    const size_t room = static_cast<size_t>(Columns - col_ + 1);
+    size_t end = from;
+    while (end < text.size() && end - from < room && !is_print_control(static_cast<unsigned char>(text[end])))
+        ++end;
+    const Cell ink{' ', static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
+    Cell* cell = &at(row_, col_);
+    for (size_t k = from; k < end; ++k, ++cell) {
+        *cell = ink;
+        cell->ch = static_cast<unsigned char>(text[k]);
+        if (drawn) gfx_->draw_text_cell(row_, col_ + static_cast<int>(k - from), cell->ch, cell->fg);
+    }
+    const int last = col_ + static_cast<int>(end - from) - 1;
+    if (last == Columns) {
+        col_ = Columns;
+        wrap_pending_ = true;
+    } else {
+        col_ = last + 1;
+    }
+    return end;
+}
+
 void TextScreen::print(const std::string& text) {
     const bool shown = drawn();  // printing does not change the screen shown
-    for (unsigned char ch : text) {
+    for (size_t k = 0; k < text.size();) {
+        const unsigned char ch = static_cast<unsigned char>(text[k]);
+        // A run of characters that fits on the row goes in as put_char would put
+        // each of them.
+        if (!wrap_pending_ && !is_print_control(ch)) {
+            k = put_run(text, k, shown);
+            after_cr_ = false;
+            continue;
+        }
+        ++k;
         const bool was_cr = after_cr_;
         after_cr_ = false;
         switch (ch) {

@@ -93,6 +93,8 @@ private:
     bool drawn() const;  // a cell written is drawn on the graphics screen too
     void put_char(unsigned char ch);
     void put_char(unsigned char ch, bool drawn);
+    // Puts text[from..] up to a control character or the row's end; the index after it.
+    size_t put_run(const std::string& text, size_t from, bool drawn);
     Cell& at(int row, int col) { return cells_[static_cast<size_t>((row - 1) * Columns + (col - 1))]; }
     const Cell& at(int row, int col) const {
         return cells_[static_cast<size_t>((row - 1) * Columns + (col - 1))];
