@@ -7,7 +7,10 @@
 // two couplers lie in line.
 #include "pentrik/solver.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "common/numeric.h"
@@ -23,6 +26,47 @@ namespace pentrik {
 namespace {
 
 float f(double x) { return static_cast<float>(x); }
+
+// The sine and cosine of an angle, worked out together (the C library's sincos,
+// which is what the compiler calls for the sine and cosine of one angle).
+struct SineCosine {
+    double sin = 0, cos = 0;
+};
+
+// The sines and cosines of the last angles asked for: a step takes those of the
+// same five angles (theta2, theta5, theta3, theta4 and the coupler point's) for
+// its positions, velocities, accelerations and stored row. An angle is known by
+// its bits (the sine of -0 is -0); only a finite one is kept, as its sine raises
+// no flag that a trap checks.
+class RememberedSines {
+public:
+    SineCosine of(double angle) {
+        const auto bits = std::bit_cast<std::uint64_t>(angle);
+        for (const Entry& e : entries_)
+            if (e.kept && e.bits == bits) return e.value;
+        SineCosine value;
+        sincos(angle, &value.sin, &value.cos);
+        if (std::isfinite(angle)) {
+            entries_[next_] = {true, bits, value};
+            next_ = (next_ + 1) % entries_.size();
+        }
+        return value;
+    }
+
+private:
+    struct Entry {
+        bool kept = false;
+        std::uint64_t bits = 0;
+        SineCosine value;
+    };
+    std::array<Entry, 8> entries_{};
+    size_t next_ = 0;
+};
+
+SineCosine sine_cosine(double angle) {
+    static RememberedSines remembered;
+    return remembered.of(angle);
+}
 
 // "          Omega3 Approaches INFINITY at Theta2 = " and theta2 in radians.
 void report_infinity(const std::string& text) {
@@ -47,8 +91,8 @@ float half_angle_root(double a, double n) {
 bool solve_positions(const GearedDesign& d, StepState& s) {
     const double l1 = d.l1, l2 = d.l2, l3 = d.l3, l4 = d.l4, l5 = d.l5;
     s.theta5 = f(static_cast<double>(s.theta2) * d.gear_ratio + d.phase);
-    const double c2 = std::cos(static_cast<double>(s.theta2)), s2 = std::sin(static_cast<double>(s.theta2));
-    const double c5 = std::cos(static_cast<double>(s.theta5)), s5 = std::sin(static_cast<double>(s.theta5));
+    const SineCosine t2 = sine_cosine(s.theta2), t5 = sine_cosine(s.theta5);
+    const double c2 = t2.cos, s2 = t2.sin, c5 = t5.cos, s5 = t5.sin;
     s.ax = f(l2 * c2);
     s.ay = f(l2 * s2);
     s.cx = f(l5 * c5 + l1);
@@ -71,10 +115,11 @@ bool solve_positions(const GearedDesign& d, StepState& s) {
     s.theta4 = half_angle_root(a4, n4);
     s.theta3 = half_angle_root(a3, n3);
     const double t3 = s.theta3, tp = t3 + d.coupler_angle;
-    s.bx = f(l3 * std::cos(t3) + s.ax);
-    s.by = f(l3 * std::sin(t3) + s.ay);
-    s.px = f(d.coupler_distance * std::cos(tp) + s.ax);
-    s.py = f(d.coupler_distance * std::sin(tp) + s.ay);
+    const SineCosine e3 = sine_cosine(t3), ep = sine_cosine(tp);
+    s.bx = f(l3 * e3.cos + s.ax);
+    s.by = f(l3 * e3.sin + s.ay);
+    s.px = f(d.coupler_distance * ep.cos + s.ax);
+    s.py = f(d.coupler_distance * ep.sin + s.ay);
     return true;
 }
 
@@ -91,8 +136,8 @@ struct LoopSystem {
 };
 
 LoopSystem loop_system(const GearedDesign& d, const StepState& s) {
-    const double t3 = s.theta3, t4 = s.theta4;
-    return {d.l3 * std::cos(t3), d.l3 * std::sin(t3), d.l4 * std::cos(t4), d.l4 * std::sin(t4)};
+    const SineCosine e3 = sine_cosine(s.theta3), e4 = sine_cosine(s.theta4);
+    return {d.l3 * e3.cos, d.l3 * e3.sin, d.l4 * e4.cos, d.l4 * e4.sin};
 }
 
 // omega3 and omega4; false at a singular position (omega3 := 1E7, omega4 kept).
@@ -104,9 +149,9 @@ bool solve_velocities(const GearedDesign& d, StepState& s) {
         return false;
     }
     const double w2 = s.omega2, w5 = s.omega5;
-    const double t2 = s.theta2, t5 = s.theta5;
-    const double s1 = d.l2 * w2 * std::sin(t2) - d.l5 * w5 * std::sin(t5);
-    const double s2 = -d.l2 * w2 * std::cos(t2) + d.l5 * w5 * std::cos(t5);
+    const SineCosine t2 = sine_cosine(s.theta2), t5 = sine_cosine(s.theta5);
+    const double s1 = d.l2 * w2 * t2.sin - d.l5 * w5 * t5.sin;
+    const double s2 = -d.l2 * w2 * t2.cos + d.l5 * w5 * t5.cos;
     loop.solve(s1, s2, s.omega3, s.omega4);
     return true;
 }
@@ -118,12 +163,12 @@ bool solve_accelerations(const GearedDesign& d, StepState& s) {
     if (loop.determinant() == 0) return false;
     const double w2 = s.omega2, w3 = s.omega3, w4 = s.omega4, w5 = s.omega5;
     const double a2 = s.alpha2, a5 = s.alpha5;
-    const double t2 = s.theta2, t5 = s.theta5;
+    const SineCosine t2 = sine_cosine(s.theta2), t5 = sine_cosine(s.theta5);
     const double l2 = d.l2, l5 = d.l5;
-    const double r1 = w2 * w2 * l2 * std::cos(t2) + l2 * a2 * std::sin(t2) + w3 * w3 * loop.e3x -
-                      w4 * w4 * loop.e4x - w5 * w5 * l5 * std::cos(t5) - l5 * a5 * std::sin(t5);
-    const double r2 = w2 * w2 * l2 * std::sin(t2) - l2 * a2 * std::cos(t2) + w3 * w3 * loop.e3y -
-                      w4 * w4 * loop.e4y - w5 * w5 * l5 * std::sin(t5) + l5 * a5 * std::cos(t5);
+    const double r1 = w2 * w2 * l2 * t2.cos + l2 * a2 * t2.sin + w3 * w3 * loop.e3x -
+                      w4 * w4 * loop.e4x - w5 * w5 * l5 * t5.cos - l5 * a5 * t5.sin;
+    const double r2 = w2 * w2 * l2 * t2.sin - l2 * a2 * t2.cos + w3 * w3 * loop.e3y -
+                      w4 * w4 * loop.e4y - w5 * w5 * l5 * t5.sin + l5 * a5 * t5.cos;
     loop.solve(r1, r2, s.alpha3, s.alpha4);
     return true;
 }
@@ -142,10 +187,11 @@ float folded_degrees(float radians, const std::string& range) {
 // turning with w and a, relative to the link's other end.
 void relative_motion(double r, double t, double w, double a, double& vx, double& vy, double& ax,
                      double& ay) {
-    vx = -r * w * std::sin(t);
-    vy = r * w * std::cos(t);
-    ax = -w * w * r * std::cos(t) - r * a * std::sin(t);
-    ay = -w * w * r * std::sin(t) + r * a * std::cos(t);
+    const SineCosine e = sine_cosine(t);
+    vx = -r * w * e.sin;
+    vy = r * w * e.cos;
+    ax = -w * w * r * e.cos - r * a * e.sin;
+    ay = -w * w * r * e.sin + r * a * e.cos;
 }
 
 // Row i of every result table, as single-precision values.
