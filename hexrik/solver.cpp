@@ -17,6 +17,7 @@
 #include "hexrik/error_trap.h"
 #include "hexrik/input.h"
 #include "hexrik/solver.h"
+#include "linkage/angle_range.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/four_bar_kinematics.h"
 #include "linkage/step_keeping.h"
@@ -27,6 +28,7 @@ namespace hexrik {
 
 namespace {
 
+using mech::AngleRange;
 using mech::degrees_per_radian;
 
 struct Vec {
@@ -46,12 +48,6 @@ Vec arm_acceleration(double r, double th, double w, double a) {
     return vec(-r * w * w * std::cos(th) - r * a * std::sin(th),
                -r * w * w * std::sin(th) + r * a * std::cos(th));
 }
-
-// The angle range of the configuration ("360", "180" or "abs"), read once a step.
-struct AngleRange {
-    bool absolute, half_turn;
-    explicit AngleRange(const std::string& range) : absolute(range == "abs"), half_turn(range == "180") {}
-};
 
 // Degrees as stored, folded by the angle range: below 0 gets 360 added once
 // (unless "abs"); with "180" one above 180 gets 360 taken off once.

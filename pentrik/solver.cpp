@@ -16,6 +16,7 @@
 #include "common/numeric.h"
 #include "common/prompts.h"
 #include "platform/console.h"
+#include "linkage/angle_range.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/transmission_angle.h"
 #include "pentrik/design.h"
@@ -33,39 +34,38 @@ struct SineCosine {
     double sin = 0, cos = 0;
 };
 
-// The sines and cosines of the last angles asked for: a step takes those of the
-// same five angles (theta2, theta5, theta3, theta4 and the coupler point's) for
-// its positions, velocities, accelerations and stored row. An angle is known by
-// its bits (the sine of -0 is -0); only a finite one is kept, as its sine raises
-// no flag that a trap checks.
-class RememberedSines {
+// The sine and cosine of one of a step's angles, kept for the last angle asked
+// for: a step takes those of the same five angles (theta2, theta5, theta3,
+// theta4 and the coupler point's) for its positions, velocities, accelerations
+// and stored row, in three guarded statements. An angle is known by its bits
+// (the sine of -0 is -0); only a finite one is kept, as its sine raises no flag
+// that a trap checks.
+class RememberedSine {
 public:
     SineCosine of(double angle) {
         const auto bits = std::bit_cast<std::uint64_t>(angle);
-        for (const Entry& e : entries_)
-            if (e.kept && e.bits == bits) return e.value;
+        if (kept_ && bits == bits_) return value_;
         SineCosine value;
         sincos(angle, &value.sin, &value.cos);
-        if (std::isfinite(angle)) {
-            entries_[next_] = {true, bits, value};
-            next_ = (next_ + 1) % entries_.size();
-        }
+        kept_ = std::isfinite(angle);
+        bits_ = bits;
+        value_ = value;
         return value;
     }
 
 private:
-    struct Entry {
-        bool kept = false;
-        std::uint64_t bits = 0;
-        SineCosine value;
-    };
-    std::array<Entry, 8> entries_{};
-    size_t next_ = 0;
+    bool kept_ = false;
+    std::uint64_t bits_ = 0;
+    SineCosine value_;
 };
 
-SineCosine sine_cosine(double angle) {
-    static RememberedSines remembered;
-    return remembered.of(angle);
+struct StepSines {
+    RememberedSine theta2, theta5, theta3, theta4, coupler;
+};
+
+StepSines& step_sines() {
+    static StepSines sines;
+    return sines;
 }
 
 // "          Omega3 Approaches INFINITY at Theta2 = " and theta2 in radians.
@@ -91,7 +91,8 @@ float half_angle_root(double a, double n) {
 bool solve_positions(const GearedDesign& d, StepState& s) {
     const double l1 = d.l1, l2 = d.l2, l3 = d.l3, l4 = d.l4, l5 = d.l5;
     s.theta5 = f(static_cast<double>(s.theta2) * d.gear_ratio + d.phase);
-    const SineCosine t2 = sine_cosine(s.theta2), t5 = sine_cosine(s.theta5);
+    StepSines& sines = step_sines();
+    const SineCosine t2 = sines.theta2.of(s.theta2), t5 = sines.theta5.of(s.theta5);
     const double c2 = t2.cos, s2 = t2.sin, c5 = t5.cos, s5 = t5.sin;
     s.ax = f(l2 * c2);
     s.ay = f(l2 * s2);
@@ -115,7 +116,7 @@ bool solve_positions(const GearedDesign& d, StepState& s) {
     s.theta4 = half_angle_root(a4, n4);
     s.theta3 = half_angle_root(a3, n3);
     const double t3 = s.theta3, tp = t3 + d.coupler_angle;
-    const SineCosine e3 = sine_cosine(t3), ep = sine_cosine(tp);
+    const SineCosine e3 = sines.theta3.of(t3), ep = sines.coupler.of(tp);
     s.bx = f(l3 * e3.cos + s.ax);
     s.by = f(l3 * e3.sin + s.ay);
     s.px = f(d.coupler_distance * ep.cos + s.ax);
@@ -136,7 +137,7 @@ struct LoopSystem {
 };
 
 LoopSystem loop_system(const GearedDesign& d, const StepState& s) {
-    const SineCosine e3 = sine_cosine(s.theta3), e4 = sine_cosine(s.theta4);
+    const SineCosine e3 = step_sines().theta3.of(s.theta3), e4 = step_sines().theta4.of(s.theta4);
     return {d.l3 * e3.cos, d.l3 * e3.sin, d.l4 * e4.cos, d.l4 * e4.sin};
 }
 
@@ -149,7 +150,7 @@ bool solve_velocities(const GearedDesign& d, StepState& s) {
         return false;
     }
     const double w2 = s.omega2, w5 = s.omega5;
-    const SineCosine t2 = sine_cosine(s.theta2), t5 = sine_cosine(s.theta5);
+    const SineCosine t2 = step_sines().theta2.of(s.theta2), t5 = step_sines().theta5.of(s.theta5);
     const double s1 = d.l2 * w2 * t2.sin - d.l5 * w5 * t5.sin;
     const double s2 = -d.l2 * w2 * t2.cos + d.l5 * w5 * t5.cos;
     loop.solve(s1, s2, s.omega3, s.omega4);
@@ -163,7 +164,7 @@ bool solve_accelerations(const GearedDesign& d, StepState& s) {
     if (loop.determinant() == 0) return false;
     const double w2 = s.omega2, w3 = s.omega3, w4 = s.omega4, w5 = s.omega5;
     const double a2 = s.alpha2, a5 = s.alpha5;
-    const SineCosine t2 = sine_cosine(s.theta2), t5 = sine_cosine(s.theta5);
+    const SineCosine t2 = step_sines().theta2.of(s.theta2), t5 = step_sines().theta5.of(s.theta5);
     const double l2 = d.l2, l5 = d.l5;
     const double r1 = w2 * w2 * l2 * t2.cos + l2 * a2 * t2.sin + w3 * w3 * loop.e3x -
                       w4 * w4 * loop.e4x - w5 * w5 * l5 * t5.cos - l5 * a5 * t5.sin;
@@ -175,19 +176,18 @@ bool solve_accelerations(const GearedDesign& d, StepState& s) {
 
 // Stored degrees: folded into 0..360 (below -360 by 720), then, unless the range
 // is "abs", a value still negative by 360 more.
-float folded_degrees(float radians, const std::string& range) {
-    double v = f(static_cast<double>(radians) * gm().degrees_per_radian);
+float folded_degrees(float radians, mech::AngleRange range, float degrees_per_radian) {
+    double v = f(static_cast<double>(radians) * degrees_per_radian);
     if (v >= -360 && v < 0) v += 360;
     else if (v < -360) v += 720;
-    if (range != "abs" && v < 0) v += 360;
+    if (!range.absolute && v < 0) v += 360;
     return f(v);
 }
 
 // The velocity and acceleration of a point at distance r on a link at angle t
 // turning with w and a, relative to the link's other end.
-void relative_motion(double r, double t, double w, double a, double& vx, double& vy, double& ax,
+void relative_motion(double r, SineCosine e, double w, double a, double& vx, double& vy, double& ax,
                      double& ay) {
-    const SineCosine e = sine_cosine(t);
     vx = -r * w * e.sin;
     vy = r * w * e.cos;
     ax = -w * w * r * e.cos - r * a * e.sin;
@@ -206,12 +206,13 @@ struct StoredRow {
 // relative to I 2,3.
 void row_motion(const GearedDesign& d, const StepState& s, StoredRow& r) {
     const double t3p = static_cast<double>(s.theta3) + d.coupler_angle;
+    StepSines& sines = step_sines();
     double v[4][2], a[4][2], rv[2], ra[2];
-    relative_motion(d.l2, s.theta2, s.omega2, s.alpha2, v[0][0], v[0][1], a[0][0], a[0][1]);
-    relative_motion(d.l5, s.theta5, s.omega5, s.alpha5, v[1][0], v[1][1], a[1][0], a[1][1]);
-    relative_motion(d.l3, s.theta3, s.omega3, s.alpha3, rv[0], rv[1], ra[0], ra[1]);
+    relative_motion(d.l2, sines.theta2.of(s.theta2), s.omega2, s.alpha2, v[0][0], v[0][1], a[0][0], a[0][1]);
+    relative_motion(d.l5, sines.theta5.of(s.theta5), s.omega5, s.alpha5, v[1][0], v[1][1], a[1][0], a[1][1]);
+    relative_motion(d.l3, sines.theta3.of(s.theta3), s.omega3, s.alpha3, rv[0], rv[1], ra[0], ra[1]);
     for (int xy = 0; xy < 2; ++xy) v[2][xy] = v[0][xy] + rv[xy], a[2][xy] = a[0][xy] + ra[xy];
-    relative_motion(d.coupler_distance, t3p, s.omega3, s.alpha3, rv[0], rv[1], ra[0], ra[1]);
+    relative_motion(d.coupler_distance, sines.coupler.of(t3p), s.omega3, s.alpha3, rv[0], rv[1], ra[0], ra[1]);
     for (int xy = 0; xy < 2; ++xy) v[3][xy] = v[0][xy] + rv[xy], a[3][xy] = a[0][xy] + ra[xy];
     const float positions[4][2] = {{s.ax, s.ay}, {s.cx, s.cy}, {s.bx, s.by}, {s.px, s.py}};
     for (int p = 0; p < 4; ++p)
@@ -224,25 +225,26 @@ void row_motion(const GearedDesign& d, const StepState& s, StoredRow& r) {
 
 // The link angles of the row in degrees, folded by the angle range, and the
 // transmission angle between the two couplers.
-void row_angles(const StepState& s, const std::string& range, StoredRow& r) {
+void row_angles(const StepState& s, mech::AngleRange range, float degrees_per_radian, StoredRow& r) {
     const float angles[4] = {s.theta2, s.theta3, s.theta4, s.theta5};
-    for (int k = 0; k < 4; ++k) r.angle[k] = folded_degrees(angles[k], range);
+    for (int k = 0; k < 4; ++k) r.angle[k] = folded_degrees(angles[k], range, degrees_per_radian);
     r.angle[4] = mech::transmission_angle(r.angle[1], r.angle[2]);
-    if (range == "180")
+    if (range.half_turn)
         for (int k = 0; k < 4; ++k)
             if (r.angle[k] > 180) r.angle[k] = f(r.angle[k] - 360.0);
 }
 
 // The row of the step's working values; the caller checks the arithmetic before
 // it writes the row, so that a failed step leaves its row as it was.
-StoredRow stored_row(const GearedDesign& d, const StepState& s, const std::string& range) {
+StoredRow stored_row(const GearedDesign& d, const StepState& s, mech::AngleRange range,
+                     float degrees_per_radian) {
     StoredRow r{};
     row_motion(d, s, r);
     r.has_ratio = s.omega2 != 0;
     if (r.has_ratio) r.ratio = f(static_cast<double>(s.omega4) / s.omega2);
     r.has_advantage = s.omega4 != 0;
     if (r.has_advantage) r.advantage = f(static_cast<double>(s.omega2) / s.omega4);
-    row_angles(s, range, r);
+    row_angles(s, range, degrees_per_radian, r);
     const float omegas[4] = {s.omega2, s.omega3, s.omega4, s.omega5};
     const float alphas[4] = {s.alpha2, s.alpha3, s.alpha4, s.alpha5};
     for (int k = 0; k < 4; ++k) r.omega[k] = omegas[k], r.alpha[k] = alphas[k];
@@ -322,7 +324,8 @@ void five_bar_store_step() {
     FiveBarModule& m = gm();
     main_trap().run([&] {
         const int i = platform::index_of(m.step_index);
-        const StoredRow row = stored_row(m.design, m.step, m.config.angle_range);
+        const StoredRow row =
+            stored_row(m.design, m.step, mech::AngleRange(m.config.angle_range), m.degrees_per_radian);
         platform::check_arithmetic();
         write_row(m.results, i, row);
         m.results_valid_flag = 1;

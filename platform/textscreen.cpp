@@ -129,25 +129,25 @@ bool is_print_control(unsigned char ch) { return ch == '\r' || ch == '\n' || ch 
 }  // namespace
 
 size_t TextScreen::put_run(const std::string& text, size_t from, bool drawn) {
-    const size_t room = static_cast<size_t>(Columns - col_ + 1);
-    size_t end = from;
-    while (end < text.size() && end - from < room && !is_print_control(static_cast<unsigned char>(text[end])))
-        ++end;
-    const Cell ink{' ', static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
-    Cell* cell = &at(row_, col_);
-    for (size_t k = from; k < end; ++k, ++cell) {
-        *cell = ink;
-        cell->ch = static_cast<unsigned char>(text[k]);
-        if (drawn) gfx_->draw_text_cell(row_, col_ + static_cast<int>(k - from), cell->ch, cell->fg);
+    const size_t end = std::min(text.size(), from + static_cast<size_t>(Columns - col_ + 1));
+    const auto fg = static_cast<uint8_t>(fg_), bg = static_cast<uint8_t>(bg_);
+    Cell* const cells = &at(row_, 1) - 1;  // cells[c] is column c
+    const char* const chars = text.data();
+    int col = col_;
+    size_t k = from;
+    for (; k < end; ++k, ++col) {
+        const auto ch = static_cast<unsigned char>(chars[k]);
+        if (ch < ' ' && is_print_control(ch)) break;
+        cells[col] = Cell{ch, fg, bg};
+        if (drawn) gfx_->draw_text_cell(row_, col, ch, fg);
     }
-    const int last = col_ + static_cast<int>(end - from) - 1;
-    if (last == Columns) {
+    if (col > Columns) {
         col_ = Columns;
         wrap_pending_ = true;
     } else {
-        col_ = last + 1;
+        col_ = col;
     }
-    return end;
+    return k;
 }
 
 void TextScreen::print(const std::string& text) {

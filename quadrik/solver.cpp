@@ -8,6 +8,7 @@
 
 #include "common/numeric.h"
 #include "common/prompts.h"
+#include "linkage/angle_range.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/four_bar_kinematics.h"
 #include "linkage/geometry.h"
@@ -36,14 +37,13 @@ struct StepResult {
 };
 
 // Stored degrees: below 0 gets 360 added once, unless the range is "abs".
-float fold_below_zero(double radians, const std::string& range) {
+float fold_below_zero(double radians, mech::AngleRange range) {
     float degrees = static_cast<float>(radians * mech::degrees_per_radian);
-    if (range != "abs" && degrees < 0) degrees = static_cast<float>(degrees + 360.0);
+    if (!range.absolute && degrees < 0) degrees = static_cast<float>(degrees + 360.0);
     return degrees;
 }
 
-StepResult step_result(const LinkageDesign& d, const mech::FourBarMotion& m,
-                       const std::string& range) {
+StepResult step_result(const LinkageDesign& d, const mech::FourBarMotion& m, mech::AngleRange range) {
     StepResult r;
     const double th2 = d.theta2_current, th3 = m.theta3, th4 = m.theta4;
     const double w2 = d.omega2_current, w3 = m.omega3, w4 = m.omega4;
@@ -89,7 +89,7 @@ StepResult step_result(const LinkageDesign& d, const mech::FourBarMotion& m,
     r.theta[1] = fold_below_zero(th3, range);
     r.theta[2] = fold_below_zero(th4, range);
     r.transmission = mech::transmission_angle(r.theta[1], r.theta[2]);
-    if (range == "180")
+    if (range.half_turn)
         for (float& angle : r.theta)
             if (angle > 180) angle = static_cast<float>(angle - 360.0);
 
@@ -198,7 +198,7 @@ void four_bar_solve_step() {
             mech::ask_continue_after_problem(m.calculation_abort_flag);
             return;
         }
-        const StepResult r = step_result(d, motion, m.config.angle_range);
+        const StepResult r = step_result(d, motion, mech::AngleRange(m.config.angle_range));
         platform::check_arithmetic();
         FourBarModule::ReferencePose pose = m.reference_pose;
         if (!pose.taken) {
