@@ -196,7 +196,7 @@ void relative_motion(double r, SineCosine e, double w, double a, double& vx, dou
 
 // Row i of every result table, as single-precision values.
 struct StoredRow {
-    float velocity[4][2], acceleration[4][2], position[4][2];
+    float velocity[8], acceleration[8], position[8];  // by point_column
     float angle[5], omega[4], alpha[4];
     bool has_ratio, has_advantage;
     float ratio, advantage;
@@ -217,9 +217,10 @@ void row_motion(const GearedDesign& d, const StepState& s, StoredRow& r) {
     const float positions[4][2] = {{s.ax, s.ay}, {s.cx, s.cy}, {s.bx, s.by}, {s.px, s.py}};
     for (int p = 0; p < 4; ++p)
         for (int xy = 0; xy < 2; ++xy) {
-            r.velocity[p][xy] = f(v[p][xy]);
-            r.acceleration[p][xy] = f(a[p][xy]);
-            r.position[p][xy] = positions[p][xy];
+            const int column = mech::point_column(p, xy);
+            r.velocity[column] = f(v[p][xy]);
+            r.acceleration[column] = f(a[p][xy]);
+            r.position[column] = positions[p][xy];
         }
 }
 
@@ -252,20 +253,14 @@ StoredRow stored_row(const GearedDesign& d, const StepState& s, mech::AngleRange
 }
 
 void write_row(FiveBarResults& t, int i, const StoredRow& r) {
-    for (int p = 0; p < 4; ++p)
-        for (int xy = 0; xy < 2; ++xy) {
-            const int column = mech::point_column(p, xy);
-            t.point_velocities(i, column) = r.velocity[p][xy];
-            t.point_accelerations(i, column) = r.acceleration[p][xy];
-            t.point_positions(i, column) = r.position[p][xy];
-        }
+    t.point_velocities.set_cells(i, 0, r.velocity);
+    t.point_accelerations.set_cells(i, 0, r.acceleration);
+    t.point_positions.set_cells(i, 0, r.position);
     if (r.has_ratio) t.velocity_ratio(i, 0) = r.ratio;
     if (r.has_advantage) t.mechanical_advantage(i, 0) = r.advantage;
-    for (int k = 0; k <= 4; ++k) t.link_angles(i, k) = r.angle[k];
-    for (int k = 0; k < 4; ++k) {
-        t.link_omegas(i, k) = r.omega[k];
-        t.link_alphas(i, k) = r.alpha[k];
-    }
+    t.link_angles.set_cells(i, 0, r.angle);
+    t.link_omegas.set_cells(i, 0, r.omega);
+    t.link_alphas.set_cells(i, 0, r.alpha);
 }
 
 }  // namespace

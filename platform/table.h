@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -54,6 +56,14 @@ public:
     T& operator()(double r, double c) { return (*this)(index_of(r), index_of(c)); }
     const T& operator()(double r, double c) const { return (*this)(index_of(r), index_of(c)); }
     void fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
+    // Cells (r, c), (r, c + 1), ... from the values: a row's run of results stored
+    // with one check of its first and last cell, before any cell changes.
+    void set_cells(int r, int c, std::span<const T> values) {
+        if (values.empty()) return;
+        const size_t first = slot(r, c);
+        slot(r, c + static_cast<int>(values.size()) - 1);
+        std::copy(values.begin(), values.end(), data_.begin() + static_cast<std::ptrdiff_t>(first));
+    }
 
 private:
     size_t slot(int r, int c) const {

@@ -34,6 +34,8 @@ struct StepResult {
     float omega[3] = {}, alpha[3] = {};
     Point position[3], velocity[3], acceleration[5];
     float theta3 = 0;  // radians, for the centrodes
+    bool has_ratio = false, has_advantage = false;  // omega2, omega4 not 0
+    float velocity_ratio = 0, mechanical_advantage = 0;
 };
 
 // Stored degrees: below 0 gets 360 added once, unless the range is "abs".
@@ -99,27 +101,35 @@ StepResult step_result(const LinkageDesign& d, const mech::FourBarMotion& m, mec
     r.alpha[0] = static_cast<float>(a2);
     r.alpha[1] = static_cast<float>(a3);
     r.alpha[2] = static_cast<float>(a4);
+    const float w2s = r.omega[0], w4s = r.omega[2];
+    r.has_ratio = w2s != 0;
+    if (r.has_ratio) r.velocity_ratio = static_cast<float>(static_cast<double>(w4s) / w2s);
+    r.has_advantage = w4s != 0;
+    if (r.has_advantage) r.mechanical_advantage = static_cast<float>(static_cast<double>(w2s) / w4s);
     return r;
 }
 
-void store_point(platform::Table2<float>& table, int i, int point, Point p) {
-    table(i, mech::point_column(point, 0)) = p.x;
-    table(i, mech::point_column(point, 1)) = p.y;
+// Points 0.. of a step, x and y as the point tables' columns hold them.
+template <size_t N>
+void store_points(platform::Table2<float>& table, int i, const Point (&points)[N]) {
+    float cells[2 * N];
+    for (size_t k = 0; k < N; ++k) {
+        cells[2 * k] = points[k].x;
+        cells[2 * k + 1] = points[k].y;
+    }
+    table.set_cells(i, 0, cells);
 }
 
 void store_step(FourBarResults& t, int i, const StepResult& r) {
-    for (int k = 0; k < 3; ++k) t.link_angles(i, k) = r.theta[k];
-    t.link_angles(i, 3) = r.transmission;
-    const float w2 = r.omega[0], w4 = r.omega[2];
-    if (w2 != 0) t.velocity_ratio(i, 0) = static_cast<float>(static_cast<double>(w4) / w2);
-    if (w4 != 0) t.mechanical_advantage(i, 0) = static_cast<float>(static_cast<double>(w2) / w4);
-    for (int k = 0; k < 3; ++k) {
-        t.link_omegas(i, k) = r.omega[k];
-        t.link_alphas(i, k) = r.alpha[k];
-        store_point(t.point_positions, i, k, r.position[k]);
-        store_point(t.point_velocities, i, k, r.velocity[k]);
-    }
-    for (int k = 0; k < 5; ++k) store_point(t.point_accelerations, i, k, r.acceleration[k]);
+    const float angles[4] = {r.theta[0], r.theta[1], r.theta[2], r.transmission};
+    t.link_angles.set_cells(i, 0, angles);
+    if (r.has_ratio) t.velocity_ratio(i, 0) = r.velocity_ratio;
+    if (r.has_advantage) t.mechanical_advantage(i, 0) = r.mechanical_advantage;
+    t.link_omegas.set_cells(i, 0, r.omega);
+    t.link_alphas.set_cells(i, 0, r.alpha);
+    store_points(t.point_positions, i, r.position);
+    store_points(t.point_velocities, i, r.velocity);
+    store_points(t.point_accelerations, i, r.acceleration);
 }
 
 // The centrode points of a step: the fixed one at the instant centre I 1,3,

@@ -236,24 +236,20 @@ StoredRow stored_row(const StepResult& r) {
 }
 
 void write_kinematics(DynamicsResults& t, int i, const StoredRow& s) {
-    for (int k = 0; k < 4; ++k) t.dynamics_link_angles(i, k) = s.angle[k];
-    for (int k = 0; k < 3; ++k) {
-        t.dynamics_link_omegas(i, k) = s.omega[k];
-        t.dynamics_link_alphas(i, k) = s.alpha[k];
-    }
-    for (int c = 0; c < 6; ++c) t.dynamics_point_positions(i, c) = s.position[c];
-    for (int c = 0; c < 12; ++c) {
-        t.dynamics_point_velocities(i, c) = s.velocity[c];
-        t.dynamics_point_accelerations(i, c) = s.acceleration[c];
-    }
+    t.dynamics_link_angles.set_cells(i, 0, s.angle);
+    t.dynamics_link_omegas.set_cells(i, 0, s.omega);
+    t.dynamics_link_alphas.set_cells(i, 0, s.alpha);
+    t.dynamics_point_positions.set_cells(i, 0, s.position);
+    t.dynamics_point_velocities.set_cells(i, 0, s.velocity);
+    t.dynamics_point_accelerations.set_cells(i, 0, s.acceleration);
     if (s.has_ratio) t.dynamics_velocity_ratio(i, 0) = s.ratio;
     if (s.has_advantage) t.dynamics_mechanical_advantage(i, 0) = s.advantage;
 }
 
 // The row's forces; zeros when the force system could not be solved.
 void write_forces(ForceTables& f, int i, const StoredRow& s) {
-    for (int c = 0; c < 16; ++c) f.pin_forces(i, c) = s.pin[c];
-    for (int k = 0; k < 4; ++k) f.link_torques(i, k) = s.torque[k];
+    f.pin_forces.set_cells(i, 0, s.pin);
+    f.link_torques.set_cells(i, 0, s.torque);
 }
 
 void zero_forces(ForceTables& f, int i) {

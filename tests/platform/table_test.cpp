@@ -1,6 +1,6 @@
 // The checked tables of three and four indices: every index is checked against
 // its own bounds (failure 9 outside), real indices round to nearest, and each
-// index set reaches its own element.
+// index set reaches its own element; a run of cells of a two-index table.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -87,6 +87,41 @@ TEST(Table3And4, EachIndexSetHasItsOwnElement) {
     EXPECT_EQ(t4(2, 1, 3, 2), 5);
     const auto& read_only = t3;
     EXPECT_EQ(read_only(2.0f, 3, 4.0), 2 * 4 * 6);
+}
+
+// A run of cells stored at once goes to its own row and columns; a run that
+// leaves the row, or a row outside the table, is failure 9 before any cell
+// changes.
+TEST(Table2, ARunOfCellsIsStoredWholeOrNotAtAll) {
+    platform::Table2<float> t(3, 5, 1, 1);  // rows 1..3, columns 1..5
+    const float run[] = {1, 2, 3};
+    t.set_cells(2, 2, run);
+    for (int c = 1; c <= 5; ++c) EXPECT_EQ(t(2, c), c >= 2 && c <= 4 ? c - 1 : 0) << c;
+    EXPECT_EQ(t(1, 2), 0);
+    EXPECT_EQ(t(3, 2), 0);
+    struct Case {
+        const char* what;
+        int row, column;
+        int code;
+    };
+    const Case cases[] = {
+        {"to the last column", 3, 3, 0},
+        {"past the last column", 3, 4, 9},
+        {"before the first column", 3, 0, 9},
+        {"below the last row", 4, 1, 9},
+        {"above the first row", 0, 1, 9},
+    };
+    const float others[] = {7, 8, 9};
+    for (const Case& c : cases) {
+        platform::Table2<float> before = t;
+        EXPECT_EQ(failure_of([&] { t.set_cells(c.row, c.column, others); }), c.code) << c.what;
+        if (c.code != 0) {
+            for (int r = 1; r <= 3; ++r)
+                for (int col = 1; col <= 5; ++col) EXPECT_EQ(t(r, col), before(r, col)) << c.what;
+        } else {
+            EXPECT_EQ(t(3, 5), 9) << c.what;
+        }
+    }
 }
 
 }  // namespace
