@@ -196,9 +196,9 @@ void eliminate_and_substitute(int n, A& a, B& b, float& flag) {
     flag = 0;
 }
 
-// The entries 1..n of a system, copied out of its tables (each index checked
-// once, before anything changes) and worked on in place; the small systems of
-// the programs on the stack.
+// The entries 1..n of a system, copied out of its tables (each row's run of
+// entries checked once, before anything changes) and worked on in place; the
+// small systems of the programs on the stack.
 class DenseSystem {
 public:
     DenseSystem(int n, const platform::Table2<double>& a, const platform::Table1<double>& b)
@@ -210,7 +210,7 @@ public:
         a_ = n > small ? heap_a_.data() : small_a_.data();
         b_ = n > small ? heap_b_.data() : small_b_.data();
         for (int i = 1; i <= n; ++i) {
-            for (int j = 1; j <= n; ++j) (*this)(i, j) = a(i, j);
+            a.get_cells(i, 1, row(i));
             (*this)(i) = b(i);
         }
     }
@@ -218,12 +218,13 @@ public:
     double& operator()(int i) { return b_[i]; }
     void copy_back(platform::Table2<double>& a, platform::Table1<double>& b) {
         for (int i = 1; i <= n_; ++i) {
-            for (int j = 1; j <= n_; ++j) a(i, j) = (*this)(i, j);
+            a.set_cells(i, 1, row(i));
             b(i) = (*this)(i);
         }
     }
 
 private:
+    std::span<double> row(int i) { return {a_ + static_cast<size_t>(i) * width_ + 1, static_cast<size_t>(n_)}; }
     static constexpr int small = 20;
     int n_;
     size_t width_;

@@ -26,6 +26,7 @@ public:
     void put_back() {
         if (before_) targets_ = *before_;
     }
+    bool kept() const { return before_.has_value(); }
 
 private:
     std::tuple<T&...> targets_;
@@ -33,14 +34,16 @@ private:
 };
 
 // Runs statement(keeping) through the trap. A failure inside it, or left in the
-// floating-point flags at its end, first puts back what keeping.keep() kept.
+// floating-point flags at its end, first puts back what keeping.keep() kept. (A
+// statement that kept nothing stores only after its own last check, so the
+// trap's check at its end finds nothing to put back.)
 template <class F, class... T>
 void run_step_keeping(platform::Trap& trap, F&& statement, T&... targets) {
     trap.run([&] {
         StepKeeping<T...> keeping(targets...);
         try {
             statement(keeping);
-            platform::check_arithmetic();
+            if (keeping.kept()) platform::check_arithmetic();
         } catch (const platform::Failure&) {
             keeping.put_back();
             throw;

@@ -56,19 +56,26 @@ public:
     T& operator()(double r, double c) { return (*this)(index_of(r), index_of(c)); }
     const T& operator()(double r, double c) const { return (*this)(index_of(r), index_of(c)); }
     void fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
-    // Cells (r, c), (r, c + 1), ... from the values: a row's run of results stored
-    // with one check of its first and last cell, before any cell changes.
+    // Cells (r, c), (r, c + 1), ... from the values, or into them: a row's run of
+    // cells with one check of its first and last cell, before any cell changes.
     void set_cells(int r, int c, std::span<const T> values) {
         if (values.empty()) return;
-        const size_t first = slot(r, c);
-        slot(r, c + static_cast<int>(values.size()) - 1);
-        std::copy(values.begin(), values.end(), data_.begin() + static_cast<std::ptrdiff_t>(first));
+        std::copy(values.begin(), values.end(), data_.begin() + run_start(r, c, values.size()));
+    }
+    void get_cells(int r, int c, std::span<T> values) const {
+        if (values.empty()) return;
+        const auto first = data_.begin() + run_start(r, c, values.size());
+        std::copy(first, first + static_cast<std::ptrdiff_t>(values.size()), values.begin());
     }
 
 private:
     size_t slot(int r, int c) const {
         if (r < lo_r_ || r >= lo_r_ + rows_ || c < lo_c_ || c >= lo_c_ + cols_) raise_failure(9);
         return static_cast<size_t>(r - lo_r_) * static_cast<size_t>(cols_) + static_cast<size_t>(c - lo_c_);
+    }
+    std::ptrdiff_t run_start(int r, int c, size_t n) const {
+        slot(r, c + static_cast<int>(n) - 1);
+        return static_cast<std::ptrdiff_t>(slot(r, c));
     }
     int lo_r_, lo_c_, rows_, cols_;
     std::vector<T> data_;

@@ -89,7 +89,7 @@ TEST(Table3And4, EachIndexSetHasItsOwnElement) {
     EXPECT_EQ(read_only(2.0f, 3, 4.0), 2 * 4 * 6);
 }
 
-// A run of cells stored at once goes to its own row and columns; a run that
+// A run of cells stored or read at once is its own row's columns; a run that
 // leaves the row, or a row outside the table, is failure 9 before any cell
 // changes.
 TEST(Table2, ARunOfCellsIsStoredWholeOrNotAtAll) {
@@ -99,6 +99,12 @@ TEST(Table2, ARunOfCellsIsStoredWholeOrNotAtAll) {
     for (int c = 1; c <= 5; ++c) EXPECT_EQ(t(2, c), c >= 2 && c <= 4 ? c - 1 : 0) << c;
     EXPECT_EQ(t(1, 2), 0);
     EXPECT_EQ(t(3, 2), 0);
+    float read[4] = {-1, -1, -1, -1};
+    t.get_cells(2, 1, read);
+    EXPECT_EQ(read[0], 0);
+    EXPECT_EQ(read[1], 1);
+    EXPECT_EQ(read[3], 3);
+    EXPECT_EQ(failure_of([&] { t.get_cells(2, 3, read); }), 9);  // columns 3..6
     struct Case {
         const char* what;
         int row, column;
