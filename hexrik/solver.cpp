@@ -286,12 +286,7 @@ void six_bar_report_stage_two_cannot_connect() {
 void six_bar_solve_step() {
     SixBarModule& m = hx();
     const TwoStageDesign& d = m.design;
-    pc::locate(12, 12);
-    pc::print("Calculating Position, Velocity and Acceleration");
-    pc::locate(14, 25);
-    pc::print(" For Step ");
-    pc::print_number(m.six_bar_step_index);
-    pc::print("   ");
+    mech::show_step_line(m.six_bar_step_index, false);
 
     // Both stages are solved and checked before the row is stored, so that a
     // failure of the step (stage two's, or a result too large for single

@@ -268,12 +268,7 @@ void write_row(FiveBarResults& t, int i, const StoredRow& r) {
 bool five_bar_solve_step() {
     FiveBarModule& m = gm();
     StepState& s = m.step;
-    pc::locate(12, 12);
-    pc::print("Calculating Position, Velocity and Acceleration");
-    pc::locate(14, 25);
-    pc::print(" For Step ");
-    pc::print_number(m.step_index);
-    pc::println("   ");
+    mech::show_step_line(m.step_index, true);
     s.alpha2 = m.design.motion.alpha2;
 
     bool connected = false, regular = true, done = false;

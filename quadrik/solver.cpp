@@ -178,12 +178,7 @@ void store_centrodes(FourBarResults& t, int i, const CentrodePoints& c) {
 void four_bar_solve_step() {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
-    pc::locate(12, 12);
-    pc::print("Calculating Position, Velocity and Acceleration");
-    pc::locate(14, 25);
-    pc::print(" For Step ");
-    pc::print_number(m.four_bar_step_index);
-    pc::print("   ");
+    mech::show_step_line(m.four_bar_step_index, false);
 
     bool solved = false;
     // The step is solved and checked whole (a result too large for single

@@ -274,8 +274,9 @@ void dynamics_solve_step(float i, const LinkMassData& links, float theta2, float
                          float& abort_flag, float counterweights_only) {
     DynamicsModule& m = tv();
     const DynamicsDesign& d = m.design;
+    static const std::string calculating = "Calculating   Step ";
     pc::locate(12, 25);
-    pc::print("Calculating   Step ");
+    pc::print(calculating);
     pc::print_number(i);
     pc::println("  ");
     DynamicsResults& t = m.results;
