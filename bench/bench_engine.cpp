@@ -139,7 +139,7 @@ void plain_cylinder_step(const PlainCylinder& p, int i, PlainStep& o) {
                                        o.pin_y[3] * r * (q * c1 + 1) * s1);
 }
 
-void plain_one_cylinder(const PlainCylinder& p, std::vector<PlainStep>& out) {
+[[gnu::noinline]] void plain_one_cylinder(const PlainCylinder& p, std::vector<PlainStep>& out) {
     plain_gas_force(p, out);
     for (int i = 0; i <= steps; ++i) plain_cylinder_step(p, i, out[i]);
 }
@@ -177,7 +177,29 @@ void BM_EngineOneCylinderBesidePlainDoubles(benchmark::State& state) {
     platform::install_machine(nullptr);
 }
 
+// ASSEMBLE's engine forces of the start-up inline 4 (its throws balanced, so that
+// no warning waits for a key): 241 steps of shaking forces and moments from the
+// harmonic sums, inertia and friction torque.
+void BM_EngineAssembleForcesInlineFour(benchmark::State& state) {
+    platform::Machine machine(std::make_unique<SilentPresenter>());
+    platform::install_machine(&machine);
+    engine::EngineModule& m = redline_start_up_design();
+    engine::compute_cylinder_forces();
+    engine::EngineDesign& d = m.design;
+    d.counterweight_mass = d.masses.crankpin_mass;
+    d.counterweight_radius = d.crank_radius;
+    d.counterweight_angle = 180;
+    engine::sum_cylinder_harmonics();
+    for (auto _ : state) {
+        engine::compute_engine_forces();
+        benchmark::DoNotOptimize(m.curves.friction_torque(240));
+    }
+    state.SetItemsProcessed(state.iterations() * (engine::engine_angle_steps + 1));
+    platform::install_machine(nullptr);
+}
+
 }  // namespace
 
 BENCHMARK(BM_EngineCalculateOneCylinder);
+BENCHMARK(BM_EngineAssembleForcesInlineFour);
 BENCHMARK(BM_EngineOneCylinderBesidePlainDoubles);

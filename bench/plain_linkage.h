@@ -94,7 +94,9 @@ inline FourBar four_bar(double l1, double l2, double l3, double l4, double th2, 
     return m;
 }
 
-// Gauss elimination with row pivoting of the n x n system (indices 1..n), in place.
+// Gauss elimination with row pivoting of the n x n system (indices 1..n), in
+// place, by the programs' arithmetic: each reduced row is the negative of the
+// usual one, a(k, j) a(i, k) / a(k, k) - a(i, j).
 template <int N>
 bool solve(int n, double (&a)[N][N], double (&b)[N]) {
     for (int k = 1; k < n; ++k) {
@@ -108,9 +110,8 @@ bool solve(int n, double (&a)[N][N], double (&b)[N]) {
             std::swap(b[k], b[p]);
         }
         for (int i = k + 1; i <= n; ++i) {
-            const double m = a[i][k] / a[k][k];
-            for (int j = k + 1; j <= n; ++j) a[i][j] -= m * a[k][j];
-            b[i] -= m * b[k];
+            for (int j = k + 1; j <= n; ++j) a[i][j] = a[k][j] * a[i][k] / a[k][k] - a[i][j];
+            b[i] = b[k] * a[i][k] / a[k][k] - b[i];
         }
     }
     if (a[n][n] == 0) return false;

@@ -3,7 +3,10 @@
 // checks and the Gauss elimination solver (module COMSUB1).
 #include "common/numeric.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "common/prompts.h"
 #include "platform/console.h"
@@ -134,9 +137,12 @@ void check_divisor(float value, const std::string& name, float& flag) {
 
 namespace {
 
+// Gauss elimination over the entries a(i, j) and b(i), i and j from 1 to n.
+
 // Row pivot of column k: the first row of largest magnitude from k down, or 0
 // when every candidate is zero.
-int pivot_row(int n, int k, const platform::Table2<double>& a) {
+template <class A>
+int pivot_row(int n, int k, A& a) {
     double big = 0;
     int p = 0;
     for (int i = k; i <= n; ++i) {
@@ -148,7 +154,8 @@ int pivot_row(int n, int k, const platform::Table2<double>& a) {
     return p;
 }
 
-void exchange_rows(int n, int k, int p, platform::Table2<double>& a, platform::Table1<double>& b) {
+template <class A, class B>
+void exchange_rows(int n, int k, int p, A& a, B& b) {
     if (p == k) return;
     for (int j = k; j <= n; ++j) std::swap(a(k, j), a(p, j));
     std::swap(b(k), b(p));
@@ -156,17 +163,18 @@ void exchange_rows(int n, int k, int p, platform::Table2<double>& a, platform::T
 
 // Eliminates column k below the pivot; each reduced row is the negative of the
 // usual one, which leaves the solution unchanged.
-void eliminate_below(int n, int k, platform::Table2<double>& a, platform::Table1<double>& b) {
+template <class A, class B>
+void eliminate_below(int n, int k, A& a, B& b) {
+    const double pivot = a(k, k);
     for (int i = k + 1; i <= n; ++i) {
-        for (int j = k + 1; j <= n; ++j) a(i, j) = a(k, j) * a(i, k) / a(k, k) - a(i, j);
-        b(i) = b(k) * a(i, k) / a(k, k) - b(i);
+        const double factor = a(i, k);  // column k is not written below
+        for (int j = k + 1; j <= n; ++j) a(i, j) = a(k, j) * factor / pivot - a(i, j);
+        b(i) = b(k) * factor / pivot - b(i);
     }
 }
 
-}  // namespace
-
-void solve_linear_system(int n, platform::Table2<double>& a, platform::Table1<double>& b,
-                         float& flag) {
+template <class A, class B>
+void eliminate_and_substitute(int n, A& a, B& b, float& flag) {
     flag = 1;
     for (int k = 1; k <= n - 1; ++k) {
         int p = pivot_row(n, k, a);
@@ -188,6 +196,64 @@ void solve_linear_system(int n, platform::Table2<double>& a, platform::Table1<do
         b(i) = s / a(i, i);
     }
     flag = 0;
+}
+
+// The entries 1..n of a system, copied out of its tables (each row's run of
+// entries checked once, before anything changes) and worked on in place; the
+// small systems of the programs on the stack.
+class DenseSystem {
+public:
+    DenseSystem(int n, const platform::Table2<double>& a, const platform::Table1<double>& b)
+        : n_(n), width_(n + 1) {
+        if (n > small) {
+            heap_a_.resize(static_cast<size_t>(width_) * static_cast<size_t>(width_));
+            heap_b_.resize(static_cast<size_t>(width_));
+        }
+        a_ = n > small ? heap_a_.data() : small_a_.data();
+        b_ = n > small ? heap_b_.data() : small_b_.data();
+        for (int i = 1; i <= n; ++i) {
+            a.get_cells(i, 1, row(i));
+            (*this)(i) = b(i);
+        }
+    }
+    double& operator()(int i, int j) {
+        return a_[static_cast<size_t>(i) * width_ + static_cast<size_t>(j)];
+    }
+    double& operator()(int i) { return b_[i]; }
+    void copy_back(platform::Table2<double>& a, platform::Table1<double>& b) {
+        for (int i = 1; i <= n_; ++i) {
+            a.set_cells(i, 1, row(i));
+            b(i) = (*this)(i);
+        }
+    }
+
+private:
+    std::span<double> row(int i) {
+        return {a_ + static_cast<size_t>(i) * width_ + 1, static_cast<size_t>(n_)};
+    }
+    static constexpr int small = 20;
+    int n_;
+    size_t width_;
+    std::array<double, (small + 1) * (small + 1)> small_a_;
+    std::array<double, small + 1> small_b_;
+    std::vector<double> heap_a_, heap_b_;
+    double* a_ = nullptr;
+    double* b_ = nullptr;
+};
+
+}  // namespace
+
+void solve_linear_system(int n, platform::Table2<double>& a, platform::Table1<double>& b,
+                         float& flag) {
+    if (n < 1) {  // no unknowns: only a(n, n) and b(n) take part
+        eliminate_and_substitute(n, a, b, flag);
+        return;
+    }
+    DenseSystem s(n, a, b);
+    auto entry = [&s](int i, int j) -> double& { return s(i, j); };
+    auto rhs = [&s](int i) -> double& { return s(i); };
+    eliminate_and_substitute(n, entry, rhs, flag);
+    s.copy_back(a, b);
 }
 
 }  // namespace mech

@@ -77,7 +77,10 @@ void cylinder_step(int i, const RunGeometry& g) {
     EngineCurves& c = em().curves;
     const float degrees = static_cast<float>(3 * i);
     pc::locate(12, 24);
-    pc::println("Crank Angle = " + platform::printed_number(degrees));
+    static std::string line;  // the line's text, its storage kept from step to step
+    line.assign("Crank Angle = ");
+    line += platform::printed_number(degrees);
+    pc::println(line);
     c.crank_angle(i) = degrees;
     const StepAngles a = step_angles(degrees);
     store_motion(i, g, a);
@@ -229,8 +232,7 @@ void compute_cylinder_forces() {
                                 c.friction_torque, c.reaction_torque, c.smoothed_torque,
                                 c.crank_angle, c.rod_angle_tangent, m.engine_shaking_force,
                                 m.engine_pin_forces.x, m.engine_pin_forces.y);
-    for (int i = 0; i <= engine_angle_steps; ++i)
-        main_trap().run([&] { step_row.run(i, [&] { cylinder_step(i, g); }); });
+    step_row.run_each(main_trap(), 0, engine_angle_steps, [&](int i) { cylinder_step(i, g); });
     m.flags.calculated = 1;
     m.flags.assembled = 0;
     m.flags.flywheel_done = 0;

@@ -22,6 +22,13 @@ namespace {
 struct EngineRun {
     double q = 0, q2 = 0, fa = 0, fb = 0, fc = 0, ti = 0;
     double theta = 0, theta_c = 0;  // radians
+    // The harmonic sums of the run (they do not change during it), by order 0..6,
+    // kind, function and bank, read by every step.
+    double sums[7][2][2][4] = {};
+    // rotating_residual() of the run, when computing it raised no failure (else
+    // each step computes it, and fails there as it would).
+    float residual = 0;
+    bool residual_known = false;
 };
 
 EngineRun& run() {
@@ -39,8 +46,9 @@ BankComponents& components() {
     return c;
 }
 
+// Orders 1..3, kinds and functions 0..1, banks 0..3: always inside the sums.
 double sum(int order, int kind, int function, int bank) {
-    return em().harmonic_sums(order, kind, function, bank);
+    return run().sums[order][kind][function][bank];
 }
 
 int bank_count() {
@@ -67,7 +75,10 @@ void engine_step(int i) {
     EngineRun& e = run();
     const float degrees = static_cast<float>(3 * i);
     pc::locate(12, 24);
-    pc::println("Crank Angle = " + platform::printed_number(degrees));
+    static std::string line;  // the line's text, its storage kept from step to step
+    line.assign("Crank Angle = ");
+    line += platform::printed_number(degrees);
+    pc::println(line);
     c.crank_angle(i) = degrees;
     e.theta = degrees / mech::degrees_per_radian;
     e.theta_c = (degrees + m.design.counterweight_angle) / mech::degrees_per_radian;
@@ -140,6 +151,19 @@ void compute_engine_forces() {
     pc::locate(10, 12);
     pc::print("Calculating Forces, Torques and Moments - please wait");
     main_trap().run_keeping(set_run_constants, run());
+    EngineRun& e = run();
+    for (int n = 0; n <= 6; ++n)
+        for (int k = 0; k <= 1; ++k)
+            for (int f = 0; f <= 1; ++f)
+                for (int b = 0; b <= 3; ++b) e.sums[n][k][f][b] = m.harmonic_sums(n, k, f, b);
+    platform::clear_arithmetic_flags();
+    e.residual = rotating_residual();
+    try {
+        platform::check_arithmetic();
+        e.residual_known = true;
+    } catch (const platform::Failure&) {
+        e.residual_known = false;
+    }
     if (!throws_balanced() && (m.design.engine_type > 1 || m.design.cylinders > 2)) {
         pc::locate(16, 1);
         pc::print(" You have not exactly balanced your crankthrows - may have undesirable results");
@@ -154,8 +178,7 @@ void compute_engine_forces() {
         c.piston_position, c.piston_velocity, c.piston_acceleration, c.gas_force, c.gas_torque,
         c.inertia_torque, c.total_torque, c.friction_torque, c.reaction_torque, c.smoothed_torque,
         c.crank_angle, c.rod_angle_tangent, m.engine_shaking_force, m.engine_shaking_moment);
-    for (int i = 0; i <= engine_angle_steps; ++i)
-        main_trap().run([&] { step_row.run(i, [&] { engine_step(i); }); });
+    step_row.run_each(main_trap(), 0, engine_angle_steps, engine_step);
 }
 
 void compute_inline_shaking(int i) {
@@ -167,7 +190,7 @@ void compute_inline_shaking(int i) {
     const double c2 = std::cos(2 * e.theta), s2 = std::sin(2 * e.theta);
     f(i, 0, 1, 0) = static_cast<float>(e.fb * (sum(1, 0, 0, 0) * c1 + sum(1, 0, 1, 0) * s1));
     mo(i, 0, 1, 0) = static_cast<float>(e.fb * (sum(1, 1, 0, 0) * c1 + sum(1, 1, 1, 0) * s1));
-    if (rotating_residual() != 0) remove_rotating_unbalance(i);
+    if ((e.residual_known ? e.residual : rotating_residual()) != 0) remove_rotating_unbalance(i);
     f(i, 0, 1, 1) = static_cast<float>(e.fb * e.q * (sum(2, 0, 0, 0) * c2 + sum(2, 0, 1, 0) * s2));
     mo(i, 0, 1, 1) = static_cast<float>(e.fb * e.q * (sum(2, 1, 0, 0) * c2 + sum(2, 1, 1, 0) * s2));
 }

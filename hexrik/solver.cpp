@@ -17,8 +17,10 @@
 #include "hexrik/error_trap.h"
 #include "hexrik/examples.h"
 #include "hexrik/solver.h"
+#include "linkage/angle_range.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/four_bar_kinematics.h"
+#include "linkage/step_keeping.h"
 #include "linkage/transmission_angle.h"
 #include "platform/console.h"
 
@@ -26,6 +28,7 @@ namespace hexrik {
 
 namespace {
 
+using mech::AngleRange;
 using mech::degrees_per_radian;
 
 struct Vec {
@@ -50,10 +53,10 @@ Vec arm_acceleration(double r, double th, double w, double a) {
 
 // Degrees as stored, folded by the angle range: below 0 gets 360 added once
 // (unless "abs"); with "180" one above 180 gets 360 taken off once.
-float folded_degrees(double radians, const std::string& range) {
+float folded_degrees(double radians, AngleRange range) {
     float degrees = static_cast<float>(radians * degrees_per_radian);
-    if (range != "abs" && degrees < 0) degrees = static_cast<float>(degrees + 360.0);
-    if (range == "180" && degrees > 180) degrees = static_cast<float>(degrees - 360.0);
+    if (!range.absolute && degrees < 0) degrees = static_cast<float>(degrees + 360.0);
+    if (range.half_turn && degrees > 180) degrees = static_cast<float>(degrees - 360.0);
     return degrees;
 }
 
@@ -64,10 +67,26 @@ struct StageResult {
     float omega[3] = {}, alpha[3] = {};  // stage two: 0 unused, then 5 and 6
     Vec position[3], velocity[3], acceleration[3];  // points 0..2 or 3..5
     float theta3 = 0, theta4 = 0, omega3 = 0, omega4 = 0, alpha4 = 0;  // stage one, rad
+    // The stage's output over the crank's speed and back; each only when its
+    // divisor is not 0.
+    bool has_ratio = false, has_advantage = false;
+    float velocity_ratio = 0, mechanical_advantage = 0;
 };
 
+float ratio(float over, float under) {
+    return static_cast<float>(static_cast<double>(over) / under);
+}
+
+// The ratios of a stage whose output link turns at w_out.
+void stage_ratios(float w2, float w_out, StageResult& r) {
+    r.has_ratio = w2 != 0;
+    if (r.has_ratio) r.velocity_ratio = ratio(w_out, w2);
+    r.has_advantage = w_out != 0;
+    if (r.has_advantage) r.mechanical_advantage = ratio(w2, w_out);
+}
+
 // Stage one; false when the links cannot connect.
-bool solve_stage_one(const TwoStageDesign& d, const std::string& range, StageResult& r) {
+bool solve_stage_one(const TwoStageDesign& d, AngleRange range, StageResult& r) {
     const mech::FourBarMotion m = mech::solve_four_bar(
         {d.l1, d.l2, d.l3, d.l4}, {d.theta2_current, d.omega2_current, d.motion.alpha2},
         d.stage_one.sign);
@@ -101,6 +120,7 @@ bool solve_stage_one(const TwoStageDesign& d, const std::string& range, StageRes
     r.alpha[0] = static_cast<float>(a2);
     r.alpha[1] = static_cast<float>(m.alpha3);
     r.alpha[2] = r.alpha4;
+    stage_ratios(r.omega[0], r.omega[2], r);
     return true;
 }
 
@@ -119,7 +139,7 @@ bool stephenson_rates(double l5, double l6, double th5, double th6, double vx, d
 }
 
 // Stage two from stage one's result; false when it cannot connect.
-bool solve_stage_two(const TwoStageDesign& d, const DerivedData& g, const std::string& range,
+bool solve_stage_two(const TwoStageDesign& d, const DerivedData& g, AngleRange range,
                      const StageResult& one, StageResult& r) {
     const bool watt = d.six_bar_type == "W";
     double crank = 0, phi = 0, ground = 0, gamma = 0;
@@ -179,6 +199,7 @@ bool solve_stage_two(const TwoStageDesign& d, const DerivedData& g, const std::s
     r.transmission = mech::transmission_angle(r.angle[1], r.angle[2]);
     r.omega[1] = w5, r.omega[2] = w6;
     r.alpha[1] = a5, r.alpha[2] = a6;
+    stage_ratios(one.omega[0], w6, r);
     return true;
 }
 
@@ -187,41 +208,36 @@ void store_point(platform::Table2<float>& t, int i, int point, Vec p) {
     t(i, mech::point_column(point, 1)) = p.y;
 }
 
-float ratio(float over, float under) {
-    return static_cast<float>(static_cast<double>(over) / under);
+// Three points of a stage from point `first` on, x and y as the point tables'
+// columns hold them.
+void store_points(platform::Table2<float>& t, int i, int first, const Vec (&points)[3]) {
+    const float cells[6] = {points[0].x, points[0].y, points[1].x,
+                            points[1].y, points[2].x, points[2].y};
+    t.set_cells(i, mech::point_column(first, 0), cells);
 }
 
 void store_stage_one(SixBarResults& t, int i, const StageResult& r) {
-    for (int k = 0; k < 3; ++k) {
-        t.link_angles(i, k) = r.angle[k];
-        t.link_omegas(i, k) = r.omega[k];
-        t.link_alphas(i, k) = r.alpha[k];
-        store_point(t.point_positions, i, k, r.position[k]);
-        store_point(t.point_velocities, i, k, r.velocity[k]);
-        store_point(t.point_accelerations, i, k, r.acceleration[k]);
-    }
+    t.link_angles.set_cells(i, 0, r.angle);
+    t.link_omegas.set_cells(i, 0, r.omega);
+    t.link_alphas.set_cells(i, 0, r.alpha);
+    store_points(t.point_positions, i, 0, r.position);
+    store_points(t.point_velocities, i, 0, r.velocity);
+    store_points(t.point_accelerations, i, 0, r.acceleration);
     t.link_angles(i, 5) = r.transmission;
-    const float w2 = r.omega[0], w4 = r.omega[2];
-    if (w2 != 0) t.velocity_ratios(i, 0) = ratio(w4, w2);
-    if (w4 != 0) t.mechanical_advantages(i, 0) = ratio(w2, w4);
+    if (r.has_ratio) t.velocity_ratios(i, 0) = r.velocity_ratio;
+    if (r.has_advantage) t.mechanical_advantages(i, 0) = r.mechanical_advantage;
 }
 
-void store_stage_two(SixBarResults& t, int i, const StageResult& r, float w2) {
-    t.link_angles(i, 2) = r.angle[0];
-    for (int k = 1; k < 3; ++k) {
-        t.link_angles(i, 2 + k) = r.angle[k];
-        t.link_omegas(i, 2 + k) = r.omega[k];
-        t.link_alphas(i, 2 + k) = r.alpha[k];
-    }
-    for (int k = 0; k < 3; ++k) {
-        store_point(t.point_positions, i, 3 + k, r.position[k]);
-        store_point(t.point_velocities, i, 3 + k, r.velocity[k]);
-        store_point(t.point_accelerations, i, 3 + k, r.acceleration[k]);
-    }
+void store_stage_two(SixBarResults& t, int i, const StageResult& r) {
+    t.link_angles.set_cells(i, 2, r.angle);  // column 2, theta5, theta6
+    t.link_omegas.set_cells(i, 3, std::span(r.omega).subspan(1));
+    t.link_alphas.set_cells(i, 3, std::span(r.alpha).subspan(1));
+    store_points(t.point_positions, i, 3, r.position);
+    store_points(t.point_velocities, i, 3, r.velocity);
+    store_points(t.point_accelerations, i, 3, r.acceleration);
     t.link_angles(i, 6) = r.transmission;
-    const float w6 = r.omega[2];
-    if (w2 != 0) t.velocity_ratios(i, 1) = ratio(w6, w2);
-    if (w6 != 0) t.mechanical_advantages(i, 1) = ratio(w2, w6);
+    if (r.has_ratio) t.velocity_ratios(i, 1) = r.velocity_ratio;
+    if (r.has_advantage) t.mechanical_advantages(i, 1) = r.mechanical_advantage;
 }
 
 // Zeroes row i: link columns 0..last_link, points 0..last_point, and the given
@@ -273,34 +289,37 @@ void six_bar_report_stage_two_cannot_connect() {
 void six_bar_solve_step() {
     SixBarModule& m = hx();
     const TwoStageDesign& d = m.design;
-    pc::locate(12, 12);
-    pc::print("Calculating Position, Velocity and Acceleration");
-    pc::locate(14, 25);
-    pc::print(" For Step ");
-    pc::print_number(m.six_bar_step_index);
-    pc::print("   ");
+    mech::show_step_line(m.six_bar_step_index, false);
 
-    // A failure of the step (stage two's, or a result too large for single
-    // precision) puts back what stage one had stored of it.
-    main_trap().run_keeping(
-        [&] {
+    // Both stages are solved and checked before the row is stored, so that a
+    // failure of the step (stage two's, or a result too large for single
+    // precision) stores nothing; the first store checks the row index, before any
+    // cell has changed. A report of a stage that cannot connect writes as it goes:
+    // what it changes is put back when it fails.
+    mech::run_step_keeping(
+        main_trap(),
+        [&](auto& keeping) {
             const int i = platform::index_of(m.six_bar_step_index);
-            const std::string& range = m.config.angle_range;
+            const AngleRange range(m.config.angle_range);
             StageResult one, two;
             if (!solve_stage_one(d, range, one)) {
+                keeping.keep();
                 six_bar_report_stage_one_cannot_connect();
+                mech::ask_continue_after_problem(m.calculation_abort_flag);
+                return;
+            }
+            platform::check_arithmetic();
+            if (!solve_stage_two(d, m.derived, range, one, two)) {
+                keeping.keep();
+                store_stage_one(m.results, i, one);
+                m.stage_one_theta4 = one.theta4;
+                six_bar_report_stage_two_cannot_connect();
                 mech::ask_continue_after_problem(m.calculation_abort_flag);
                 return;
             }
             platform::check_arithmetic();
             store_stage_one(m.results, i, one);
             m.stage_one_theta4 = one.theta4;
-            if (!solve_stage_two(d, m.derived, range, one, two)) {
-                six_bar_report_stage_two_cannot_connect();
-                mech::ask_continue_after_problem(m.calculation_abort_flag);
-                return;
-            }
-            platform::check_arithmetic();
             store_stage_two(m.results, i, two, one.omega[0]);
             m.results_valid_flag = 1;
         },

@@ -222,6 +222,17 @@ void report_too_many_points() {
     press_any_key();
 }
 
+void show_step_line(float step, bool end_line) {
+    static const std::string calculating = "Calculating Position, Velocity and Acceleration";
+    pc::locate(12, 12);
+    pc::print(calculating);
+    pc::locate(14, 25);
+    pc::print(" For Step ");
+    pc::print_number(step);
+    if (end_line) pc::println("   ");
+    else pc::print("   ");
+}
+
 void report_cannot_connect(
     float theta2, float step, float last_point, platform::Table2<float>& link_angles,
     platform::Table2<float>& link_omegas, platform::Table2<float>& link_alphas,

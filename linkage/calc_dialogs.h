@@ -1,8 +1,9 @@
 // The calculation dialogs that the four linkage programs share: calculation mode,
 // assembly mode, crank-angle range, time range, crank speed, crank acceleration
-// and crank angle at time zero; the too-many-points message; the report of a
-// crank position where the links cannot connect, which zeroes that step of the
-// result tables; and the continue-or-abort question. Called by each linkage
+// and crank angle at time zero; the too-many-points message; the line a step
+// shows while it is solved; the report of a crank position where the links
+// cannot connect, which zeroes that step of the result tables; and the
+// continue-or-abort question. Called by each linkage
 // program's CALCULATE and solver. Every value is the caller's: each dialog shows
 // the current value as the default and writes the answer back.
 #pragma once
@@ -19,6 +20,11 @@ extern float shared_point_limit;
 
 // Point tables hold (step, 2 * point + component): component 0 is x, 1 is y.
 inline int point_column(int point, int component) { return 2 * point + component; }
+
+// "Calculating Position, Velocity and Acceleration" at row 12, column 12, and
+// " For Step " with the step at row 14, column 25, three blanks after it, and
+// then a new line when end_line is set.
+void show_step_line(float step, bool end_line);
 
 // Mode 1 one position, 2 time steps (constant alpha2), 3 crank angles (constant
 // omega2); 0 when the user aborts. An empty answer keeps the mode.

@@ -52,13 +52,15 @@ FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank, d
     m.theta3 = single(2 * std::atan((-e + sigma * std::sqrt(d2)) / (2 * d)));
 
     const double th3 = m.theta3, th4 = m.theta4;
-    if (std::sin(th3 - th4) == 0 || std::sin(th4 - th3) == 0)
-        return failed(FourBarStatus::cannot_connect, 5);
+    // sin(th4 - th3) is -sin(th3 - th4) to the last bit: th4 - th3 is exactly
+    // -(th3 - th4), and the sine is odd.
+    const double s34 = std::sin(th3 - th4), s43 = -s34;
+    if (s34 == 0) return failed(FourBarStatus::cannot_connect, 5);
 
     // Velocities.
     const double w2 = single(crank.omega2), a2 = single(crank.alpha2);
-    m.omega3 = single(l2 * w2 * std::sin(th4 - th2) / (l3 * std::sin(th3 - th4)));
-    m.omega4 = single(l2 * w2 * std::sin(th2 - th3) / (l4 * std::sin(th4 - th3)));
+    m.omega3 = single(l2 * w2 * std::sin(th4 - th2) / (l3 * s34));
+    m.omega4 = single(l2 * w2 * std::sin(th2 - th3) / (l4 * s43));
 
     // Accelerations: the 2 by 2 system of the loop, by Cramer's rule.
     const double sa = single(l4 * std::sin(th4)), sb = single(l3 * std::sin(th3));

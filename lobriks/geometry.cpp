@@ -4,6 +4,7 @@
 #include "lobriks/geometry.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/numeric.h"
 #include "common/prompts.h"
@@ -159,18 +160,21 @@ void compute_pressure_angles() {
     CamModule& m = cam();
     const CamDesign& d = m.design;
     const double d0 = foot_distance();
-    for (float i = m.range_start; i <= m.range_end; ++i) {
-        main_trap().run([&] {
-            float angle = 0;
-            if (d.follower_type == 1) {
-                const double p = result(kind_v, i) / double(d.omega) - d.eccentricity;
-                angle = static_cast<float>(std::atan(p / (result(kind_s, i) + d0)) *
-                                           mech::degrees_per_radian);
-            }
-            platform::check_results(angle);
-            result(kind_pressure, i) = angle;
-        });
-    }
+    std::vector<float> rows;
+    for (float i = m.range_start; i <= m.range_end; ++i) rows.push_back(i);
+    platform::Table2<float>& t = m.results;
+    platform::KeptRows<> nothing;  // each point stores its angle only when it computed it
+    nothing.run_each(main_trap(), 0, static_cast<int>(rows.size()) - 1, [&](int k) {
+        const int row = platform::index_of(rows[static_cast<size_t>(k)]);
+        float angle = 0;
+        if (d.follower_type == 1) {
+            const double p = t(kind_v, row) / double(d.omega) - d.eccentricity;
+            angle =
+                static_cast<float>(std::atan(p / (t(kind_s, row) + d0)) * mech::degrees_per_radian);
+        }
+        platform::check_results(angle);
+        t(kind_pressure, row) = angle;
+    });
     m.flags.pressure_computed = 1;
     find_pressure_angle_extremes();
 }
@@ -183,17 +187,19 @@ void find_pressure_angle_extremes() {
     x.largest_pressure = -10000;
     x.smallest_pressure = 10000;
     x.largest_pressure_angle = x.smallest_pressure_angle = 0;
+    const platform::Table2<float>& t = m.results;
     main_trap().run_keeping(
         [&] {
             for (float i = m.range_start; i <= m.range_end; ++i) {
-                const float angle = result(kind_pressure, i);
+                const int row = platform::index_of(i);
+                const float angle = t(kind_pressure, row);
                 if (angle > x.largest_pressure) {
                     x.largest_pressure = angle;
-                    x.largest_pressure_angle = result(kind_angle, i);
+                    x.largest_pressure_angle = t(kind_angle, row);
                 }
                 if (angle < x.smallest_pressure) {
                     x.smallest_pressure = angle;
-                    x.smallest_pressure_angle = result(kind_angle, i);
+                    x.smallest_pressure_angle = t(kind_angle, row);
                 }
             }
         },
@@ -205,28 +211,31 @@ void compute_radii_of_curvature() {
     CamModule& m = cam();
     const CamDesign& d = m.design;
     const double d0 = foot_distance();
-    for (float i = m.range_start; i <= m.range_end; ++i) {
-        main_trap().run([&] {
-            float radius = 0;
-            if (d.follower_type == 1) {
-                // the pitch curve of a follower whose line runs e off the centre:
-                // b along the line, p the slip of the pitch point across the line
-                // per radian (the pressure angle's numerator); with e = 0 the
-                // radial follower's formula
-                const double e = d.eccentricity;
-                const double b = result(kind_s, i) + d0;
-                const double p = result(kind_v, i) / double(d.omega) - e;
-                const double q = result(kind_a, i) / double(d.omega_squared);
-                radius = static_cast<float>(std::sqrt(std::pow(b * b + p * p, 3)) /
-                                            (b * b + 2 * p * p + e * p - b * q));
-            } else {
-                radius = static_cast<float>(result(kind_s, i) + double(d.circle_radius) +
-                                            result(kind_a, i) / double(d.omega_squared));
-            }
-            platform::check_results(radius);
-            result(kind_curvature, i) = radius;
-        });
-    }
+    std::vector<float> rows;
+    for (float i = m.range_start; i <= m.range_end; ++i) rows.push_back(i);
+    platform::Table2<float>& t = m.results;
+    platform::KeptRows<> nothing;  // each point stores its radius only when it computed it
+    nothing.run_each(main_trap(), 0, static_cast<int>(rows.size()) - 1, [&](int k) {
+        const int row = platform::index_of(rows[static_cast<size_t>(k)]);
+        float radius = 0;
+        if (d.follower_type == 1) {
+            // the pitch curve of a follower whose line runs e off the centre:
+            // b along the line, p the slip of the pitch point across the line
+            // per radian (the pressure angle's numerator); with e = 0 the
+            // radial follower's formula
+            const double e = d.eccentricity;
+            const double b = t(kind_s, row) + d0;
+            const double p = t(kind_v, row) / double(d.omega) - e;
+            const double q = t(kind_a, row) / double(d.omega_squared);
+            radius = static_cast<float>(std::sqrt(std::pow(b * b + p * p, 3)) /
+                                        (b * b + 2 * p * p + e * p - b * q));
+        } else {
+            radius = static_cast<float>(t(kind_s, row) + double(d.circle_radius) +
+                                        t(kind_a, row) / double(d.omega_squared));
+        }
+        platform::check_results(radius);
+        t(kind_curvature, row) = radius;
+    });
     m.flags.curvature_computed = 1;
     find_curvature_extremes();
 }
@@ -247,10 +256,14 @@ void find_curvature_extremes() {
     };
     main_trap().run_keeping(
         [&] {
+            // a sign's texts are those of its extremes once any radius of that sign is
+            // seen: written once at the end, as the last radius of the sign left them
+            bool seen[2] = {false, false};  // positive, negative
+            const platform::Table2<float>& t = m.results;
             for (float i = m.range_start; i <= m.range_end; ++i) {
-                const float r = result(kind_curvature, i);
-                const float angle = result(kind_angle, i);
-                const int first = r > 0 ? 0 : 2;
+                const int row = platform::index_of(i);
+                const float r = t(kind_curvature, row);
+                const float angle = t(kind_angle, row);
                 if (r > 0) {
                     if (r > x.radius(0)) take(0, r, angle);
                     if (r < x.radius(1)) take(1, r, angle);
@@ -258,6 +271,10 @@ void find_curvature_extremes() {
                     if (std::fabs(r) > std::fabs(x.radius(2))) take(2, r, angle);
                     if (std::fabs(r) < std::fabs(x.radius(3))) take(3, r, angle);
                 }
+                seen[r > 0 ? 0 : 1] = true;
+            }
+            for (int first : {0, 2}) {
+                if (!seen[first / 2]) continue;
                 x.radius_text(first) = radius_text(x.radius(first));
                 x.radius_text(first + 1) = radius_text(x.radius(first + 1));
             }

@@ -5,6 +5,7 @@
 #include "lobriks/motion.h"
 
 #include <cmath>
+#include <vector>
 
 #include "lobriks/design.h"
 #include "lobriks/error_trap.h"
@@ -50,17 +51,19 @@ void run_motion(const char* line, void (*point)(const PointArgs&), bool fall_by_
     pc::println(line);
     SegmentPowers p;
     segment_angle_powers(p);
-    for (float i = 0; i <= p.beta_deg; i += p.step) {
-        // A point that fails keeps the current point's values and its row as they were.
-        camsubs_trap().run_keeping(
-            [&] {
-                float x = static_cast<float>(i / p.beta_deg);
-                point({x, i, p.beta_deg, m.design.lift_h, p.b, p.b2, p.b3});
-                if (fall_by_conversion && current_type() == "F") convert_point_to_fall();
-                store_motion_point(i, i);
-            },
-            m.s, m.v, m.a, m.j);
-    }
+    std::vector<float> degrees;
+    for (float i = 0; i <= p.beta_deg; i += p.step) degrees.push_back(i);
+    const bool fall = fall_by_conversion && current_type() == "F";
+    // A point that fails keeps the current point's values and its row as they were
+    // (a point stores its row only when it computed it whole).
+    platform::KeptRows point_values(m.s, m.v, m.a, m.j);
+    point_values.run_each(camsubs_trap(), 0, static_cast<int>(degrees.size()) - 1, [&](int k) {
+        const float i = degrees[static_cast<size_t>(k)];
+        float x = static_cast<float>(i / p.beta_deg);
+        point({x, i, p.beta_deg, m.design.lift_h, p.b, p.b2, p.b3});
+        if (fall) convert_point_to_fall();
+        store_motion_point(i, i);
+    });
 }
 
 void harmonic_full_point(const PointArgs& q) {
@@ -215,7 +218,7 @@ void convert_point_to_fall() {
 
 void store_motion_point(float k, float i) {
     CamModule& m = cam();
-    const float seg = m.design.current_segment;
+    const int seg = platform::index_of(m.design.current_segment);
     const float start = m.segments.start_angle(seg);
     const float row = start + k;
     const float angle = start + i, s = m.segments.offset(seg) + m.s;
@@ -223,11 +226,10 @@ void store_motion_point(float k, float i) {
     const float a = static_cast<float>(double(m.a) * m.design.omega_squared);
     const float j = static_cast<float>(double(m.j) * m.design.omega_cubed);
     platform::check_results(angle, s, v, a, j);  // the row is stored whole or not at all
-    result(kind_angle, row) = angle;
-    result(kind_s, row) = s;
-    result(kind_v, row) = v;
-    result(kind_a, row) = a;
-    result(kind_j, row) = j;
+    const int r = platform::index_of(row);
+    platform::Table2<float>& t = m.results;
+    const float values[] = {angle, s, v, a, j};  // kinds 0 (angle) .. 4 (j)
+    for (int kind = kind_angle; kind <= kind_j; ++kind) t(kind, r) = values[kind];
 }
 
 }  // namespace lobriks

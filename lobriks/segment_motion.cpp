@@ -5,6 +5,8 @@
 // that the motion must be computed first.
 #include "lobriks/segment_motion.h"
 
+#include <vector>
+
 #include "common/error_trap.h"
 #include "common/numeric.h"
 #include "common/prompts.h"
@@ -210,11 +212,15 @@ void compute_dwell_segment() {
     SegmentPowers p;
     segment_angle_powers(p);
     m.segments.lift(m.design.current_segment) = m.dwell_displacement;
-    for (float i = 1; i <= p.beta_deg; i += p.step) {
+    std::vector<float> degrees;
+    for (float i = 1; i <= p.beta_deg; i += p.step) degrees.push_back(i);
+    platform::KeptRows<> nothing;  // a point stores its row only when it computed it whole
+    nothing.run_each(camsubs_trap(), 0, static_cast<int>(degrees.size()) - 1, [&](int k) {
+        const float i = degrees[static_cast<size_t>(k)];
         m.s = m.dwell_displacement;
         m.v = m.a = m.j = 0;
-        camsubs_trap().run([&] { store_motion_point(i, i); });
-    }
+        store_motion_point(i, i);
+    });
 }
 
 void capture_segment_end_values() {

@@ -7,12 +7,16 @@
 // two couplers lie in line.
 #include "pentrik/solver.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "common/numeric.h"
 #include "common/prompts.h"
 #include "platform/console.h"
+#include "linkage/angle_range.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/transmission_angle.h"
 #include "pentrik/design.h"
@@ -23,6 +27,46 @@ namespace pentrik {
 namespace {
 
 float f(double x) { return static_cast<float>(x); }
+
+// The sine and cosine of an angle, worked out together (the C library's sincos,
+// which is what the compiler calls for the sine and cosine of one angle).
+struct SineCosine {
+    double sin = 0, cos = 0;
+};
+
+// The sine and cosine of one of a step's angles, kept for the last angle asked
+// for: a step takes those of the same five angles (theta2, theta5, theta3,
+// theta4 and the coupler point's) for its positions, velocities, accelerations
+// and stored row, in three guarded statements. An angle is known by its bits
+// (the sine of -0 is -0); only a finite one is kept, as its sine raises no flag
+// that a trap checks.
+class RememberedSine {
+public:
+    SineCosine of(double angle) {
+        const auto bits = std::bit_cast<std::uint64_t>(angle);
+        if (kept_ && bits == bits_) return value_;
+        SineCosine value;
+        sincos(angle, &value.sin, &value.cos);
+        kept_ = std::isfinite(angle);
+        bits_ = bits;
+        value_ = value;
+        return value;
+    }
+
+private:
+    bool kept_ = false;
+    std::uint64_t bits_ = 0;
+    SineCosine value_;
+};
+
+struct StepSines {
+    RememberedSine theta2, theta5, theta3, theta4, coupler;
+};
+
+StepSines& step_sines() {
+    static StepSines sines;
+    return sines;
+}
 
 // "          Omega3 Approaches INFINITY at Theta2 = " and theta2 in radians.
 void report_infinity(const std::string& text) {
@@ -47,10 +91,9 @@ float half_angle_root(double a, double n) {
 bool solve_positions(const GearedDesign& d, StepState& s) {
     const double l1 = d.l1, l2 = d.l2, l3 = d.l3, l4 = d.l4, l5 = d.l5;
     s.theta5 = f(static_cast<double>(s.theta2) * d.gear_ratio + d.phase);
-    const double c2 = std::cos(static_cast<double>(s.theta2)),
-                 s2 = std::sin(static_cast<double>(s.theta2));
-    const double c5 = std::cos(static_cast<double>(s.theta5)),
-                 s5 = std::sin(static_cast<double>(s.theta5));
+    StepSines& sines = step_sines();
+    const SineCosine t2 = sines.theta2.of(s.theta2), t5 = sines.theta5.of(s.theta5);
+    const double c2 = t2.cos, s2 = t2.sin, c5 = t5.cos, s5 = t5.sin;
     s.ax = f(l2 * c2);
     s.ay = f(l2 * s2);
     s.cx = f(l5 * c5 + l1);
@@ -73,10 +116,11 @@ bool solve_positions(const GearedDesign& d, StepState& s) {
     s.theta4 = half_angle_root(a4, n4);
     s.theta3 = half_angle_root(a3, n3);
     const double t3 = s.theta3, tp = t3 + d.coupler_angle;
-    s.bx = f(l3 * std::cos(t3) + s.ax);
-    s.by = f(l3 * std::sin(t3) + s.ay);
-    s.px = f(d.coupler_distance * std::cos(tp) + s.ax);
-    s.py = f(d.coupler_distance * std::sin(tp) + s.ay);
+    const SineCosine e3 = sines.theta3.of(t3), ep = sines.coupler.of(tp);
+    s.bx = f(l3 * e3.cos + s.ax);
+    s.by = f(l3 * e3.sin + s.ay);
+    s.px = f(d.coupler_distance * ep.cos + s.ax);
+    s.py = f(d.coupler_distance * ep.sin + s.ay);
     return true;
 }
 
@@ -93,8 +137,8 @@ struct LoopSystem {
 };
 
 LoopSystem loop_system(const GearedDesign& d, const StepState& s) {
-    const double t3 = s.theta3, t4 = s.theta4;
-    return {d.l3 * std::cos(t3), d.l3 * std::sin(t3), d.l4 * std::cos(t4), d.l4 * std::sin(t4)};
+    const SineCosine e3 = step_sines().theta3.of(s.theta3), e4 = step_sines().theta4.of(s.theta4);
+    return {d.l3 * e3.cos, d.l3 * e3.sin, d.l4 * e4.cos, d.l4 * e4.sin};
 }
 
 // omega3 and omega4; false at a singular position (omega3 := 1E7, omega4 kept).
@@ -106,9 +150,9 @@ bool solve_velocities(const GearedDesign& d, StepState& s) {
         return false;
     }
     const double w2 = s.omega2, w5 = s.omega5;
-    const double t2 = s.theta2, t5 = s.theta5;
-    const double s1 = d.l2 * w2 * std::sin(t2) - d.l5 * w5 * std::sin(t5);
-    const double s2 = -d.l2 * w2 * std::cos(t2) + d.l5 * w5 * std::cos(t5);
+    const SineCosine t2 = step_sines().theta2.of(s.theta2), t5 = step_sines().theta5.of(s.theta5);
+    const double s1 = d.l2 * w2 * t2.sin - d.l5 * w5 * t5.sin;
+    const double s2 = -d.l2 * w2 * t2.cos + d.l5 * w5 * t5.cos;
     loop.solve(s1, s2, s.omega3, s.omega4);
     return true;
 }
@@ -120,39 +164,39 @@ bool solve_accelerations(const GearedDesign& d, StepState& s) {
     if (loop.determinant() == 0) return false;
     const double w2 = s.omega2, w3 = s.omega3, w4 = s.omega4, w5 = s.omega5;
     const double a2 = s.alpha2, a5 = s.alpha5;
-    const double t2 = s.theta2, t5 = s.theta5;
+    const SineCosine t2 = step_sines().theta2.of(s.theta2), t5 = step_sines().theta5.of(s.theta5);
     const double l2 = d.l2, l5 = d.l5;
-    const double r1 = w2 * w2 * l2 * std::cos(t2) + l2 * a2 * std::sin(t2) + w3 * w3 * loop.e3x -
-                      w4 * w4 * loop.e4x - w5 * w5 * l5 * std::cos(t5) - l5 * a5 * std::sin(t5);
-    const double r2 = w2 * w2 * l2 * std::sin(t2) - l2 * a2 * std::cos(t2) + w3 * w3 * loop.e3y -
-                      w4 * w4 * loop.e4y - w5 * w5 * l5 * std::sin(t5) + l5 * a5 * std::cos(t5);
+    const double r1 = w2 * w2 * l2 * t2.cos + l2 * a2 * t2.sin + w3 * w3 * loop.e3x -
+                      w4 * w4 * loop.e4x - w5 * w5 * l5 * t5.cos - l5 * a5 * t5.sin;
+    const double r2 = w2 * w2 * l2 * t2.sin - l2 * a2 * t2.cos + w3 * w3 * loop.e3y -
+                      w4 * w4 * loop.e4y - w5 * w5 * l5 * t5.sin + l5 * a5 * t5.cos;
     loop.solve(r1, r2, s.alpha3, s.alpha4);
     return true;
 }
 
 // Stored degrees: folded into 0..360 (below -360 by 720), then, unless the range
 // is "abs", a value still negative by 360 more.
-float folded_degrees(float radians, const std::string& range) {
-    double v = f(static_cast<double>(radians) * gm().degrees_per_radian);
+float folded_degrees(float radians, mech::AngleRange range, float degrees_per_radian) {
+    double v = f(static_cast<double>(radians) * degrees_per_radian);
     if (v >= -360 && v < 0) v += 360;
     else if (v < -360) v += 720;
-    if (range != "abs" && v < 0) v += 360;
+    if (!range.absolute && v < 0) v += 360;
     return f(v);
 }
 
 // The velocity and acceleration of a point at distance r on a link at angle t
 // turning with w and a, relative to the link's other end.
-void relative_motion(double r, double t, double w, double a, double& vx, double& vy, double& ax,
+void relative_motion(double r, SineCosine e, double w, double a, double& vx, double& vy, double& ax,
                      double& ay) {
-    vx = -r * w * std::sin(t);
-    vy = r * w * std::cos(t);
-    ax = -w * w * r * std::cos(t) - r * a * std::sin(t);
-    ay = -w * w * r * std::sin(t) + r * a * std::cos(t);
+    vx = -r * w * e.sin;
+    vy = r * w * e.cos;
+    ax = -w * w * r * e.cos - r * a * e.sin;
+    ay = -w * w * r * e.sin + r * a * e.cos;
 }
 
 // Row i of every result table, as single-precision values.
 struct StoredRow {
-    float velocity[4][2], acceleration[4][2], position[4][2];
+    float velocity[8], acceleration[8], position[8];  // by point_column
     float angle[5], omega[4], alpha[4];
     bool has_ratio, has_advantage;
     float ratio, advantage;
@@ -162,43 +206,51 @@ struct StoredRow {
 // relative to I 2,3.
 void row_motion(const GearedDesign& d, const StepState& s, StoredRow& r) {
     const double t3p = static_cast<double>(s.theta3) + d.coupler_angle;
+    StepSines& sines = step_sines();
     double v[4][2], a[4][2], rv[2], ra[2];
-    relative_motion(d.l2, s.theta2, s.omega2, s.alpha2, v[0][0], v[0][1], a[0][0], a[0][1]);
-    relative_motion(d.l5, s.theta5, s.omega5, s.alpha5, v[1][0], v[1][1], a[1][0], a[1][1]);
-    relative_motion(d.l3, s.theta3, s.omega3, s.alpha3, rv[0], rv[1], ra[0], ra[1]);
+    relative_motion(d.l2, sines.theta2.of(s.theta2), s.omega2, s.alpha2, v[0][0], v[0][1], a[0][0],
+                    a[0][1]);
+    relative_motion(d.l5, sines.theta5.of(s.theta5), s.omega5, s.alpha5, v[1][0], v[1][1], a[1][0],
+                    a[1][1]);
+    relative_motion(d.l3, sines.theta3.of(s.theta3), s.omega3, s.alpha3, rv[0], rv[1], ra[0],
+                    ra[1]);
     for (int xy = 0; xy < 2; ++xy) v[2][xy] = v[0][xy] + rv[xy], a[2][xy] = a[0][xy] + ra[xy];
-    relative_motion(d.coupler_distance, t3p, s.omega3, s.alpha3, rv[0], rv[1], ra[0], ra[1]);
+    relative_motion(d.coupler_distance, sines.coupler.of(t3p), s.omega3, s.alpha3, rv[0], rv[1],
+                    ra[0], ra[1]);
     for (int xy = 0; xy < 2; ++xy) v[3][xy] = v[0][xy] + rv[xy], a[3][xy] = a[0][xy] + ra[xy];
     const float positions[4][2] = {{s.ax, s.ay}, {s.cx, s.cy}, {s.bx, s.by}, {s.px, s.py}};
     for (int p = 0; p < 4; ++p)
         for (int xy = 0; xy < 2; ++xy) {
-            r.velocity[p][xy] = f(v[p][xy]);
-            r.acceleration[p][xy] = f(a[p][xy]);
-            r.position[p][xy] = positions[p][xy];
+            const int column = mech::point_column(p, xy);
+            r.velocity[column] = f(v[p][xy]);
+            r.acceleration[column] = f(a[p][xy]);
+            r.position[column] = positions[p][xy];
         }
 }
 
 // The link angles of the row in degrees, folded by the angle range, and the
 // transmission angle between the two couplers.
-void row_angles(const StepState& s, const std::string& range, StoredRow& r) {
+void row_angles(const StepState& s, mech::AngleRange range, float degrees_per_radian,
+                StoredRow& r) {
     const float angles[4] = {s.theta2, s.theta3, s.theta4, s.theta5};
-    for (int k = 0; k < 4; ++k) r.angle[k] = folded_degrees(angles[k], range);
+    for (int k = 0; k < 4; ++k) r.angle[k] = folded_degrees(angles[k], range, degrees_per_radian);
     r.angle[4] = mech::transmission_angle(r.angle[1], r.angle[2]);
-    if (range == "180")
+    if (range.half_turn)
         for (int k = 0; k < 4; ++k)
             if (r.angle[k] > 180) r.angle[k] = f(r.angle[k] - 360.0);
 }
 
 // The row of the step's working values; the caller checks the arithmetic before
 // it writes the row, so that a failed step leaves its row as it was.
-StoredRow stored_row(const GearedDesign& d, const StepState& s, const std::string& range) {
+StoredRow stored_row(const GearedDesign& d, const StepState& s, mech::AngleRange range,
+                     float degrees_per_radian) {
     StoredRow r{};
     row_motion(d, s, r);
     r.has_ratio = s.omega2 != 0;
     if (r.has_ratio) r.ratio = f(static_cast<double>(s.omega4) / s.omega2);
     r.has_advantage = s.omega4 != 0;
     if (r.has_advantage) r.advantage = f(static_cast<double>(s.omega2) / s.omega4);
-    row_angles(s, range, r);
+    row_angles(s, range, degrees_per_radian, r);
     const float omegas[4] = {s.omega2, s.omega3, s.omega4, s.omega5};
     const float alphas[4] = {s.alpha2, s.alpha3, s.alpha4, s.alpha5};
     for (int k = 0; k < 4; ++k) r.omega[k] = omegas[k], r.alpha[k] = alphas[k];
@@ -206,20 +258,14 @@ StoredRow stored_row(const GearedDesign& d, const StepState& s, const std::strin
 }
 
 void write_row(FiveBarResults& t, int i, const StoredRow& r) {
-    for (int p = 0; p < 4; ++p)
-        for (int xy = 0; xy < 2; ++xy) {
-            const int column = mech::point_column(p, xy);
-            t.point_velocities(i, column) = r.velocity[p][xy];
-            t.point_accelerations(i, column) = r.acceleration[p][xy];
-            t.point_positions(i, column) = r.position[p][xy];
-        }
+    t.point_velocities.set_cells(i, 0, r.velocity);
+    t.point_accelerations.set_cells(i, 0, r.acceleration);
+    t.point_positions.set_cells(i, 0, r.position);
     if (r.has_ratio) t.velocity_ratio(i, 0) = r.ratio;
     if (r.has_advantage) t.mechanical_advantage(i, 0) = r.advantage;
-    for (int k = 0; k <= 4; ++k) t.link_angles(i, k) = r.angle[k];
-    for (int k = 0; k < 4; ++k) {
-        t.link_omegas(i, k) = r.omega[k];
-        t.link_alphas(i, k) = r.alpha[k];
-    }
+    t.link_angles.set_cells(i, 0, r.angle);
+    t.link_omegas.set_cells(i, 0, r.omega);
+    t.link_alphas.set_cells(i, 0, r.alpha);
 }
 
 }  // namespace
@@ -227,12 +273,7 @@ void write_row(FiveBarResults& t, int i, const StoredRow& r) {
 bool five_bar_solve_step() {
     FiveBarModule& m = gm();
     StepState& s = m.step;
-    pc::locate(12, 12);
-    pc::print("Calculating Position, Velocity and Acceleration");
-    pc::locate(14, 25);
-    pc::print(" For Step ");
-    pc::print_number(m.step_index);
-    pc::println("   ");
+    mech::show_step_line(m.step_index, true);
     s.alpha2 = m.design.motion.alpha2;
 
     bool connected = false, regular = true, done = false;
@@ -278,7 +319,8 @@ void five_bar_store_step() {
     FiveBarModule& m = gm();
     main_trap().run([&] {
         const int i = platform::index_of(m.step_index);
-        const StoredRow row = stored_row(m.design, m.step, m.config.angle_range);
+        const StoredRow row = stored_row(m.design, m.step, mech::AngleRange(m.config.angle_range),
+                                         m.degrees_per_radian);
         platform::check_arithmetic();
         write_row(m.results, i, row);
         m.results_valid_flag = 1;

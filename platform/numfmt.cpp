@@ -11,6 +11,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace platform {
@@ -153,9 +154,27 @@ std::string free_format(const Decimal& d, int significant, char letter) {
     return text + exponent_text(d.exponent - 1, letter);
 }
 
+// A whole number of at most `significant` digits in the free format: its sign
+// (a blank for none) and its digits, as free_format writes it. Counts, steps
+// and indices are printed so, many times a run.
+std::string whole_number_text(double value) {
+    if (value == 0) return " 0";
+    char buffer[24];
+    buffer[0] = value < 0 ? '-' : ' ';
+    const auto end =
+        std::to_chars(buffer + 1, buffer + sizeof buffer, static_cast<uint64_t>(std::fabs(value)))
+            .ptr;
+    return std::string(buffer, end);
+}
+
 std::string free_format_of(double value, double largest, int significant, char letter) {
     if (std::isnan(value)) return " NaN";
     if (std::isinf(value)) value = std::copysign(largest, value);
+    constexpr double powers_of_ten[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+                                        1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+    if (significant <= 16 && std::fabs(value) < powers_of_ten[significant] &&
+        value == std::trunc(value))
+        return whole_number_text(value);
     return free_format(rounded_to_significant(value, significant), significant, letter);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <span>
 #include <tuple>
 #include <type_traits>
@@ -40,8 +41,10 @@ public:
 
 private:
     size_t slot(int i) const {
-        if (i < lo_ || i > hi()) raise_failure(9);
-        return static_cast<size_t>(i - lo_);
+        // one unsigned comparison: below lo_ wraps to a large number
+        const size_t s = static_cast<size_t>(static_cast<unsigned>(i) - static_cast<unsigned>(lo_));
+        if (s >= data_.size()) raise_failure(9);
+        return s;
     }
     int lo_;
     std::vector<T> data_;
@@ -65,12 +68,29 @@ public:
     void fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
     // Row r whole, its columns in order; failure 9 for a row out of range.
     std::span<T> row(int r) { return {&data_[slot(r, lo_c_)], static_cast<size_t>(cols_)}; }
+    // Cells (r, c), (r, c + 1), ... from the values, or into them: a row's run of
+    // cells with one check of its first and last cell, before any cell changes.
+    void set_cells(int r, int c, std::span<const T> values) {
+        if (values.empty()) return;
+        std::copy(values.begin(), values.end(), data_.begin() + run_start(r, c, values.size()));
+    }
+    void get_cells(int r, int c, std::span<T> values) const {
+        if (values.empty()) return;
+        const auto first = data_.begin() + run_start(r, c, values.size());
+        std::copy(first, first + static_cast<std::ptrdiff_t>(values.size()), values.begin());
+    }
 
 private:
     size_t slot(int r, int c) const {
-        if (r < lo_r_ || r >= lo_r_ + rows_ || c < lo_c_ || c >= lo_c_ + cols_) raise_failure(9);
-        return static_cast<size_t>(r - lo_r_) * static_cast<size_t>(cols_) +
-               static_cast<size_t>(c - lo_c_);
+        const unsigned i = static_cast<unsigned>(r) - static_cast<unsigned>(lo_r_);
+        const unsigned j = static_cast<unsigned>(c) - static_cast<unsigned>(lo_c_);
+        if ((i >= static_cast<unsigned>(rows_)) | (j >= static_cast<unsigned>(cols_)))
+            raise_failure(9);
+        return static_cast<size_t>(i) * static_cast<size_t>(cols_) + j;
+    }
+    std::ptrdiff_t run_start(int r, int c, size_t n) const {
+        slot(r, c + static_cast<int>(n) - 1);
+        return static_cast<std::ptrdiff_t>(slot(r, c));
     }
     int lo_r_, lo_c_, rows_, cols_;
     std::vector<T> data_;
@@ -97,6 +117,11 @@ class TableShape {
 public:
     TableShape(const std::array<int, N>& hi, const std::array<int, N>& lo) : lo_(lo) {
         for (size_t k = 0; k < N; ++k) extent_[k] = hi[k] >= lo[k] ? hi[k] - lo[k] + 1 : 0;
+        size_t stride = 1;
+        for (size_t k = N; k-- > 0;) {
+            stride_[k] = stride;
+            stride *= static_cast<size_t>(extent_[k]);
+        }
     }
     size_t size() const {
         size_t n = 1;
@@ -106,21 +131,23 @@ public:
     int lo(size_t k) const { return lo_[k]; }
     int hi(size_t k) const { return lo_[k] + extent_[k] - 1; }
     // The slots of one value of the first index (all the others varying).
-    size_t row_size() const { return size() / static_cast<size_t>(extent_[0]); }
+    size_t row_size() const { return stride_[0]; }
     // The slot of an index set; failure 9 when any index is outside its range.
     size_t slot(const std::array<int, N>& index) const {
-        size_t s = 0;
-        for (size_t k = 0; k < N; ++k) {
-            const int i = index[k] - lo_[k];
-            if (i < 0 || i >= extent_[k]) raise_failure(9);
-            s = s * static_cast<size_t>(extent_[k]) + static_cast<size_t>(i);
+        return [&]<size_t... k>(std::index_sequence<k...>) {
+            // one unsigned comparison each: below the lower bound wraps to a large number
+            const std::array<unsigned, N> i{
+                (static_cast<unsigned>(index[k]) - static_cast<unsigned>(lo_[k]))...};
+            if (((i[k] >= static_cast<unsigned>(extent_[k])) | ...)) raise_failure(9);
+            return ((i[k] * stride_[k]) + ...);
         }
-        return s;
+        (std::make_index_sequence<N>{});
     }
 
 private:
     std::array<int, N> lo_;
     std::array<int, N> extent_{};
+    std::array<size_t, N> stride_{};  // slots from one value of the index to the next
 };
 
 }  // namespace detail
@@ -191,8 +218,50 @@ private:
     std::vector<T> data_;
 };
 
+namespace detail {
+
+// One table's kept row: where it is and a copy of its values.
+template <class Table, class = void>
+struct KeptRow {
+    using T = typename Table::value_type;
+    std::span<T> row;
+    std::vector<T> values;
+    void keep(Table& table, int r) {
+        row = table.row(r);
+        if (values.size() != row.size()) values.resize(row.size());
+        std::copy(row.begin(), row.end(), values.begin());
+    }
+    void put_back() const { std::copy(values.begin(), values.end(), row.begin()); }
+};
+
+// A row of a one-index table is one element.
+template <class T>
+struct KeptRow<Table1<T>, void> {
+    T* slot = nullptr;
+    T value{};
+    void keep(Table1<T>& table, int r) {
+        slot = &table(r);
+        value = *slot;
+    }
+    void put_back() const { *slot = value; }
+};
+
+// A number that a step writes, whichever its row, is kept whole.
+template <class T>
+struct KeptRow<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
+    T* slot = nullptr;
+    T value{};
+    void keep(T& x, int) {
+        slot = &x;
+        value = x;
+    }
+    void put_back() const { *slot = value; }
+};
+
+}  // namespace detail
+
 // One row of each of some tables (a row: the slots whose first index is its
-// number) kept aside and put back whole. A guarded step that writes only its own
+// number; a plain number is kept whole) kept aside and put back whole. A guarded step that writes only its own
 // row of its result tables keeps that row, rather than copies of the whole tables;
 // the copies' storage is reused from row to row.
 template <class... Tables>
@@ -203,19 +272,14 @@ public:
     // Copies row r of every table (failure 9 for a row outside one).
     void keep(int r) {
         [&]<size_t... k>(std::index_sequence<k...>) {
-            (keep_one(std::get<k>(tables_).row(r), std::get<k>(values_), std::get<k>(rows_)), ...);
+            (std::get<k>(kept_).keep(std::get<k>(tables_), r), ...);
         }
         (std::index_sequence_for<Tables...>{});
     }
 
     // Puts the kept rows back.
-    void put_back() {
-        [&]<size_t... k>(std::index_sequence<k...>) {
-            (std::copy(std::get<k>(values_).begin(), std::get<k>(values_).end(),
-                       std::get<k>(rows_).begin()),
-             ...);
-        }
-        (std::index_sequence_for<Tables...>{});
+    void put_back() const {
+        std::apply([](const auto&... kept) { (kept.put_back(), ...); }, kept_);
     }
 
     // The body of a guarded step that writes only row r of the tables: keeps the
@@ -234,16 +298,39 @@ public:
         }
     }
 
-private:
-    template <class T>
-    static void keep_one(std::span<T> row, std::vector<T>& values, std::span<T>& kept) {
-        values.assign(row.begin(), row.end());
-        kept = row;
+    // The steps first..last in turn, step(r) writing only row r: each step a guarded
+    // statement of the trap, as trap.run([&] { run(r, [&] { step(r); }); }) for each
+    // r does. A step that succeeds, as nearly all do, costs no trap entry of its own:
+    // the flags are tested once after it. One that fails has its row put back and is
+    // run again as the trap's statement, which fails the same way and goes on to the
+    // handler; so a step must compute the same each time it runs from the same rows.
+    template <class F>
+    void run_each(Trap& trap, int first, int last, F&& step) {
+        bool clear = true;
+        for (int r = first; r <= last; ++r) {
+            if (clear) clear_arithmetic_flags();  // at the start and after a handler ran
+            clear = false;
+            begin_guarded_statement();
+            bool kept = false, failed = false;
+            try {
+                keep(r);
+                kept = true;
+                step(r);
+                check_arithmetic();
+            } catch (const Failure&) {
+                if (kept) put_back();
+                failed = true;
+            }
+            begin_guarded_statement();  // what follows is no part of it
+            if (!failed) continue;
+            trap.run([&] { run(r, [&] { step(r); }); });
+            clear = true;
+        }
     }
 
+private:
     std::tuple<Tables&...> tables_;
-    std::tuple<std::vector<typename Tables::value_type>...> values_;
-    std::tuple<std::span<typename Tables::value_type>...> rows_;
+    std::tuple<detail::KeptRow<Tables>...> kept_;
 };
 
 }  // namespace platform

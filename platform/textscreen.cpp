@@ -110,22 +110,61 @@ void TextScreen::newline() {
     }
 }
 
-void TextScreen::put_char(unsigned char ch) {
+bool TextScreen::drawn() const { return gfx_ && gfx_->shown(); }
+
+void TextScreen::put_char(unsigned char ch, bool drawn) {
     if (wrap_pending_) newline();
     at(row_, col_) = Cell{ch, static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
-    draw(row_, col_);
+    if (drawn) gfx_->draw_text_cell(row_, col_, ch, at(row_, col_).fg);
     if (col_ == Columns) wrap_pending_ = true;
     else ++col_;
 }
 
+void TextScreen::put_char(unsigned char ch) { put_char(ch, drawn()); }
+
+namespace {
+
+// The characters print() acts on rather than writes.
+bool is_print_control(unsigned char ch) {
+    return ch == '\r' || ch == '\n' || ch == 7 || ch == '\t' || ch == 12;
+}
+
+}  // namespace
+
+size_t TextScreen::put_run(const std::string& text, size_t from, bool drawn) {
+    const size_t end = std::min(text.size(), from + static_cast<size_t>(Columns - col_ + 1));
+    const auto fg = static_cast<uint8_t>(fg_), bg = static_cast<uint8_t>(bg_);
+    Cell* const cells = &at(row_, 1) - 1;  // cells[c] is column c
+    const char* const chars = text.data();
+    int col = col_;
+    size_t k = from;
+    for (; k < end; ++k, ++col) {
+        const auto ch = static_cast<unsigned char>(chars[k]);
+        if (ch < ' ' && is_print_control(ch)) break;
+        cells[col] = Cell{ch, fg, bg};
+        if (drawn) gfx_->draw_text_cell(row_, col, ch, fg);
+    }
+    if (col > Columns) {
+        col_ = Columns;
+        wrap_pending_ = true;
+    } else {
+        col_ = col;
+    }
+    return k;
+}
+
 void TextScreen::print(const std::string& text) {
-    const bool drawn = gfx_ && gfx_->shown();
-    auto shown_as_is = [](unsigned char c) {
-        return c != '\r' && c != '\n' && c != 7 && c != '\t' && c != 12;
-    };
-    const size_t n = text.size();
-    for (size_t k = 0; k < n; ++k) {
+    const bool shown = drawn();  // printing does not change the screen shown
+    for (size_t k = 0; k < text.size();) {
         const unsigned char ch = static_cast<unsigned char>(text[k]);
+        // A run of characters that fits on the row goes in as put_char would put
+        // each of them.
+        if (!wrap_pending_ && !is_print_control(ch)) {
+            k = put_run(text, k, shown);
+            after_cr_ = false;
+            continue;
+        }
+        ++k;
         const bool was_cr = after_cr_;
         after_cr_ = false;
         switch (ch) {
@@ -145,27 +184,7 @@ void TextScreen::print(const std::string& text) {
             }
             case 12:  // page breaks belong to the printer
                 break;
-            default: {
-                if (drawn || wrap_pending_) {
-                    put_char(ch);
-                    break;
-                }
-                // The run of characters shown as they are that fits on the row, cell by
-                // cell as put_char writes them (no graphics screen to draw them on).
-                size_t last = k;
-                const size_t room = static_cast<size_t>(Columns - col_);
-                while (last + 1 < n && last - k < room &&
-                       shown_as_is(static_cast<unsigned char>(text[last + 1])))
-                    ++last;
-                Cell* cell = &at(row_, col_);
-                for (size_t j = k; j <= last; ++j)
-                    *cell++ = Cell{static_cast<unsigned char>(text[j]), static_cast<uint8_t>(fg_),
-                                   static_cast<uint8_t>(bg_)};
-                col_ += static_cast<int>(last - k);
-                if (col_ == Columns) wrap_pending_ = true;
-                else ++col_;
-                k = last;
-            }
+            default: put_char(ch, shown);
         }
     }
 }

@@ -92,7 +92,11 @@ private:
     void draw(int row, int col);
     void draw_key_row();
     void clear_row(int row);
+    bool drawn() const;  // a cell written is drawn on the graphics screen too
     void put_char(unsigned char ch);
+    void put_char(unsigned char ch, bool drawn);
+    // Puts text[from..] up to a control character or the row's end; the index after it.
+    size_t put_run(const std::string& text, size_t from, bool drawn);
     Cell& at(int row, int col) {
         return cells_[static_cast<size_t>((row - 1) * Columns + (col - 1))];
     }

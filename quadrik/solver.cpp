@@ -8,9 +8,11 @@
 
 #include "common/numeric.h"
 #include "common/prompts.h"
+#include "linkage/angle_range.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/four_bar_kinematics.h"
 #include "linkage/geometry.h"
+#include "linkage/step_keeping.h"
 #include "linkage/transmission_angle.h"
 #include "platform/console.h"
 #include "quadrik/design.h"
@@ -32,17 +34,19 @@ struct StepResult {
     float omega[3] = {}, alpha[3] = {};
     Point position[3], velocity[3], acceleration[5];
     float theta3 = 0;  // radians, for the centrodes
+    bool has_ratio = false, has_advantage = false;  // omega2, omega4 not 0
+    float velocity_ratio = 0, mechanical_advantage = 0;
 };
 
 // Stored degrees: below 0 gets 360 added once, unless the range is "abs".
-float fold_below_zero(double radians, const std::string& range) {
+float fold_below_zero(double radians, mech::AngleRange range) {
     float degrees = static_cast<float>(radians * mech::degrees_per_radian);
-    if (range != "abs" && degrees < 0) degrees = static_cast<float>(degrees + 360.0);
+    if (!range.absolute && degrees < 0) degrees = static_cast<float>(degrees + 360.0);
     return degrees;
 }
 
 StepResult step_result(const LinkageDesign& d, const mech::FourBarMotion& m,
-                       const std::string& range) {
+                       mech::AngleRange range) {
     StepResult r;
     const double th2 = d.theta2_current, th3 = m.theta3, th4 = m.theta4;
     const double w2 = d.omega2_current, w3 = m.omega3, w4 = m.omega4;
@@ -92,7 +96,7 @@ StepResult step_result(const LinkageDesign& d, const mech::FourBarMotion& m,
     r.theta[1] = fold_below_zero(th3, range);
     r.theta[2] = fold_below_zero(th4, range);
     r.transmission = mech::transmission_angle(r.theta[1], r.theta[2]);
-    if (range == "180")
+    if (range.half_turn)
         for (float& angle : r.theta)
             if (angle > 180) angle = static_cast<float>(angle - 360.0);
 
@@ -102,32 +106,49 @@ StepResult step_result(const LinkageDesign& d, const mech::FourBarMotion& m,
     r.alpha[0] = static_cast<float>(a2);
     r.alpha[1] = static_cast<float>(a3);
     r.alpha[2] = static_cast<float>(a4);
+    const float w2s = r.omega[0], w4s = r.omega[2];
+    r.has_ratio = w2s != 0;
+    if (r.has_ratio) r.velocity_ratio = static_cast<float>(static_cast<double>(w4s) / w2s);
+    r.has_advantage = w4s != 0;
+    if (r.has_advantage)
+        r.mechanical_advantage = static_cast<float>(static_cast<double>(w2s) / w4s);
     return r;
 }
 
-void store_point(platform::Table2<float>& table, int i, int point, Point p) {
-    table(i, mech::point_column(point, 0)) = p.x;
-    table(i, mech::point_column(point, 1)) = p.y;
+// Points 0.. of a step, x and y as the point tables' columns hold them.
+template <size_t N>
+void store_points(platform::Table2<float>& table, int i, const Point (&points)[N]) {
+    float cells[2 * N];
+    for (size_t k = 0; k < N; ++k) {
+        cells[2 * k] = points[k].x;
+        cells[2 * k + 1] = points[k].y;
+    }
+    table.set_cells(i, 0, cells);
 }
 
 void store_step(FourBarResults& t, int i, const StepResult& r) {
-    for (int k = 0; k < 3; ++k) t.link_angles(i, k) = r.theta[k];
-    t.link_angles(i, 3) = r.transmission;
-    const float w2 = r.omega[0], w4 = r.omega[2];
-    if (w2 != 0) t.velocity_ratio(i, 0) = static_cast<float>(static_cast<double>(w4) / w2);
-    if (w4 != 0) t.mechanical_advantage(i, 0) = static_cast<float>(static_cast<double>(w2) / w4);
-    for (int k = 0; k < 3; ++k) {
-        t.link_omegas(i, k) = r.omega[k];
-        t.link_alphas(i, k) = r.alpha[k];
-        store_point(t.point_positions, i, k, r.position[k]);
-        store_point(t.point_velocities, i, k, r.velocity[k]);
-    }
-    for (int k = 0; k < 5; ++k) store_point(t.point_accelerations, i, k, r.acceleration[k]);
+    const float angles[4] = {r.theta[0], r.theta[1], r.theta[2], r.transmission};
+    t.link_angles.set_cells(i, 0, angles);
+    if (r.has_ratio) t.velocity_ratio(i, 0) = r.velocity_ratio;
+    if (r.has_advantage) t.mechanical_advantage(i, 0) = r.mechanical_advantage;
+    t.link_omegas.set_cells(i, 0, r.omega);
+    t.link_alphas.set_cells(i, 0, r.alpha);
+    store_points(t.point_positions, i, r.position);
+    store_points(t.point_velocities, i, r.velocity);
+    store_points(t.point_accelerations, i, r.acceleration);
 }
 
-// Instant centre I 1,3 (where the crank and rocker lines meet) and the centrodes.
-void store_centrodes(FourBarModule& fbm, int i, const StepResult& r) {
-    const LinkageDesign& d = fbm.design;
+// The centrode points of a step: the fixed one at the instant centre I 1,3,
+// where the crank and rocker lines meet (none when they do not), and the moving
+// one, I 1,3 carried back with the coupler to its reference pose.
+struct CentrodePoints {
+    bool fixed_found = false;
+    Point fixed, moving;
+};
+
+CentrodePoints step_centrodes(const LinkageDesign& d, const FourBarModule::ReferencePose& ref,
+                              const StepResult& r) {
+    CentrodePoints c;
     float xi = 0, yi = 0, flag = 0;
     std::string message;
     mech::intersect_lines(0, 0, r.position[0].x, r.position[0].y, d.l1, 0, r.position[1].x,
@@ -136,21 +157,27 @@ void store_centrodes(FourBarModule& fbm, int i, const StepResult& r) {
         pc::println(message);
         mech::wait_for_key();
     } else {
-        fbm.results.fixed_centrode(i, 0) = xi;
-        fbm.results.fixed_centrode(i, 1) = yi;
+        c.fixed_found = true;
+        c.fixed = {xi, yi};
     }
-    // I 1,3 in the coupler frame, then carried back with the coupler to its
-    // reference pose.
-    const auto& ref = fbm.reference_pose;
+    // I 1,3 in the coupler frame, then carried back with the coupler.
     const double dx = static_cast<double>(xi) - r.position[0].x;
     const double dy = static_cast<double>(yi) - r.position[0].y;
     const double c3 = std::cos(static_cast<double>(r.theta3)),
                  s3 = std::sin(static_cast<double>(r.theta3));
     const double u = dx * c3 + dy * s3, v = -dx * s3 + dy * c3;
-    fbm.results.moving_centrode(i, 0) =
-        static_cast<float>(ref.ax + u * ref.cos_theta3 - v * ref.sin_theta3);
-    fbm.results.moving_centrode(i, 1) =
-        static_cast<float>(ref.ay + u * ref.sin_theta3 + v * ref.cos_theta3);
+    c.moving = {static_cast<float>(ref.ax + u * ref.cos_theta3 - v * ref.sin_theta3),
+                static_cast<float>(ref.ay + u * ref.sin_theta3 + v * ref.cos_theta3)};
+    return c;
+}
+
+void store_centrodes(FourBarResults& t, int i, const CentrodePoints& c) {
+    if (c.fixed_found) {
+        t.fixed_centrode(i, 0) = c.fixed.x;
+        t.fixed_centrode(i, 1) = c.fixed.y;
+    }
+    t.moving_centrode(i, 0) = c.moving.x;
+    t.moving_centrode(i, 1) = c.moving.y;
 }
 
 }  // namespace
@@ -158,18 +185,17 @@ void store_centrodes(FourBarModule& fbm, int i, const StepResult& r) {
 void four_bar_solve_step() {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
-    pc::locate(12, 12);
-    pc::print("Calculating Position, Velocity and Acceleration");
-    pc::locate(14, 25);
-    pc::print(" For Step ");
-    pc::print_number(m.four_bar_step_index);
-    pc::print("   ");
+    mech::show_step_line(m.four_bar_step_index, false);
 
     bool solved = false;
-    // The step writes its rows and the reference pose as it goes: a failure on the
-    // way (a result too large for single precision) puts them back as they were.
-    main_trap().run_keeping(
-        [&] {
+    // The step is solved and checked whole (a result too large for single
+    // precision fails it) before it stores its rows and the reference pose; the
+    // first store checks the row index, before any cell has changed. The report
+    // of a position where the links cannot connect writes as it goes: what it
+    // changes is put back when it fails.
+    mech::run_step_keeping(
+        main_trap(),
+        [&](auto& keeping) {
             const int i = platform::index_of(m.four_bar_step_index);
             const mech::FourBarMotion motion = mech::solve_four_bar(
                 {d.l1, d.l2, d.l3, d.l4}, {d.theta2_current, d.omega2_current, d.motion.alpha2},
@@ -177,6 +203,7 @@ void four_bar_solve_step() {
             // A crank, coupler or rocker of length 0 divides by zero.
             if (motion.status == mech::FourBarStatus::division_by_zero) platform::raise_failure(11);
             if (motion.status == mech::FourBarStatus::cannot_connect) {
+                keeping.keep();
                 auto& t = m.results;
                 mech::report_cannot_connect(
                     d.theta2_current, m.four_bar_step_index, 3, t.link_angles, t.link_omegas,
@@ -185,19 +212,22 @@ void four_bar_solve_step() {
                 mech::ask_continue_after_problem(m.calculation_abort_flag);
                 return;
             }
-            const StepResult r = step_result(d, motion, m.config.angle_range);
+            const StepResult r = step_result(d, motion, mech::AngleRange(m.config.angle_range));
+            platform::check_arithmetic();
+            FourBarModule::ReferencePose pose = m.reference_pose;
+            if (!pose.taken) {
+                pose = {true,
+                        r.position[0].x,
+                        r.position[0].y,
+                        r.theta3,
+                        static_cast<float>(std::sin(static_cast<double>(r.theta3))),
+                        static_cast<float>(std::cos(static_cast<double>(r.theta3)))};
+            }
+            const CentrodePoints centrodes = step_centrodes(d, pose, r);
             platform::check_arithmetic();
             store_step(m.results, i, r);
-            if (!m.reference_pose.taken) {
-                m.reference_pose = {true,
-                                    r.position[0].x,
-                                    r.position[0].y,
-                                    r.theta3,
-                                    static_cast<float>(std::sin(static_cast<double>(r.theta3))),
-                                    static_cast<float>(std::cos(static_cast<double>(r.theta3)))};
-            }
-            store_centrodes(m, i, r);
-            platform::check_arithmetic();
+            m.reference_pose = pose;
+            store_centrodes(m.results, i, centrodes);
             solved = true;
         },
         m.results, m.reference_pose);

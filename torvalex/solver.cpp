@@ -1,7 +1,8 @@
 // The dynamics step (module ZARKSUB2): the loop solution of the linkage
 // services, the six points, the friction direction, the 9 x 9 force system of
-// links 2, 3 and 4 and the storing of one row. Every value is computed before
-// anything is stored; the statements run through the ZARKSUB2 trap.
+// links 2, 3 and 4 and the storing of one row. Every value of the row is
+// computed and checked before anything is stored; the statements run through
+// the ZARKSUB2 trap.
 #include "torvalex/solver.h"
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "common/prompts.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/four_bar_kinematics.h"
+#include "linkage/step_keeping.h"
 #include "linkage/transmission_angle.h"
 #include "platform/console.h"
 #include "torvalex/design.h"
@@ -116,6 +118,14 @@ struct ForceSystem {
     }
 };
 
+// The system of every step, cleared for the step.
+ForceSystem& cleared_force_system() {
+    static ForceSystem s;
+    s.a.fill(0);
+    s.b.fill(0);
+    return s;
+}
+
 struct Loads {
     Vec f3, f4, friction;
     double t3 = 0, t4 = 0, m3 = 0, m4 = 0, mf = 0;
@@ -148,7 +158,7 @@ void solve_forces(const LinkMassData& links, const Frame& f, const Loads& l, Ste
     const double ia3 = static_cast<float>(links.inertias(3) * r.alpha[1]);
     const double ia4 = static_cast<float>(links.inertias(4) * r.alpha[2]);
 
-    ForceSystem s;
+    ForceSystem& s = cleared_force_system();
     s.set(1, {{1, 1}, {3, 1}}, ma2.x);
     s.set(2, {{2, 1}, {4, 1}}, ma2.y);
     s.set(3, {{1, f.rg2.y}, {2, -f.rg2.x}, {3, -(f.ra.y - f.rg2.y)}, {4, f.ra.x - f.rg2.x}, {9, 1}},
@@ -189,33 +199,64 @@ float stored_degrees(double radians) {
     return degrees;
 }
 
-void store_point(platform::Table2<float>& table, int i, int point, Vec v) {
-    table(i, mech::point_column(point, 0)) = static_cast<float>(v.x);
-    table(i, mech::point_column(point, 1)) = static_cast<float>(v.y);
+// Everything one step stores, in single precision. Point and force arrays hold
+// 2 * index + component, as the tables' columns.
+struct StoredRow {
+    float angle[4] = {}, omega[3] = {}, alpha[3] = {};
+    float position[6] = {}, velocity[12] = {}, acceleration[12] = {};
+    bool has_ratio = false, has_advantage = false;
+    float ratio = 0, advantage = 0;
+    bool forces_solved = false;
+    float pin[16] = {}, torque[4] = {};
+};
+
+void single_point(float* cells, int point, Vec v) {
+    cells[mech::point_column(point, 0)] = static_cast<float>(v.x);
+    cells[mech::point_column(point, 1)] = static_cast<float>(v.y);
 }
 
-void store_kinematics(DynamicsResults& t, int i, const StepResult& r) {
+StoredRow stored_row(const StepResult& r) {
+    StoredRow s;
     for (int k = 0; k < 3; ++k) {
-        t.dynamics_link_angles(i, k) = stored_degrees(r.theta[k]);
-        t.dynamics_link_omegas(i, k) = static_cast<float>(r.omega[k]);
-        t.dynamics_link_alphas(i, k) = static_cast<float>(r.alpha[k]);
-        store_point(t.dynamics_point_positions, i, k, r.position[k]);
+        s.angle[k] = stored_degrees(r.theta[k]);
+        s.omega[k] = static_cast<float>(r.omega[k]);
+        s.alpha[k] = static_cast<float>(r.alpha[k]);
+        single_point(s.position, k, r.position[k]);
     }
-    t.dynamics_link_angles(i, 3) =
-        mech::transmission_angle(t.dynamics_link_angles(i, 1), t.dynamics_link_angles(i, 2));
+    s.angle[3] = mech::transmission_angle(s.angle[1], s.angle[2]);
     for (int p = 0; p < 6; ++p) {
-        store_point(t.dynamics_point_velocities, i, p, r.velocity[p]);
-        store_point(t.dynamics_point_accelerations, i, p, r.acceleration[p]);
+        single_point(s.velocity, p, r.velocity[p]);
+        single_point(s.acceleration, p, r.acceleration[p]);
     }
-    const float w2 = static_cast<float>(r.omega[0]), w4 = static_cast<float>(r.omega[2]);
-    if (w2 != 0) t.dynamics_velocity_ratio(i, 0) = static_cast<float>(double(w4) / w2);
-    if (w4 != 0) t.dynamics_mechanical_advantage(i, 0) = static_cast<float>(double(w2) / w4);
+    const float w2 = s.omega[0], w4 = s.omega[2];
+    s.has_ratio = w2 != 0;
+    if (s.has_ratio) s.ratio = static_cast<float>(double(w4) / w2);
+    s.has_advantage = w4 != 0;
+    if (s.has_advantage) s.advantage = static_cast<float>(double(w2) / w4);
+    s.forces_solved = r.forces_solved;
+    if (s.forces_solved) {
+        for (int p = 0; p < 8; ++p)
+            for (int c = 0; c < 2; ++c) s.pin[2 * p + c] = static_cast<float>(r.pin[p][c]);
+        for (int k = 0; k < 4; ++k) s.torque[k] = static_cast<float>(r.torque[k]);
+    }
+    return s;
 }
 
-void store_forces(ForceTables& f, int i, const StepResult& r) {
-    for (int p = 0; p < 8; ++p)
-        for (int c = 0; c < 2; ++c) f.pin_forces(i, 2 * p + c) = static_cast<float>(r.pin[p][c]);
-    for (int k = 0; k < 4; ++k) f.link_torques(i, k) = static_cast<float>(r.torque[k]);
+void write_kinematics(DynamicsResults& t, int i, const StoredRow& s) {
+    t.dynamics_link_angles.set_cells(i, 0, s.angle);
+    t.dynamics_link_omegas.set_cells(i, 0, s.omega);
+    t.dynamics_link_alphas.set_cells(i, 0, s.alpha);
+    t.dynamics_point_positions.set_cells(i, 0, s.position);
+    t.dynamics_point_velocities.set_cells(i, 0, s.velocity);
+    t.dynamics_point_accelerations.set_cells(i, 0, s.acceleration);
+    if (s.has_ratio) t.dynamics_velocity_ratio(i, 0) = s.ratio;
+    if (s.has_advantage) t.dynamics_mechanical_advantage(i, 0) = s.advantage;
+}
+
+// The row's forces; zeros when the force system could not be solved.
+void write_forces(ForceTables& f, int i, const StoredRow& s) {
+    f.pin_forces.set_cells(i, 0, s.pin);
+    f.link_torques.set_cells(i, 0, s.torque);
 }
 
 void zero_forces(ForceTables& f, int i) {
@@ -240,20 +281,25 @@ void dynamics_solve_step(float i, const LinkMassData& links, float theta2, float
                          float& abort_flag, float counterweights_only) {
     DynamicsModule& m = tv();
     const DynamicsDesign& d = m.design;
+    static const std::string calculating = "Calculating   Step ";
     pc::locate(12, 25);
-    pc::print("Calculating   Step ");
+    pc::print(calculating);
     pc::print_number(i);
     pc::println("  ");
     DynamicsResults& t = m.results;
     // The step stores its rows of the tables in single precision: a result too large
-    // for it fails the step, which then keeps the rows as they were.
-    solver_trap().run_keeping(
-        [&] {
+    // for it fails the step, which then keeps the rows as they were. The row is
+    // stored whole once every value of it is known and checked; the first store
+    // checks the row index, before any cell has changed.
+    mech::run_step_keeping(
+        solver_trap(),
+        [&](auto& keeping) {
             const int row = platform::index_of(i);
             const mech::FourBarMotion motion = mech::solve_four_bar(
                 {d.l1, d.l2, d.l3, d.l4}, {theta2, omega2, alpha2}, d.assembly_sign);
             if (motion.status == mech::FourBarStatus::division_by_zero) platform::raise_failure(11);
             if (motion.status == mech::FourBarStatus::cannot_connect) {
+                keeping.keep();
                 report_failed_step(i, theta2, forces, abort_flag);
                 return;
             }
@@ -269,9 +315,10 @@ void dynamics_solve_step(float i, const LinkMassData& links, float theta2, float
             const bool cw_only = counterweights_only == 1;
             solve_forces(links, f, step_loads(d, f, r, loads, cw_only), r, i);
             platform::check_arithmetic();
-            if (!cw_only) store_kinematics(m.results, row, r);
-            if (r.forces_solved) store_forces(forces, row, r);
-            else zero_forces(forces, row);
+            const StoredRow stored = stored_row(r);
+            platform::check_arithmetic();
+            if (!cw_only) write_kinematics(m.results, row, stored);
+            write_forces(forces, row, stored);
         },
         t.dynamics_link_angles, t.dynamics_link_omegas, t.dynamics_link_alphas,
         t.dynamics_point_positions, t.dynamics_point_velocities, t.dynamics_point_accelerations,

@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <string>
 
+#include "common/numeric.h"
 #include "fresh_cam.h"
 #include "lobriks/geometry.h"
 #include "lobriks/profile.h"
 #include "lobriks/result_rows.h"
+#include "platform/numfmt.h"
 
 namespace {
 
@@ -221,6 +225,65 @@ TEST(FollowerGeometry, CurvatureExtremesKeepTheFirstAngleAndCountZeroAsNegative)
     EXPECT_EQ(x.radius_text(2), "NONE");
     EXPECT_EQ(x.radius_text(3), "NONE");
     EXPECT_EQ(x.radius_angle(3), 0);
+}
+
+// The extremes' texts against the extremes found here with each sign's texts
+// written after every radius of that sign: over 600 ranges of 361 random radii of
+// both signs (small, large, zero, infinite, ties) the radii, their
+// angles and their texts are the same.
+TEST(FollowerGeometry, CurvatureExtremeTextsAreThoseOfTheExtremesOfEachSign) {
+    test::FreshCam fresh;
+    lobriks::reset_for_new_input();  // angles in kind 0
+    lobriks::CamModule& m = cam();
+    m.range_start = 0;
+    m.range_end = 360;
+    std::mt19937 random(29);
+    std::uniform_real_distribution<float> unit(-1, 1);
+    auto radius = [&](int kind) -> float {
+        switch (kind) {
+            case 0: return 0;
+            case 1: return unit(random) > 0 ? INFINITY : -INFINITY;
+            case 2: return 10000;
+            case 3: return unit(random) * 3.0e38f;
+            case 4: return std::round(unit(random) * 8);  // ties
+            case 5: return unit(random) * 1e-6f;
+            default: return unit(random) * std::pow(10.0f, 4 * unit(random));
+        }
+    };
+    std::uniform_int_distribution<int> kind(0, 40);
+    for (int range = 0; range < 600; ++range) {
+        const bool one_sign = range % 5 == 0;
+        float radii[361];
+        for (float& r : radii) {
+            r = radius(kind(random));
+            if (one_sign) r = std::fabs(r) + (range % 10 == 0 ? 0 : 1);
+            if (one_sign && range % 10 == 0) r = -r;
+        }
+        for (int i = 0; i <= 360; ++i) result(lobriks::kind_curvature, i) = radii[i];
+        lobriks::find_curvature_extremes();
+        float x[4] = {0, 10000, 0, 10000}, at[4] = {0, 0, 0, 0};
+        std::string text[4] = {"NONE", "NONE", "NONE", "NONE"};
+        auto written = [](float r) { return platform::format_free_number(mech::round3(r)); };
+        for (int i = 0; i <= 360; ++i) {
+            const float r = radii[i], angle = static_cast<float>(i);
+            const int first = r > 0 ? 0 : 2;
+            if (r > 0) {
+                if (r > x[0]) x[0] = r, at[0] = angle;
+                if (r < x[1]) x[1] = r, at[1] = angle;
+            } else {
+                if (std::fabs(r) > std::fabs(x[2])) x[2] = r, at[2] = angle;
+                if (std::fabs(r) < std::fabs(x[3])) x[3] = r, at[3] = angle;
+            }
+            text[first] = written(x[first]);
+            text[first + 1] = written(x[first + 1]);
+        }
+        const lobriks::GeometryExtremes& got = m.extremes;
+        for (int k = 0; k < 4; ++k) {
+            ASSERT_EQ(got.radius(k), x[k]) << range << " " << k;
+            ASSERT_EQ(got.radius_angle(k), at[k]) << range << " " << k;
+            ASSERT_EQ(got.radius_text(k), text[k]) << range << " " << k;
+        }
+    }
 }
 
 TEST(FollowerGeometry, RowExtremesNameTheStartIndexWhenTheFirstValueIsTheExtreme) {
