@@ -16,6 +16,7 @@
 #include "lobriks/error_trap.h"
 #include "lobriks/input.h"
 #include "lobriks/shell.h"
+#include "lobriks/units.h"
 #include "platform/machine.h"
 #include "platform/presenter.h"
 #include "side_by_side.h"

@@ -320,7 +320,7 @@ void six_bar_solve_step() {
             platform::check_arithmetic();
             store_stage_one(m.results, i, one);
             m.stage_one_theta4 = one.theta4;
-            store_stage_two(m.results, i, two, one.omega[0]);
+            store_stage_two(m.results, i, two);
             m.results_valid_flag = 1;
         },
         m.results, m.stage_one_theta4, m.results_valid_flag);
