@@ -4,7 +4,9 @@
 // reals; the expressions between them run in double.
 #include "linkage/four_bar_kinematics.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace mech {
 
@@ -20,6 +22,33 @@ FourBarMotion failed(FourBarStatus status, int test = 0) {
 // A value as it is stored: rounded to single precision.
 double single(double x) { return static_cast<float>(x); }
 
+// The link lengths as stored and the ratios of the loop's equations, which
+// depend on the lengths only.
+struct LoopRatios {
+    double l1 = 0, l2 = 0, l3 = 0, l4 = 0;
+    double k1 = 0, k2 = 0, k3 = 0, k4 = 0, k5 = 0;
+};
+
+LoopRatios loop_ratios(double l1, double l2, double l3, double l4) {
+    LoopRatios r{l1, l2, l3, l4};
+    r.k1 = single(l1 / l2), r.k2 = single(l1 / l4), r.k4 = single(l1 / l3);
+    r.k3 = single((l2 * l2 - l3 * l3 + l4 * l4 + l1 * l1) / (2 * l4 * l2));
+    r.k5 = single((l4 * l4 - l1 * l1 - l2 * l2 - l3 * l3) / (2 * l3 * l2));
+    return r;
+}
+
+// The ratios of the linkage at hand: a calculation solves one linkage at every
+// crank position, so they are worked out again only when the lengths change.
+const LoopRatios& ratios_of(double l1, double l2, double l3, double l4) {
+    // compared bit for bit: a length of -0 has ratios of its own
+    auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    thread_local LoopRatios last;  // lengths of 0: no linkage solved has them
+    if (bits(l1) != bits(last.l1) || bits(l2) != bits(last.l2) || bits(l3) != bits(last.l3) ||
+        bits(l4) != bits(last.l4))
+        last = loop_ratios(l1, l2, l3, l4);
+    return last;
+}
+
 }  // namespace
 
 FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank, double sigma) {
@@ -28,9 +57,8 @@ FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank, d
 
     const double th2 = single(crank.theta2);
     const double s2 = single(std::sin(th2)), c2 = single(std::cos(th2));
-    const double k1 = single(l1 / l2), k2 = single(l1 / l4), k4 = single(l1 / l3);
-    const double k3 = single((l2 * l2 - l3 * l3 + l4 * l4 + l1 * l1) / (2 * l4 * l2));
-    const double k5 = single((l4 * l4 - l1 * l1 - l2 * l2 - l3 * l3) / (2 * l3 * l2));
+    const LoopRatios& r = ratios_of(l1, l2, l3, l4);
+    const double k1 = r.k1, k2 = r.k2, k3 = r.k3, k4 = r.k4, k5 = r.k5;
 
     // Rocker angle.
     const double a = single(c2 - k1 - k2 * c2 + k3);

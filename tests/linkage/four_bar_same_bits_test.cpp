@@ -1,12 +1,16 @@
 // The four-bar loop solution against its earlier form, kept here as it was
-// before the sine of th4 - th3 was taken from that of th3 - th4: over a few
-// hundred thousand random linkages and crank states, every status, failed test
-// and result is the same to the last bit, so no table, screen or file changes.
+// before the sine of th4 - th3 was taken from that of th3 - th4 and the link
+// ratios were kept from one call to the next: over a few hundred thousand random
+// linkages and crank states, and over whole turns of linkages solved in turn,
+// every status, failed test and result is the same to the last bit, so no table,
+// screen or file changes.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "linkage/four_bar_kinematics.h"
 
@@ -75,6 +79,16 @@ FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank, d
 
 bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+void expect_same(const FourBarMotion& got, const FourBarMotion& want, const std::string& where) {
+    ASSERT_EQ(got.status, want.status) << where;
+    ASSERT_EQ(got.failed_test, want.failed_test) << where;
+    if (want.status != FourBarStatus::solved) return;
+    const double g[] = {got.theta3, got.theta4, got.omega3, got.omega4, got.alpha3, got.alpha4};
+    const double w[] = {want.theta3, want.theta4, want.omega3,
+                        want.omega4, want.alpha3, want.alpha4};
+    for (int v = 0; v < 6; ++v) ASSERT_TRUE(same_bits(g[v], w[v])) << where << " value " << v;
+}
+
 }  // namespace
 
 TEST(FourBarKinematics, EveryResultIsTheEarlierSolutionsToTheLastBit) {
@@ -110,4 +124,32 @@ TEST(FourBarKinematics, EveryResultIsTheEarlierSolutionsToTheLastBit) {
     // Most positions close; the failures come from the tests that fire in practice.
     EXPECT_GT(solved, cases / 3);
     EXPECT_GT(by_test[1], 1000);
+}
+
+// A calculation solves one linkage at every crank position, and the programs
+// solve several loops in turn (a six-bar's two stages): whole turns of one
+// linkage, two linkages step by step in turn, lengths that differ only in their
+// last bit or in the sign of a zero ground, each as the earlier solution has it.
+TEST(FourBarKinematics, LinkagesSolvedInTurnKeepTheirOwnResults) {
+    const double next_up = std::nextafter(7.0, 8.0);
+    struct Case {
+        const char* what;
+        std::vector<FourBarLinks> linkages;  // solved in turn at each crank angle
+    } cases[] = {
+        {"one linkage over a turn", {{9.375, 2, 8.625, 7}}},
+        {"two stages in turn", {{9.375, 2, 8.625, 7}, {7, 3, 6, 5}}},
+        {"a last bit apart", {{9.375, 2, 8.625, 7}, {9.375, 2, 8.625, next_up}}},
+        {"a ground of 0 and of -0", {{0.0, 2, 3, 3}, {-0.0, 2, 3, 3}}},
+        {"the same lengths again after another", {{4, 1, 3, 3}, {4, 1, 3, 3}, {5, 1, 4, 4}}},
+    };
+    for (const Case& c : cases)
+        for (double sigma : {-1.0, 1.0})
+            for (int d = -360; d <= 360; d += 3)
+                for (size_t k = 0; k < c.linkages.size(); ++k) {
+                    const FourBarCrank crank{d * 0.017453292519943295, 10, -5};
+                    const FourBarMotion want = earlier::solve_four_bar(c.linkages[k], crank, sigma);
+                    expect_same(mech::solve_four_bar(c.linkages[k], crank, sigma), want,
+                                std::string(c.what) + " linkage " + std::to_string(k) + " at " +
+                                    std::to_string(d));
+                }
 }
