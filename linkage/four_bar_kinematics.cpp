@@ -38,15 +38,21 @@ LoopRatios loop_ratios(double l1, double l2, double l3, double l4) {
 }
 
 // The ratios of the linkage at hand: a calculation solves one linkage at every
-// crank position, so they are worked out again only when the lengths change.
-const LoopRatios& ratios_of(double l1, double l2, double l3, double l4) {
+// crank position, so they are kept and worked out again only when the lengths
+// change. Ratios that are not all finite are never kept: working them out raised
+// an arithmetic flag, and every solution of that linkage must raise it again.
+LoopRatios ratios_of(double l1, double l2, double l3, double l4) {
     // compared bit for bit: a length of -0 has ratios of its own
     auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
-    thread_local LoopRatios last;  // lengths of 0: no linkage solved has them
-    if (bits(l1) != bits(last.l1) || bits(l2) != bits(last.l2) || bits(l3) != bits(last.l3) ||
-        bits(l4) != bits(last.l4))
-        last = loop_ratios(l1, l2, l3, l4);
-    return last;
+    thread_local LoopRatios kept;  // lengths of 0: no linkage solved has them
+    if (bits(l1) == bits(kept.l1) && bits(l2) == bits(kept.l2) && bits(l3) == bits(kept.l3) &&
+        bits(l4) == bits(kept.l4))
+        return kept;
+    const LoopRatios r = loop_ratios(l1, l2, l3, l4);
+    if (std::isfinite(r.k1) && std::isfinite(r.k2) && std::isfinite(r.k3) && std::isfinite(r.k4) &&
+        std::isfinite(r.k5))
+        kept = r;
+    return r;
 }
 
 }  // namespace
@@ -57,7 +63,7 @@ FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank, d
 
     const double th2 = single(crank.theta2);
     const double s2 = single(std::sin(th2)), c2 = single(std::cos(th2));
-    const LoopRatios& r = ratios_of(l1, l2, l3, l4);
+    const LoopRatios r = ratios_of(l1, l2, l3, l4);
     const double k1 = r.k1, k2 = r.k2, k3 = r.k3, k4 = r.k4, k5 = r.k5;
 
     // Rocker angle.

@@ -6,10 +6,12 @@
 // screen or file changes.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "linkage/four_bar_kinematics.h"
@@ -129,8 +131,10 @@ TEST(FourBarKinematics, EveryResultIsTheEarlierSolutionsToTheLastBit) {
 // A calculation solves one linkage at every crank position, and the programs
 // solve several loops in turn (a six-bar's two stages): whole turns of one
 // linkage, two linkages step by step in turn, lengths that differ only in their
-// last bit or in the sign of a zero ground, each as the earlier solution has it.
-TEST(FourBarKinematics, LinkagesSolvedInTurnKeepTheirOwnResults) {
+// last bit or in the sign of a zero ground, and a linkage whose ratios overflow,
+// each as the earlier solution has it, with the same arithmetic flags raised at
+// each solution (the error trap reads them).
+TEST(FourBarKinematics, LinkagesSolvedInTurnKeepTheirOwnResultsAndFlags) {
     const double next_up = std::nextafter(7.0, 8.0);
     struct Case {
         const char* what;
@@ -141,15 +145,29 @@ TEST(FourBarKinematics, LinkagesSolvedInTurnKeepTheirOwnResults) {
         {"a last bit apart", {{9.375, 2, 8.625, 7}, {9.375, 2, 8.625, next_up}}},
         {"a ground of 0 and of -0", {{0.0, 2, 3, 3}, {-0.0, 2, 3, 3}}},
         {"the same lengths again after another", {{4, 1, 3, 3}, {4, 1, 3, 3}, {5, 1, 4, 4}}},
+        {"ratios beyond single precision", {{1e38, 0.01, 3, 3}, {1e38, 0.01, 3, 3}}},
+        {"ratios beyond single precision after a good linkage", {{4, 1, 3, 3}, {1e38, 3, 3, 1e-3}}},
+    };
+    constexpr int trapped = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+    auto flags_of = [](auto solve) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        const FourBarMotion m = solve();
+        return std::make_pair(m, std::fetestexcept(trapped));
     };
     for (const Case& c : cases)
         for (double sigma : {-1.0, 1.0})
             for (int d = -360; d <= 360; d += 3)
                 for (size_t k = 0; k < c.linkages.size(); ++k) {
+                    const FourBarLinks& links = c.linkages[k];
                     const FourBarCrank crank{d * 0.017453292519943295, 10, -5};
-                    const FourBarMotion want = earlier::solve_four_bar(c.linkages[k], crank, sigma);
-                    expect_same(mech::solve_four_bar(c.linkages[k], crank, sigma), want,
-                                std::string(c.what) + " linkage " + std::to_string(k) + " at " +
-                                    std::to_string(d));
+                    const auto want =
+                        flags_of([&] { return earlier::solve_four_bar(links, crank, sigma); });
+                    const auto got =
+                        flags_of([&] { return mech::solve_four_bar(links, crank, sigma); });
+                    const std::string where = std::string(c.what) + " linkage " +
+                                              std::to_string(k) + " at " + std::to_string(d);
+                    expect_same(got.first, want.first, where);
+                    ASSERT_EQ(got.second, want.second) << where;
                 }
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
