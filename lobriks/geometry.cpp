@@ -4,6 +4,7 @@
 #include "lobriks/geometry.h"
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "common/numeric.h"
@@ -11,6 +12,7 @@
 #include "lobriks/design.h"
 #include "lobriks/dialogs.h"
 #include "lobriks/motion.h"
+#include "lobriks/point_pass.h"
 #include "lobriks/print_heading.h"
 #include "lobriks/result_rows.h"
 #include "lobriks/segment_motion.h"
@@ -49,6 +51,62 @@ double foot_distance() {
 }
 
 std::string radius_text(float r) { return platform::format_free_number(mech::round3(r)); }
+
+// The pressure angle at a row of s and v (0 for a flat face).
+float pressure_angle_at(const CamDesign& d, float s, float v, double d0) {
+    if (d.follower_type != 1) return 0;
+    const double p = v / double(d.omega) - d.eccentricity;
+    return static_cast<float>(std::atan(p / (s + d0)) * mech::degrees_per_radian);
+}
+
+// The radius of curvature at a row of s, v and a.
+float radius_of_curvature_at(const CamDesign& d, float s, float v, float a, double d0) {
+    if (d.follower_type == 1) {
+        // the pitch curve of a follower whose line runs e off the centre: b along
+        // the line, p the slip of the pitch point across the line per radian (the
+        // pressure angle's numerator); with e = 0 the radial follower's formula
+        const double e = d.eccentricity;
+        const double b = s + d0;
+        const double p = v / double(d.omega) - e;
+        const double q = a / double(d.omega_squared);
+        return static_cast<float>(std::sqrt(std::pow(b * b + p * p, 3)) /
+                                  (b * b + 2 * p * p + e * p - b * q));
+    }
+    return static_cast<float>(s + double(d.circle_radius) + a / double(d.omega_squared));
+}
+
+// The rows of the range as table indices: the whole numbers first, first + 1, ...
+// (failure 9 for any other rows).
+int first_of_run(const std::vector<float>& rows) {
+    const int first = platform::index_of(rows.front());
+    for (size_t k = 0; k < rows.size(); ++k)
+        if (rows[k] != static_cast<float>(first + static_cast<int>(k))) platform::raise_failure(9);
+    return first;
+}
+
+// Kind `out` at every row of the range, at(s, v, a) of that row, computed together
+// (see point_pass.h): true when every row computed and was stored.
+template <class F>
+bool column_together(const std::vector<float>& rows, int out, F&& at) {
+    if (rows.empty()) return true;
+    platform::Table2<float>& t = cam().results;
+    const size_t n = rows.size();
+    std::vector<float> cells(4 * n);  // s, v, a, then the values computed
+    const std::span<float> s(cells.data(), n), v(s.end(), n), a(v.end(), n), values(a.end(), n);
+    int first = 0;
+    return computed_together(
+        [&] {
+            first = first_of_run(rows);
+            t.get_cells(kind_s, first, s);
+            t.get_cells(kind_v, first, v);
+            t.get_cells(kind_a, first, a);
+            for (size_t k = 0; k < n; ++k) {
+                values[k] = at(s[k], v[k], a[k]);
+                if (!std::isfinite(values[k])) platform::raise_failure(6);
+            }
+        },
+        [&] { t.set_cells(out, first, std::span<const float>(values)); });
+}
 
 }  // namespace
 
@@ -160,21 +218,20 @@ void compute_pressure_angles() {
     CamModule& m = cam();
     const CamDesign& d = m.design;
     const double d0 = foot_distance();
-    std::vector<float> rows;
-    for (float i = m.range_start; i <= m.range_end; ++i) rows.push_back(i);
+    const std::vector<float> rows = angles_from(m.range_start, m.range_end);
     platform::Table2<float>& t = m.results;
-    platform::KeptRows<> nothing;  // each point stores its angle only when it computed it
-    nothing.run_each(main_trap(), 0, static_cast<int>(rows.size()) - 1, [&](int k) {
-        const int row = platform::index_of(rows[static_cast<size_t>(k)]);
-        float angle = 0;
-        if (d.follower_type == 1) {
-            const double p = t(kind_v, row) / double(d.omega) - d.eccentricity;
-            angle =
-                static_cast<float>(std::atan(p / (t(kind_s, row) + d0)) * mech::degrees_per_radian);
-        }
-        platform::check_results(angle);
-        t(kind_pressure, row) = angle;
-    });
+    auto at = [&](float s, float v, float) { return pressure_angle_at(d, s, v, d0); };
+    if (!column_together(rows, kind_pressure, at)) {
+        platform::KeptRows<> nothing;  // each point stores its angle only when it computed it
+        nothing.run_each(main_trap(), 0, static_cast<int>(rows.size()) - 1, [&](int k) {
+            const int row = platform::index_of(rows[static_cast<size_t>(k)]);
+            float angle = 0;
+            if (d.follower_type == 1)
+                angle = pressure_angle_at(d, t(kind_s, row), t(kind_v, row), d0);
+            platform::check_results(angle);
+            t(kind_pressure, row) = angle;
+        });
+    }
     m.flags.pressure_computed = 1;
     find_pressure_angle_extremes();
 }
@@ -211,31 +268,19 @@ void compute_radii_of_curvature() {
     CamModule& m = cam();
     const CamDesign& d = m.design;
     const double d0 = foot_distance();
-    std::vector<float> rows;
-    for (float i = m.range_start; i <= m.range_end; ++i) rows.push_back(i);
+    const std::vector<float> rows = angles_from(m.range_start, m.range_end);
     platform::Table2<float>& t = m.results;
-    platform::KeptRows<> nothing;  // each point stores its radius only when it computed it
-    nothing.run_each(main_trap(), 0, static_cast<int>(rows.size()) - 1, [&](int k) {
-        const int row = platform::index_of(rows[static_cast<size_t>(k)]);
-        float radius = 0;
-        if (d.follower_type == 1) {
-            // the pitch curve of a follower whose line runs e off the centre:
-            // b along the line, p the slip of the pitch point across the line
-            // per radian (the pressure angle's numerator); with e = 0 the
-            // radial follower's formula
-            const double e = d.eccentricity;
-            const double b = t(kind_s, row) + d0;
-            const double p = t(kind_v, row) / double(d.omega) - e;
-            const double q = t(kind_a, row) / double(d.omega_squared);
-            radius = static_cast<float>(std::sqrt(std::pow(b * b + p * p, 3)) /
-                                        (b * b + 2 * p * p + e * p - b * q));
-        } else {
-            radius = static_cast<float>(t(kind_s, row) + double(d.circle_radius) +
-                                        t(kind_a, row) / double(d.omega_squared));
-        }
-        platform::check_results(radius);
-        t(kind_curvature, row) = radius;
-    });
+    auto at = [&](float s, float v, float a) { return radius_of_curvature_at(d, s, v, a, d0); };
+    if (!column_together(rows, kind_curvature, at)) {
+        platform::KeptRows<> nothing;  // each point stores its radius only when it computed it
+        nothing.run_each(main_trap(), 0, static_cast<int>(rows.size()) - 1, [&](int k) {
+            const int row = platform::index_of(rows[static_cast<size_t>(k)]);
+            const float radius =
+                radius_of_curvature_at(d, t(kind_s, row), t(kind_v, row), t(kind_a, row), d0);
+            platform::check_results(radius);
+            t(kind_curvature, row) = radius;
+        });
+    }
     m.flags.curvature_computed = 1;
     find_curvature_extremes();
 }
