@@ -75,34 +75,33 @@ float radius_of_curvature_at(const CamDesign& d, float s, float v, float a, doub
     return static_cast<float>(s + double(d.circle_radius) + a / double(d.omega_squared));
 }
 
-// The rows of the range as table indices: the whole numbers first, first + 1, ...
-// (failure 9 for any other rows).
-int first_of_run(const std::vector<float>& rows) {
-    const int first = platform::index_of(rows.front());
-    for (size_t k = 0; k < rows.size(); ++k)
-        if (rows[k] != static_cast<float>(first + static_cast<int>(k))) platform::raise_failure(9);
-    return first;
+// The row of the real index i in a kind's rows of the results (failure 9 outside them).
+size_t row_of(std::span<const float> rows, float i) {
+    const int row = platform::index_of(i);
+    if (row < 0 || row >= static_cast<int>(rows.size())) platform::raise_failure(9);
+    return static_cast<size_t>(row);
 }
 
 // Kind `out` at every row of the range, at(s, v, a) of that row, computed together
-// (see point_pass.h): true when every row computed and was stored.
+// (see point_pass.h): true when every row computed and was stored. The rows must
+// be the whole numbers range_start, range_start + 1, ... of the results.
 template <class F>
-bool column_together(const std::vector<float>& rows, int out, F&& at) {
-    if (rows.empty()) return true;
-    platform::Table2<float>& t = cam().results;
-    const size_t n = rows.size();
-    std::vector<float> cells(4 * n);  // s, v, a, then the values computed
-    const std::span<float> s(cells.data(), n), v(s.end(), n), a(v.end(), n), values(a.end(), n);
+bool column_together(int out, F&& at) {
+    CamModule& m = cam();
+    platform::Table2<float>& t = m.results;
+    std::vector<float> values;
+    values.reserve(cam_angle_steps + 1);
     int first = 0;
     return computed_together(
         [&] {
-            first = first_of_run(rows);
-            t.get_cells(kind_s, first, s);
-            t.get_cells(kind_v, first, v);
-            t.get_cells(kind_a, first, a);
-            for (size_t k = 0; k < n; ++k) {
-                values[k] = at(s[k], v[k], a[k]);
-                if (!std::isfinite(values[k])) platform::raise_failure(6);
+            const std::span<const float> s = t.row(kind_s), v = t.row(kind_v), a = t.row(kind_a);
+            if (m.range_start <= m.range_end) first = platform::index_of(m.range_start);
+            for (float i = m.range_start; i <= m.range_end; ++i) {
+                const int row = first + static_cast<int>(values.size());
+                if (i != static_cast<float>(row) || row < 0 || row >= static_cast<int>(s.size()))
+                    platform::raise_failure(9);
+                values.push_back(at(s[row], v[row], a[row]));
+                if (!std::isfinite(values.back())) platform::raise_failure(6);
             }
         },
         [&] { t.set_cells(out, first, std::span<const float>(values)); });
@@ -218,10 +217,10 @@ void compute_pressure_angles() {
     CamModule& m = cam();
     const CamDesign& d = m.design;
     const double d0 = foot_distance();
-    const std::vector<float> rows = angles_from(m.range_start, m.range_end);
     platform::Table2<float>& t = m.results;
     auto at = [&](float s, float v, float) { return pressure_angle_at(d, s, v, d0); };
-    if (!column_together(rows, kind_pressure, at)) {
+    if (!column_together(kind_pressure, at)) {
+        const std::vector<float> rows = angles_from(m.range_start, m.range_end);
         platform::KeptRows<> nothing;  // each point stores its angle only when it computed it
         nothing.run_each(main_trap(), 0, static_cast<int>(rows.size()) - 1, [&](int k) {
             const int row = platform::index_of(rows[static_cast<size_t>(k)]);
@@ -244,21 +243,29 @@ void find_pressure_angle_extremes() {
     x.largest_pressure = -10000;
     x.smallest_pressure = 10000;
     x.largest_pressure_angle = x.smallest_pressure_angle = 0;
-    const platform::Table2<float>& t = m.results;
+    platform::Table2<float>& t = m.results;
     main_trap().run_keeping(
         [&] {
+            const std::span<const float> pressures = t.row(kind_pressure),
+                                         angles = t.row(kind_angle);
+            float largest = x.largest_pressure, smallest = x.smallest_pressure;
+            float largest_at = x.largest_pressure_angle, smallest_at = x.smallest_pressure_angle;
             for (float i = m.range_start; i <= m.range_end; ++i) {
-                const int row = platform::index_of(i);
-                const float angle = t(kind_pressure, row);
-                if (angle > x.largest_pressure) {
-                    x.largest_pressure = angle;
-                    x.largest_pressure_angle = t(kind_angle, row);
+                const size_t row = row_of(pressures, i);
+                const float angle = pressures[row];
+                if (angle > largest) {
+                    largest = angle;
+                    largest_at = angles[row];
                 }
-                if (angle < x.smallest_pressure) {
-                    x.smallest_pressure = angle;
-                    x.smallest_pressure_angle = t(kind_angle, row);
+                if (angle < smallest) {
+                    smallest = angle;
+                    smallest_at = angles[row];
                 }
             }
+            x.largest_pressure = largest;
+            x.largest_pressure_angle = largest_at;
+            x.smallest_pressure = smallest;
+            x.smallest_pressure_angle = smallest_at;
         },
         x);
     m.design.smallest_pressure_angle = x.smallest_pressure;
@@ -268,10 +275,10 @@ void compute_radii_of_curvature() {
     CamModule& m = cam();
     const CamDesign& d = m.design;
     const double d0 = foot_distance();
-    const std::vector<float> rows = angles_from(m.range_start, m.range_end);
     platform::Table2<float>& t = m.results;
     auto at = [&](float s, float v, float a) { return radius_of_curvature_at(d, s, v, a, d0); };
-    if (!column_together(rows, kind_curvature, at)) {
+    if (!column_together(kind_curvature, at)) {
+        const std::vector<float> rows = angles_from(m.range_start, m.range_end);
         platform::KeptRows<> nothing;  // each point stores its radius only when it computed it
         nothing.run_each(main_trap(), 0, static_cast<int>(rows.size()) - 1, [&](int k) {
             const int row = platform::index_of(rows[static_cast<size_t>(k)]);
@@ -295,29 +302,33 @@ void find_curvature_extremes() {
         x.radius_angle(k) = 0;
         x.radius_text(k) = "NONE";
     }
-    auto take = [&](int k, float r, float angle) {
-        x.radius(k) = r;
-        x.radius_angle(k) = angle;
-    };
+    platform::Table2<float>& t = m.results;
     main_trap().run_keeping(
         [&] {
+            const std::span<const float> radii = t.row(kind_curvature), angles = t.row(kind_angle);
+            float radius[4], radius_at[4];
+            for (int k = 0; k < 4; ++k) radius[k] = x.radius(k), radius_at[k] = x.radius_angle(k);
+            auto take = [&](int k, float r, float angle) {
+                radius[k] = r;
+                radius_at[k] = angle;
+            };
             // a sign's texts are those of its extremes once any radius of that sign is
             // seen: written once at the end, as the last radius of the sign left them
             bool seen[2] = {false, false};  // positive, negative
-            const platform::Table2<float>& t = m.results;
             for (float i = m.range_start; i <= m.range_end; ++i) {
-                const int row = platform::index_of(i);
-                const float r = t(kind_curvature, row);
-                const float angle = t(kind_angle, row);
+                const size_t row = row_of(radii, i);
+                const float r = radii[row];
+                const float angle = angles[row];
                 if (r > 0) {
-                    if (r > x.radius(0)) take(0, r, angle);
-                    if (r < x.radius(1)) take(1, r, angle);
+                    if (r > radius[0]) take(0, r, angle);
+                    if (r < radius[1]) take(1, r, angle);
                 } else {
-                    if (std::fabs(r) > std::fabs(x.radius(2))) take(2, r, angle);
-                    if (std::fabs(r) < std::fabs(x.radius(3))) take(3, r, angle);
+                    if (std::fabs(r) > std::fabs(radius[2])) take(2, r, angle);
+                    if (std::fabs(r) < std::fabs(radius[3])) take(3, r, angle);
                 }
                 seen[r > 0 ? 0 : 1] = true;
             }
+            for (int k = 0; k < 4; ++k) x.radius(k) = radius[k], x.radius_angle(k) = radius_at[k];
             for (int first : {0, 2}) {
                 if (!seen[first / 2]) continue;
                 x.radius_text(first) = radius_text(x.radius(first));

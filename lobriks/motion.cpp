@@ -51,21 +51,21 @@ void run_motion(const char* line, void (*point)(const PointArgs&), bool fall_by_
     pc::println(line);
     SegmentPowers p;
     segment_angle_powers(p);
-    const std::vector<float> degrees = angles_from(0, p.beta_deg, p.step);
     const bool fall = fall_by_conversion && current_type() == "F";
-    auto make_point = [&](size_t k) {
-        const float i = degrees[k];
+    auto make_point = [&](float i) {
         float x = static_cast<float>(i / p.beta_deg);
         point({x, i, p.beta_deg, m.design.lift_h, p.b, p.b2, p.b3});
         if (fall) convert_point_to_fall();
     };
-    if (store_motion_points_together(degrees, make_point)) return;
+    if (store_motion_points_together(0, p.beta_deg, p.step, make_point)) return;
+    const std::vector<float> degrees = angles_from(0, p.beta_deg, p.step);
     // A point that fails keeps the current point's values and its row as they were
     // (a point stores its row only when it computed it whole).
     platform::KeptRows point_values(m.s, m.v, m.a, m.j);
     point_values.run_each(camsubs_trap(), 0, static_cast<int>(degrees.size()) - 1, [&](int k) {
-        make_point(static_cast<size_t>(k));
-        store_motion_point(degrees[static_cast<size_t>(k)], degrees[static_cast<size_t>(k)]);
+        const float i = degrees[static_cast<size_t>(k)];
+        make_point(i);
+        store_motion_point(i, i);
     });
 }
 
@@ -254,22 +254,24 @@ void store_motion_point(float k, float i) {
     for (int kind = kind_angle; kind <= kind_j; ++kind) t(kind, r) = values[kind];
 }
 
-void MotionColumns::add(size_t k, const MotionRow& point) {
+void MotionColumns::add(const MotionRow& point) {
     for (float value : point.values)
         if (!std::isfinite(value)) platform::raise_failure(6);
-    // the rows are the whole numbers first, first + 1, ...
-    if (k == 0) first_ = platform::index_of(point.row);
-    if (point.row != static_cast<float>(first_ + static_cast<int>(k))) platform::raise_failure(9);
+    // the rows are the whole numbers first, first + 1, ... of the results
+    if (count_ == 0) first_ = platform::index_of(point.row);
+    if (count_ == most || point.row != static_cast<float>(first_ + static_cast<int>(count_)))
+        platform::raise_failure(9);
     for (int kind = kind_angle; kind <= kind_j; ++kind)
-        cells_[kind * count_ + k] = point.values[kind];
+        cells_[kind * most + count_] = point.values[kind];
+    ++count_;
 }
 
 void MotionColumns::store() const {
     platform::Table2<float>& t = cam().results;
-    const std::span<const float> cells(cells_);
+    const std::span<const float> cells(cells_, sizeof cells_ / sizeof cells_[0]);
     // kind 0 checks the rows of every kind
     for (int kind = kind_angle; kind <= kind_j; ++kind)
-        t.set_cells(kind, first_, cells.subspan(kind * count_, count_));
+        t.set_cells(kind, first_, cells.subspan(kind * most, count_));
 }
 
 }  // namespace lobriks

@@ -57,35 +57,37 @@ MotionRow motion_row(const MotionFrame& f, float k, float i);
 // stored together; the rows must follow one another.
 class MotionColumns {
 public:
-    explicit MotionColumns(size_t count) : count_(count), cells_((kind_j + 1) * count) {}
-    // Point k of the pass, at row first + k (failure 6 for a value that is not
-    // finite, failure 9 for a row that does not follow the one before).
-    void add(size_t k, const MotionRow& point);
-    // Every row into the results (failure 9, storing nothing, past the last row).
+    // The next point of the pass, at row first + the points before it (failure 6
+    // for a value that is not finite, failure 9 for a row that does not follow the
+    // one before or lies past the last row).
+    void add(const MotionRow& point);
+    // Every row into the results (failure 9, storing nothing, for rows outside them).
     void store() const;
 
 private:
-    size_t count_;
+    static constexpr size_t most = cam_angle_steps + 1;  // the rows of the results
+    size_t count_ = 0;
     int first_ = 0;
-    std::vector<float> cells_;  // kind by kind, count_ cells each
+    float cells_[(kind_j + 1) * most];  // kind by kind, the first count_ of each set
 };
 
-// The current segment's rows at the degrees, point(k) making the point at
-// degrees[k] the current one (m.s, m.v, m.a, m.j), computed together: true when
-// every point computed, its row stored as store_motion_point stores it. False when
-// any failed: then nothing is stored and the current point is as it was, and the
-// caller runs the points one by one under its trap.
+// The current segment's rows at the degrees first, first + step, ... while at most
+// last (as angles_from counts them), point(i) making the point at degree i the
+// current one (m.s, m.v, m.a, m.j), computed together: true when every point
+// computed, its row stored as store_motion_point stores it. False when any failed:
+// then nothing is stored and the current point is as it was, and the caller runs
+// the points one by one under its trap.
 template <class F>
-bool store_motion_points_together(const std::vector<float>& degrees, F&& point) {
+bool store_motion_points_together(float first, float last, float step, F&& point) {
     CamModule& m = cam();
     const float before[] = {m.s, m.v, m.a, m.j};
-    MotionColumns columns(degrees.size());
+    MotionColumns columns;
     const bool done = computed_together(
         [&] {
             const MotionFrame f = motion_frame();
-            for (size_t k = 0; k < degrees.size(); ++k) {
-                point(k);
-                columns.add(k, motion_row(f, degrees[k], degrees[k]));
+            for (float i = first; i <= last; i += step) {
+                point(i);
+                columns.add(motion_row(f, i, i));
             }
         },
         [&] { columns.store(); });
