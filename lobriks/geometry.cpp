@@ -4,6 +4,7 @@
 #include "lobriks/geometry.h"
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "common/numeric.h"
@@ -11,6 +12,7 @@
 #include "lobriks/design.h"
 #include "lobriks/dialogs.h"
 #include "lobriks/motion.h"
+#include "lobriks/point_pass.h"
 #include "lobriks/print_heading.h"
 #include "lobriks/result_rows.h"
 #include "lobriks/segment_motion.h"
@@ -49,6 +51,61 @@ double foot_distance() {
 }
 
 std::string radius_text(float r) { return platform::format_free_number(mech::round3(r)); }
+
+// The pressure angle at a row of s and v (0 for a flat face).
+float pressure_angle_at(const CamDesign& d, float s, float v, double d0) {
+    if (d.follower_type != 1) return 0;
+    const double p = v / double(d.omega) - d.eccentricity;
+    return static_cast<float>(std::atan(p / (s + d0)) * mech::degrees_per_radian);
+}
+
+// The radius of curvature at a row of s, v and a.
+float radius_of_curvature_at(const CamDesign& d, float s, float v, float a, double d0) {
+    if (d.follower_type == 1) {
+        // the pitch curve of a follower whose line runs e off the centre: b along
+        // the line, p the slip of the pitch point across the line per radian (the
+        // pressure angle's numerator); with e = 0 the radial follower's formula
+        const double e = d.eccentricity;
+        const double b = s + d0;
+        const double p = v / double(d.omega) - e;
+        const double q = a / double(d.omega_squared);
+        return static_cast<float>(std::sqrt(std::pow(b * b + p * p, 3)) /
+                                  (b * b + 2 * p * p + e * p - b * q));
+    }
+    return static_cast<float>(s + double(d.circle_radius) + a / double(d.omega_squared));
+}
+
+// The row of the real index i in a kind's rows of the results (failure 9 outside them).
+size_t row_of(std::span<const float> rows, float i) {
+    const int row = platform::index_of(i);
+    if (row < 0 || row >= static_cast<int>(rows.size())) platform::raise_failure(9);
+    return static_cast<size_t>(row);
+}
+
+// Kind `out` at every row of the range, at(s, v, a) of that row, computed together
+// (see point_pass.h): true when every row computed and was stored. The rows must
+// be the whole numbers range_start, range_start + 1, ... of the results.
+template <class F>
+bool column_together(int out, F&& at) {
+    CamModule& m = cam();
+    platform::Table2<float>& t = m.results;
+    std::vector<float> values;
+    values.reserve(cam_angle_steps + 1);
+    int first = 0;
+    return computed_together(
+        [&] {
+            const std::span<const float> s = t.row(kind_s), v = t.row(kind_v), a = t.row(kind_a);
+            if (m.range_start <= m.range_end) first = platform::index_of(m.range_start);
+            for (float i = m.range_start; i <= m.range_end; ++i) {
+                const int row = first + static_cast<int>(values.size());
+                if (i != static_cast<float>(row) || row < 0 || row >= static_cast<int>(s.size()))
+                    platform::raise_failure(9);
+                values.push_back(at(s[row], v[row], a[row]));
+                if (!std::isfinite(values.back())) platform::raise_failure(6);
+            }
+        },
+        [&] { t.set_cells(out, first, std::span<const float>(values)); });
+}
 
 }  // namespace
 
@@ -160,21 +217,20 @@ void compute_pressure_angles() {
     CamModule& m = cam();
     const CamDesign& d = m.design;
     const double d0 = foot_distance();
-    std::vector<float> rows;
-    for (float i = m.range_start; i <= m.range_end; ++i) rows.push_back(i);
     platform::Table2<float>& t = m.results;
-    platform::KeptRows<> nothing;  // each point stores its angle only when it computed it
-    nothing.run_each(main_trap(), 0, static_cast<int>(rows.size()) - 1, [&](int k) {
-        const int row = platform::index_of(rows[static_cast<size_t>(k)]);
-        float angle = 0;
-        if (d.follower_type == 1) {
-            const double p = t(kind_v, row) / double(d.omega) - d.eccentricity;
-            angle =
-                static_cast<float>(std::atan(p / (t(kind_s, row) + d0)) * mech::degrees_per_radian);
-        }
-        platform::check_results(angle);
-        t(kind_pressure, row) = angle;
-    });
+    auto at = [&](float s, float v, float) { return pressure_angle_at(d, s, v, d0); };
+    if (!column_together(kind_pressure, at)) {
+        const std::vector<float> rows = angles_from(m.range_start, m.range_end);
+        platform::KeptRows<> nothing;  // each point stores its angle only when it computed it
+        nothing.run_each(main_trap(), 0, static_cast<int>(rows.size()) - 1, [&](int k) {
+            const int row = platform::index_of(rows[static_cast<size_t>(k)]);
+            float angle = 0;
+            if (d.follower_type == 1)
+                angle = pressure_angle_at(d, t(kind_s, row), t(kind_v, row), d0);
+            platform::check_results(angle);
+            t(kind_pressure, row) = angle;
+        });
+    }
     m.flags.pressure_computed = 1;
     find_pressure_angle_extremes();
 }
@@ -187,21 +243,29 @@ void find_pressure_angle_extremes() {
     x.largest_pressure = -10000;
     x.smallest_pressure = 10000;
     x.largest_pressure_angle = x.smallest_pressure_angle = 0;
-    const platform::Table2<float>& t = m.results;
+    platform::Table2<float>& t = m.results;
     main_trap().run_keeping(
         [&] {
+            const std::span<const float> pressures = t.row(kind_pressure),
+                                         angles = t.row(kind_angle);
+            float largest = x.largest_pressure, smallest = x.smallest_pressure;
+            float largest_at = x.largest_pressure_angle, smallest_at = x.smallest_pressure_angle;
             for (float i = m.range_start; i <= m.range_end; ++i) {
-                const int row = platform::index_of(i);
-                const float angle = t(kind_pressure, row);
-                if (angle > x.largest_pressure) {
-                    x.largest_pressure = angle;
-                    x.largest_pressure_angle = t(kind_angle, row);
+                const size_t row = row_of(pressures, i);
+                const float angle = pressures[row];
+                if (angle > largest) {
+                    largest = angle;
+                    largest_at = angles[row];
                 }
-                if (angle < x.smallest_pressure) {
-                    x.smallest_pressure = angle;
-                    x.smallest_pressure_angle = t(kind_angle, row);
+                if (angle < smallest) {
+                    smallest = angle;
+                    smallest_at = angles[row];
                 }
             }
+            x.largest_pressure = largest;
+            x.largest_pressure_angle = largest_at;
+            x.smallest_pressure = smallest;
+            x.smallest_pressure_angle = smallest_at;
         },
         x);
     m.design.smallest_pressure_angle = x.smallest_pressure;
@@ -211,31 +275,19 @@ void compute_radii_of_curvature() {
     CamModule& m = cam();
     const CamDesign& d = m.design;
     const double d0 = foot_distance();
-    std::vector<float> rows;
-    for (float i = m.range_start; i <= m.range_end; ++i) rows.push_back(i);
     platform::Table2<float>& t = m.results;
-    platform::KeptRows<> nothing;  // each point stores its radius only when it computed it
-    nothing.run_each(main_trap(), 0, static_cast<int>(rows.size()) - 1, [&](int k) {
-        const int row = platform::index_of(rows[static_cast<size_t>(k)]);
-        float radius = 0;
-        if (d.follower_type == 1) {
-            // the pitch curve of a follower whose line runs e off the centre:
-            // b along the line, p the slip of the pitch point across the line
-            // per radian (the pressure angle's numerator); with e = 0 the
-            // radial follower's formula
-            const double e = d.eccentricity;
-            const double b = t(kind_s, row) + d0;
-            const double p = t(kind_v, row) / double(d.omega) - e;
-            const double q = t(kind_a, row) / double(d.omega_squared);
-            radius = static_cast<float>(std::sqrt(std::pow(b * b + p * p, 3)) /
-                                        (b * b + 2 * p * p + e * p - b * q));
-        } else {
-            radius = static_cast<float>(t(kind_s, row) + double(d.circle_radius) +
-                                        t(kind_a, row) / double(d.omega_squared));
-        }
-        platform::check_results(radius);
-        t(kind_curvature, row) = radius;
-    });
+    auto at = [&](float s, float v, float a) { return radius_of_curvature_at(d, s, v, a, d0); };
+    if (!column_together(kind_curvature, at)) {
+        const std::vector<float> rows = angles_from(m.range_start, m.range_end);
+        platform::KeptRows<> nothing;  // each point stores its radius only when it computed it
+        nothing.run_each(main_trap(), 0, static_cast<int>(rows.size()) - 1, [&](int k) {
+            const int row = platform::index_of(rows[static_cast<size_t>(k)]);
+            const float radius =
+                radius_of_curvature_at(d, t(kind_s, row), t(kind_v, row), t(kind_a, row), d0);
+            platform::check_results(radius);
+            t(kind_curvature, row) = radius;
+        });
+    }
     m.flags.curvature_computed = 1;
     find_curvature_extremes();
 }
@@ -250,29 +302,33 @@ void find_curvature_extremes() {
         x.radius_angle(k) = 0;
         x.radius_text(k) = "NONE";
     }
-    auto take = [&](int k, float r, float angle) {
-        x.radius(k) = r;
-        x.radius_angle(k) = angle;
-    };
+    platform::Table2<float>& t = m.results;
     main_trap().run_keeping(
         [&] {
+            const std::span<const float> radii = t.row(kind_curvature), angles = t.row(kind_angle);
+            float radius[4], radius_at[4];
+            for (int k = 0; k < 4; ++k) radius[k] = x.radius(k), radius_at[k] = x.radius_angle(k);
+            auto take = [&](int k, float r, float angle) {
+                radius[k] = r;
+                radius_at[k] = angle;
+            };
             // a sign's texts are those of its extremes once any radius of that sign is
             // seen: written once at the end, as the last radius of the sign left them
             bool seen[2] = {false, false};  // positive, negative
-            const platform::Table2<float>& t = m.results;
             for (float i = m.range_start; i <= m.range_end; ++i) {
-                const int row = platform::index_of(i);
-                const float r = t(kind_curvature, row);
-                const float angle = t(kind_angle, row);
+                const size_t row = row_of(radii, i);
+                const float r = radii[row];
+                const float angle = angles[row];
                 if (r > 0) {
-                    if (r > x.radius(0)) take(0, r, angle);
-                    if (r < x.radius(1)) take(1, r, angle);
+                    if (r > radius[0]) take(0, r, angle);
+                    if (r < radius[1]) take(1, r, angle);
                 } else {
-                    if (std::fabs(r) > std::fabs(x.radius(2))) take(2, r, angle);
-                    if (std::fabs(r) < std::fabs(x.radius(3))) take(3, r, angle);
+                    if (std::fabs(r) > std::fabs(radius[2])) take(2, r, angle);
+                    if (std::fabs(r) < std::fabs(radius[3])) take(3, r, angle);
                 }
                 seen[r > 0 ? 0 : 1] = true;
             }
+            for (int k = 0; k < 4; ++k) x.radius(k) = radius[k], x.radius_angle(k) = radius_at[k];
             for (int first : {0, 2}) {
                 if (!seen[first / 2]) continue;
                 x.radius_text(first) = radius_text(x.radius(first));

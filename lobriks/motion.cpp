@@ -51,17 +51,20 @@ void run_motion(const char* line, void (*point)(const PointArgs&), bool fall_by_
     pc::println(line);
     SegmentPowers p;
     segment_angle_powers(p);
-    std::vector<float> degrees;
-    for (float i = 0; i <= p.beta_deg; i += p.step) degrees.push_back(i);
     const bool fall = fall_by_conversion && current_type() == "F";
+    auto make_point = [&](float i) {
+        float x = static_cast<float>(i / p.beta_deg);
+        point({x, i, p.beta_deg, m.design.lift_h, p.b, p.b2, p.b3});
+        if (fall) convert_point_to_fall();
+    };
+    if (store_motion_points_together(0, p.beta_deg, p.step, make_point)) return;
+    const std::vector<float> degrees = angles_from(0, p.beta_deg, p.step);
     // A point that fails keeps the current point's values and its row as they were
     // (a point stores its row only when it computed it whole).
     platform::KeptRows point_values(m.s, m.v, m.a, m.j);
     point_values.run_each(camsubs_trap(), 0, static_cast<int>(degrees.size()) - 1, [&](int k) {
         const float i = degrees[static_cast<size_t>(k)];
-        float x = static_cast<float>(i / p.beta_deg);
-        point({x, i, p.beta_deg, m.design.lift_h, p.b, p.b2, p.b3});
-        if (fall) convert_point_to_fall();
+        make_point(i);
         store_motion_point(i, i);
     });
 }
@@ -180,6 +183,13 @@ void segment_angle_powers(SegmentPowers& p) {
     p.step = 1;
 }
 
+std::vector<float> angles_from(float first, float last, float step) {
+    std::vector<float> angles;
+    angles.reserve(cam_angle_steps + 1);  // a whole turn's rows
+    for (float i = first; i <= last; i += step) angles.push_back(i);
+    return angles;
+}
+
 void update_speed_powers() {
     CamDesign& d = cam().design;
     d.omega_squared = d.omega * d.omega;
@@ -216,20 +226,52 @@ void convert_point_to_fall() {
     m.j = -m.j;
 }
 
-void store_motion_point(float k, float i) {
-    CamModule& m = cam();
+MotionFrame motion_frame() {
+    const CamModule& m = cam();
     const int seg = platform::index_of(m.design.current_segment);
     const float start = m.segments.start_angle(seg);
-    const float row = start + k;
-    const float angle = start + i, s = m.segments.offset(seg) + m.s;
-    const float v = static_cast<float>(double(m.v) * m.design.omega);
-    const float a = static_cast<float>(double(m.a) * m.design.omega_squared);
-    const float j = static_cast<float>(double(m.j) * m.design.omega_cubed);
-    platform::check_results(angle, s, v, a, j);  // the row is stored whole or not at all
-    const int r = platform::index_of(row);
-    platform::Table2<float>& t = m.results;
-    const float values[] = {angle, s, v, a, j};  // kinds 0 (angle) .. 4 (j)
+    return {start, m.segments.offset(seg), m.design.omega, m.design.omega_squared,
+            m.design.omega_cubed};
+}
+
+MotionRow motion_row(const MotionFrame& f, float k, float i) {
+    const CamModule& m = cam();
+    const float row = f.start + k;
+    const float angle = f.start + i, s = f.offset + m.s;
+    const float v = static_cast<float>(double(m.v) * f.omega);
+    const float a = static_cast<float>(double(m.a) * f.omega_squared);
+    const float j = static_cast<float>(double(m.j) * f.omega_cubed);
+    return {row, {angle, s, v, a, j}};
+}
+
+void store_motion_point(float k, float i) {
+    const MotionRow p = motion_row(motion_frame(), k, i);
+    const float* values = p.values;  // kinds 0 (angle) .. 4 (j)
+    // the row is stored whole or not at all
+    platform::check_results(values[0], values[1], values[2], values[3], values[4]);
+    const int r = platform::index_of(p.row);
+    platform::Table2<float>& t = cam().results;
     for (int kind = kind_angle; kind <= kind_j; ++kind) t(kind, r) = values[kind];
+}
+
+void MotionColumns::add(const MotionRow& point) {
+    for (float value : point.values)
+        if (!std::isfinite(value)) platform::raise_failure(6);
+    // the rows are the whole numbers first, first + 1, ... of the results
+    if (count_ == 0) first_ = platform::index_of(point.row);
+    if (count_ == most || point.row != static_cast<float>(first_ + static_cast<int>(count_)))
+        platform::raise_failure(9);
+    for (int kind = kind_angle; kind <= kind_j; ++kind)
+        cells_[kind * most + count_] = point.values[kind];
+    ++count_;
+}
+
+void MotionColumns::store() const {
+    platform::Table2<float>& t = cam().results;
+    const std::span<const float> cells(cells_, sizeof cells_ / sizeof cells_[0]);
+    // kind 0 checks the rows of every kind
+    for (int kind = kind_angle; kind <= kind_j; ++kind)
+        t.set_cells(kind, first_, cells.subspan(kind * most, count_));
 }
 
 }  // namespace lobriks
