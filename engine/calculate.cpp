@@ -112,16 +112,39 @@ float friction_torque_of(const EngineDesign& d, const RunGeometry& g, const Step
                                y3 * static_cast<double>(g.r) * (g.q * a.c1 + 1) * a.s1));
 }
 
-// The line of step i, "Crank Angle = " and its angle; the texts are made once.
-const std::string& crank_angle_line(int i) {
-    static const std::vector<std::string> lines = [] {
-        std::vector<std::string> all;
-        for (int k = 0; k <= engine_angle_steps; ++k)
-            all.push_back("Crank Angle = " + platform::printed_number(static_cast<float>(3 * k)));
-        return all;
-    }();
-    return lines[static_cast<size_t>(i)];
-}
+// The line of each step at row 12, column 24: "Crank Angle = " and the step's
+// angle, the angles' texts made once. The angles' texts only grow longer from step
+// to step, so while the line of the step before stands on the screen (that step
+// ran to its end: no error screen came between) writing the angle alone leaves
+// the line as writing it whole does.
+class CrankAngleLine {
+public:
+    void show(int i) {
+        const bool standing = standing_ >= 0 && standing_ == i - 1;
+        standing_ = -1;  // until step i runs to its end
+        if (standing) {
+            pc::locate(12, 24 + static_cast<int>(words.size()));
+        } else {
+            pc::locate(12, 24);
+            pc::print(words);
+        }
+        pc::println(angle_text(i));
+    }
+    void step_ended(int i) { standing_ = i; }
+
+private:
+    static const std::string& angle_text(int i) {
+        static const std::vector<std::string> texts = [] {
+            std::vector<std::string> all;
+            for (int k = 0; k <= engine_angle_steps; ++k)
+                all.push_back(platform::printed_number(static_cast<float>(3 * k)));
+            return all;
+        }();
+        return texts[static_cast<size_t>(i)];
+    }
+    inline static const std::string words = "Crank Angle = ";
+    int standing_ = -1;  // the step whose line stands whole, -1 none
+};
 
 CylinderStep cylinder_step_results(int i, const CylinderRun& run, const EngineDesign& d,
                                    float gas_force) {
@@ -158,12 +181,12 @@ void store_cylinder_step(EngineModule& m, int i, const CylinderStep& s) {
     c.friction_torque(i) = s.friction_torque;
 }
 
-void cylinder_step(EngineModule& m, int i, const CylinderRun& run) {
-    pc::locate(12, 24);
-    pc::println(crank_angle_line(i));
+void cylinder_step(EngineModule& m, int i, const CylinderRun& run, CrankAngleLine& line) {
+    line.show(i);
     const CylinderStep s = cylinder_step_results(i, run, m.design, m.curves.gas_force(i));
     platform::check_arithmetic();  // a step that fails stores nothing
     store_cylinder_step(m, i, s);
+    line.step_ended(i);
 }
 
 std::string rounded(float x) { return platform::printed_number(x); }
@@ -299,9 +322,10 @@ void compute_cylinder_forces() {
     // shaking forces and pin forces only once its arithmetic is found sound, so
     // that a step that fails leaves them as they were: no row is kept aside.
     const CylinderRun run = cylinder_run(m, g);
+    CrankAngleLine line;
     platform::KeptRows<> nothing_kept;
     nothing_kept.run_each(main_trap(), 0, engine_angle_steps,
-                          [&](int i) { cylinder_step(m, i, run); });
+                          [&](int i) { cylinder_step(m, i, run, line); });
     m.flags.calculated = 1;
     m.flags.assembled = 0;
     m.flags.flywheel_done = 0;
