@@ -3,6 +3,7 @@
 // main menu; the parts of a step also by the balance.
 #include "engine/calculate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string>
@@ -167,11 +168,10 @@ void store_cylinder_step(EngineModule& m, int i, const CylinderStep& s) {
     c.piston_position(i) = s.position;
     c.piston_velocity(i) = s.velocity;
     c.piston_acceleration(i) = s.acceleration;
+    // Bank 1's harmonics of an axis lie side by side (the last index varies fastest).
     ShakingTable& f = m.engine_shaking_force;
-    for (int h = 0; h <= 2; ++h) {
-        f(i, 1, 1, h) = s.shaking_x[h];
-        f(i, 1, 2, h) = s.shaking_y[h];
-    }
+    std::copy_n(s.shaking_x, 3, &f(i, 1, 1, 0));
+    std::copy_n(s.shaking_y, 3, &f(i, 1, 2, 0));
     c.inertia_torque(i) = s.inertia_torque;
     c.gas_torque(i) = s.gas_torque;
     c.total_torque(i) = s.total_torque;
@@ -182,8 +182,9 @@ void store_cylinder_step(EngineModule& m, int i, const CylinderStep& s) {
 }
 
 void cylinder_step(EngineModule& m, int i, const CylinderRun& run, CrankAngleLine& line) {
-    line.show(i);
+    // The results first: the step's line is written while their arithmetic finishes.
     const CylinderStep s = cylinder_step_results(i, run, m.design, m.curves.gas_force(i));
+    line.show(i);
     platform::check_arithmetic();  // a step that fails stores nothing
     store_cylinder_step(m, i, s);
     line.step_ended(i);
