@@ -2,7 +2,7 @@
 // was when every step stored each result straight into the tables and read back the
 // ones it needed: every example engine at its three speeds and random designs of
 // both kinds and cycles give the same stored curves, shaking forces and pin forces
-// to the last bit, and the same screen.
+// to the last bit; the run leaves its heading and last crank angle on the screen.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -243,6 +243,31 @@ TEST_F(CylinderSameBits, RandomDesignsOfBothKindsAndCycles) {
         set_speed(uniform(1, 1500));
         expect_same_run("design " + std::to_string(design));
         if (HasFatalFailure()) return;
+    }
+}
+
+// The friction torque that the balance stores again after it adds a counterweight's
+// force to the main bearing.
+TEST_F(CylinderSameBits, FrictionTorqueAfterACounterweight) {
+    std::mt19937_64 random(7104);
+    std::uniform_real_distribution<double> force(-5000, 5000);
+    EngineModule& m = em();
+    for (int speed = 1; speed <= 3; ++speed) {
+        set_speed(m.design.engine_omega_table(speed));
+        engine::compute_cylinder_forces();
+        const engine::RunGeometry g = engine::run_geometry();
+        for (int round = 0; round < 100; ++round)
+            for (int i = 0; i <= steps; ++i) {
+                m.engine_pin_forces.x(i, 4) += static_cast<float>(force(random));
+                m.engine_pin_forces.y(i, 4) += static_cast<float>(force(random));
+                const engine::StepAngles a = engine::step_angles(3.0 * i);
+                earlier::store_friction_torque(i, g, a);
+                const float want = m.curves.friction_torque(i);
+                m.curves.friction_torque(i) = -1;
+                engine::store_friction_torque(i, g, a);
+                ASSERT_EQ(std::memcmp(&m.curves.friction_torque(i), &want, sizeof want), 0)
+                    << "speed " << speed << " round " << round << " step " << i;
+            }
     }
 }
 
