@@ -3,13 +3,19 @@
 // main menu; the parts of a step also by the balance.
 #include "engine/calculate.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "common/numeric.h"
 #include "common/prompts.h"
 #include "engine/derived_data.h"
 #include "engine/error_trap.h"
 #include "platform/console.h"
+#include "platform/failure.h"
+#include "platform/table.h"
 
 namespace engine {
 
@@ -17,77 +23,171 @@ namespace {
 
 constexpr double pi = 3.141592654;
 
-void store_motion(int i, const RunGeometry& g, const StepAngles& a) {
-    EngineModule& m = em();
-    EngineCurves& c = m.curves;
-    const double r = g.r, l = g.l, w = m.omega, w2 = m.omega_squared;
-    const double s = std::sqrt(1.0 - g.q_squared * a.s1 * a.s1);
-    c.rod_angle_tangent(i) = r * a.s1 / (l * s);
-    c.piston_position(i) = static_cast<float>(r * a.c1 + l * s);
-    c.piston_velocity(i) = static_cast<float>(-r * w * (a.s1 + g.q2 * a.s2 / s));
+// What a step reads of the design and the speed, read once a run.
+struct CylinderRun {
+    RunGeometry g;
+    float omega = 0, omega_squared = 0;
+    LumpedMasses lm;
+    float rod_crank_ratio = 0, piston_mass = 0;
+};
+
+CylinderRun cylinder_run(const EngineModule& m, const RunGeometry& g) {
+    return {g,
+            m.omega,
+            m.omega_squared,
+            m.design.masses,
+            m.design.rod_crank_ratio,
+            m.design.piston_mass};
+}
+
+// One step's results as its rows of the tables hold them. Each step sets every
+// member before it is stored (joint 0 is not used).
+struct CylinderStep {
+    float crank_angle;
+    double rod_angle_tangent;
+    float position, velocity, acceleration;
+    float shaking_x[3], shaking_y[3];  // bank 1, axis 1 and 2, harmonics 0..2
+    float inertia_torque, gas_torque, total_torque, reaction_torque;
+    float pin_x[5], pin_y[5];  // joints 1..4
+    float friction_torque;
+};
+
+void step_motion(const CylinderRun& run, const StepAngles& a, CylinderStep& s) {
+    const RunGeometry& g = run.g;
+    const double r = g.r, l = g.l, w = run.omega, w2 = run.omega_squared;
+    const double root = std::sqrt(1.0 - g.q_squared * a.s1 * a.s1);
+    s.rod_angle_tangent = r * a.s1 / (l * root);
+    s.position = static_cast<float>(r * a.c1 + l * root);
+    s.velocity = static_cast<float>(-r * w * (a.s1 + g.q2 * a.s2 / root));
     const double n = r * (l * l * (1.0 - 2.0 * a.c1 * a.c1) - r * r * std::pow(a.s1, 4));
     const double k = std::sqrt(std::pow(l * l - r * r * a.s1 * a.s1, 3.0));
-    c.piston_acceleration(i) = static_cast<float>(-r * w2 * (a.c1 - n / k));
+    s.acceleration = static_cast<float>(-r * w2 * (a.c1 - n / k));
 }
 
-void store_shaking(int i, const RunGeometry& g, const StepAngles& a) {
-    EngineModule& m = em();
-    const LumpedMasses& lm = m.design.masses;
-    ShakingTable& f = m.engine_shaking_force;
-    const double rw2 = g.r * static_cast<double>(m.omega_squared);
-    f(i, 1, 1, 0) = static_cast<float>((lm.crankpin_mass + lm.wristpin_mass) * rw2 * a.c1);
-    f(i, 1, 1, 1) = static_cast<float>(lm.wristpin_mass * rw2 * a.c2 / m.design.rod_crank_ratio);
-    f(i, 1, 1, 2) = f(i, 1, 1, 0) + f(i, 1, 1, 1);
-    f(i, 1, 2, 0) = static_cast<float>(lm.crankpin_mass * rw2 * a.s1);
-    f(i, 1, 2, 1) = 0;
-    f(i, 1, 2, 2) = f(i, 1, 2, 0);
+void step_shaking(const CylinderRun& run, const StepAngles& a, CylinderStep& s) {
+    const LumpedMasses& lm = run.lm;
+    const double rw2 = run.g.r * static_cast<double>(run.omega_squared);
+    s.shaking_x[0] = static_cast<float>((lm.crankpin_mass + lm.wristpin_mass) * rw2 * a.c1);
+    s.shaking_x[1] = static_cast<float>(lm.wristpin_mass * rw2 * a.c2 / run.rod_crank_ratio);
+    s.shaking_x[2] = s.shaking_x[0] + s.shaking_x[1];
+    s.shaking_y[0] = static_cast<float>(lm.crankpin_mass * rw2 * a.s1);
+    s.shaking_y[1] = 0;
+    s.shaking_y[2] = s.shaking_y[0];
 }
 
-void store_torques(int i, const RunGeometry& g, const StepAngles& a) {
-    EngineModule& m = em();
-    EngineCurves& c = m.curves;
-    const double r = g.r, mb = m.design.masses.wristpin_mass;
-    c.inertia_torque(i) = static_cast<float>(r * (mb * 0.5 * r) * m.omega_squared *
-                                             (g.q2 * a.s1 - a.s2 - 3 * g.q2 * a.s3));
-    c.gas_torque(i) = static_cast<float>(c.gas_force(i) * r * (g.q * a.c1 + 1) * a.s1);
-    c.total_torque(i) = c.inertia_torque(i) + c.gas_torque(i);
-    c.reaction_torque(i) = -c.total_torque(i);
+void step_torques(const CylinderRun& run, const StepAngles& a, float gas_force, CylinderStep& s) {
+    const RunGeometry& g = run.g;
+    const double r = g.r, mb = run.lm.wristpin_mass;
+    s.inertia_torque = static_cast<float>(r * (mb * 0.5 * r) * run.omega_squared *
+                                          (g.q2 * a.s1 - a.s2 - 3 * g.q2 * a.s3));
+    s.gas_torque = static_cast<float>(gas_force * r * (g.q * a.c1 + 1) * a.s1);
+    s.total_torque = s.inertia_torque + s.gas_torque;
+    s.reaction_torque = -s.total_torque;
 }
 
-void store_pin_forces(int i, const RunGeometry& g, const StepAngles& a) {
-    EngineModule& m = em();
-    const EngineCurves& c = m.curves;
-    const LumpedMasses& lm = m.design.masses;
-    PinForces& p = m.engine_pin_forces;
-    const double rw2 = g.r * static_cast<double>(m.omega_squared);
-    const double acc = c.piston_acceleration(i), gas = c.gas_force(i);
-    const double t = c.rod_angle_tangent(i);
+void step_pin_forces(const CylinderRun& run, const StepAngles& a, float gas_force,
+                     float friction_coefficient, CylinderStep& s) {
+    const LumpedMasses& lm = run.lm;
+    const double rw2 = run.g.r * static_cast<double>(run.omega_squared);
+    const double acc = s.acceleration, gas = gas_force;
+    const double t = s.rod_angle_tangent;
     const double axial = acc * lm.wristpin_mass + gas;
-    p.x(i, 1) = static_cast<float>(lm.rod_mass_at_crankpin * rw2 * a.c1 - axial);
-    p.y(i, 1) = static_cast<float>(lm.rod_mass_at_crankpin * rw2 * a.s1 + axial * t);
-    p.x(i, 2) = static_cast<float>(acc * m.design.piston_mass + gas);
-    p.y(i, 2) = static_cast<float>(-axial * t);
-    p.y(i, 3) = static_cast<float>(-axial * t);
-    p.x(i, 3) = static_cast<float>(-p.y(i, 3) * static_cast<double>(m.design.friction_coefficient));
-    p.x(i, 4) = static_cast<float>(p.x(i, 1) + lm.crank_mass_at_crankpin * rw2 * a.c1);
-    p.y(i, 4) = static_cast<float>(p.y(i, 1) + lm.crank_mass_at_crankpin * rw2 * a.s1);
+    s.pin_x[1] = static_cast<float>(lm.rod_mass_at_crankpin * rw2 * a.c1 - axial);
+    s.pin_y[1] = static_cast<float>(lm.rod_mass_at_crankpin * rw2 * a.s1 + axial * t);
+    s.pin_x[2] = static_cast<float>(acc * run.piston_mass + gas);
+    s.pin_y[2] = static_cast<float>(-axial * t);
+    s.pin_y[3] = static_cast<float>(-axial * t);
+    s.pin_x[3] = static_cast<float>(-s.pin_y[3] * static_cast<double>(friction_coefficient));
+    s.pin_x[4] = static_cast<float>(s.pin_x[1] + lm.crank_mass_at_crankpin * rw2 * a.c1);
+    s.pin_y[4] = static_cast<float>(s.pin_y[1] + lm.crank_mass_at_crankpin * rw2 * a.s1);
 }
 
-void cylinder_step(int i, const RunGeometry& g) {
-    EngineCurves& c = em().curves;
-    const float degrees = static_cast<float>(3 * i);
-    pc::locate(12, 24);
-    static std::string line;  // the line's text, its storage kept from step to step
-    line.assign("Crank Angle = ");
-    line += platform::printed_number(degrees);
-    pc::println(line);
-    c.crank_angle(i) = degrees;
-    const StepAngles a = step_angles(degrees);
-    store_motion(i, g, a);
-    store_shaking(i, g, a);
-    store_torques(i, g, a);
-    store_pin_forces(i, g, a);
-    store_friction_torque(i, g, a);
+// The friction torque from the crankpin's, the main bearing's and the wall's forces.
+float friction_torque_of(const EngineDesign& d, const RunGeometry& g, const StepAngles& a, float x1,
+                         float y1, float y3, float x4, float y4) {
+    const double main_bearing = std::hypot(double(x4), double(y4));
+    const double crankpin = std::hypot(double(x1), double(y1));
+    return static_cast<float>(-d.friction_coefficient *
+                              (main_bearing * d.main_journal_diameter / 2 +
+                               crankpin * d.crankpin_journal_diameter / 2 +
+                               y3 * static_cast<double>(g.r) * (g.q * a.c1 + 1) * a.s1));
+}
+
+// The line of each step at row 12, column 24: "Crank Angle = " and the step's
+// angle, the angles' texts made once. The angles' texts only grow longer from step
+// to step, so while the line of the step before stands on the screen (that step
+// ran to its end: no error screen came between) writing the angle alone leaves
+// the line as writing it whole does.
+class CrankAngleLine {
+public:
+    void show(int i) {
+        const bool standing = standing_ >= 0 && standing_ == i - 1;
+        standing_ = -1;  // until step i runs to its end
+        if (standing) {
+            pc::locate(12, 24 + static_cast<int>(words.size()));
+        } else {
+            pc::locate(12, 24);
+            pc::print(words);
+        }
+        pc::println(angle_text(i));
+    }
+    void step_ended(int i) { standing_ = i; }
+
+private:
+    static const std::string& angle_text(int i) {
+        static const std::vector<std::string> texts = [] {
+            std::vector<std::string> all;
+            for (int k = 0; k <= engine_angle_steps; ++k)
+                all.push_back(platform::printed_number(static_cast<float>(3 * k)));
+            return all;
+        }();
+        return texts[static_cast<size_t>(i)];
+    }
+    inline static const std::string words = "Crank Angle = ";
+    int standing_ = -1;  // the step whose line stands whole, -1 none
+};
+
+CylinderStep cylinder_step_results(int i, const CylinderRun& run, const EngineDesign& d,
+                                   float gas_force) {
+    CylinderStep s;
+    s.crank_angle = static_cast<float>(3 * i);
+    const StepAngles a = step_angles(s.crank_angle);
+    step_motion(run, a, s);
+    step_shaking(run, a, s);
+    step_torques(run, a, gas_force, s);
+    step_pin_forces(run, a, gas_force, d.friction_coefficient, s);
+    s.friction_torque =
+        friction_torque_of(d, run.g, a, s.pin_x[1], s.pin_y[1], s.pin_y[3], s.pin_x[4], s.pin_y[4]);
+    return s;
+}
+
+void store_cylinder_step(EngineModule& m, int i, const CylinderStep& s) {
+    EngineCurves& c = m.curves;
+    c.crank_angle(i) = s.crank_angle;
+    c.rod_angle_tangent(i) = s.rod_angle_tangent;
+    c.piston_position(i) = s.position;
+    c.piston_velocity(i) = s.velocity;
+    c.piston_acceleration(i) = s.acceleration;
+    // Bank 1's harmonics of an axis lie side by side (the last index varies fastest).
+    ShakingTable& f = m.engine_shaking_force;
+    std::copy_n(s.shaking_x, 3, &f(i, 1, 1, 0));
+    std::copy_n(s.shaking_y, 3, &f(i, 1, 2, 0));
+    c.inertia_torque(i) = s.inertia_torque;
+    c.gas_torque(i) = s.gas_torque;
+    c.total_torque(i) = s.total_torque;
+    c.reaction_torque(i) = s.reaction_torque;
+    m.engine_pin_forces.x.set_cells(i, 1, std::span<const float>(s.pin_x + 1, 4));
+    m.engine_pin_forces.y.set_cells(i, 1, std::span<const float>(s.pin_y + 1, 4));
+    c.friction_torque(i) = s.friction_torque;
+}
+
+void cylinder_step(EngineModule& m, int i, const CylinderRun& run, CrankAngleLine& line) {
+    // The results first: the step's line is written while their arithmetic finishes.
+    const CylinderStep s = cylinder_step_results(i, run, m.design, m.curves.gas_force(i));
+    line.show(i);
+    platform::check_arithmetic();  // a step that fails stores nothing
+    store_cylinder_step(m, i, s);
+    line.step_ended(i);
 }
 
 std::string rounded(float x) { return platform::printed_number(x); }
@@ -118,14 +218,9 @@ StepAngles step_angles(double degrees) {
 
 void store_friction_torque(int i, const RunGeometry& g, const StepAngles& a) {
     EngineModule& m = em();
-    const EngineDesign& d = m.design;
     const PinForces& p = m.engine_pin_forces;
-    const double main_bearing = std::hypot(double(p.x(i, 4)), double(p.y(i, 4)));
-    const double crankpin = std::hypot(double(p.x(i, 1)), double(p.y(i, 1)));
-    m.curves.friction_torque(i) = static_cast<float>(
-        -d.friction_coefficient *
-        (main_bearing * d.main_journal_diameter / 2 + crankpin * d.crankpin_journal_diameter / 2 +
-         p.y(i, 3) * static_cast<double>(g.r) * (g.q * a.c1 + 1) * a.s1));
+    m.curves.friction_torque(i) =
+        friction_torque_of(m.design, g, a, p.x(i, 1), p.y(i, 1), p.y(i, 3), p.x(i, 4), p.y(i, 4));
 }
 
 void engine_calculate() {
@@ -224,15 +319,14 @@ void compute_cylinder_forces() {
     pc::print("Calculating - please wait");
     RunGeometry g;
     main_trap().assign(g, run_geometry);
-    // Each step writes its row of the curves, shaking forces and pin forces as it
-    // goes; a step that fails puts that row back as it was.
-    EngineCurves& c = m.curves;
-    platform::KeptRows step_row(c.piston_position, c.piston_velocity, c.piston_acceleration,
-                                c.gas_force, c.gas_torque, c.inertia_torque, c.total_torque,
-                                c.friction_torque, c.reaction_torque, c.smoothed_torque,
-                                c.crank_angle, c.rod_angle_tangent, m.engine_shaking_force,
-                                m.engine_pin_forces.x, m.engine_pin_forces.y);
-    step_row.run_each(main_trap(), 0, engine_angle_steps, [&](int i) { cylinder_step(i, g); });
+    // Each step computes its results whole and stores its rows of the curves,
+    // shaking forces and pin forces only once its arithmetic is found sound, so
+    // that a step that fails leaves them as they were: no row is kept aside.
+    const CylinderRun run = cylinder_run(m, g);
+    CrankAngleLine line;
+    platform::KeptRows<> nothing_kept;
+    nothing_kept.run_each(main_trap(), 0, engine_angle_steps,
+                          [&](int i) { cylinder_step(m, i, run, line); });
     m.flags.calculated = 1;
     m.flags.assembled = 0;
     m.flags.flywheel_done = 0;

@@ -57,6 +57,8 @@ TEST_F(FailedStatement, StepsThatFailKeepTheirRowsAndTheDesignFile) {
     engine::compute_cylinder_forces();
     EXPECT_FALSE(pc.keys_left());
     EXPECT_NE(pc.transcript().find("Error #  5   Illegal Function Call"), std::string::npos);
+    // The step after a failure writes its crank-angle line whole over the error screen.
+    EXPECT_EQ(pc.row(12), "          32768  2048  Crank Angle =  720");
     for (int i : square) {
         EXPECT_EQ(m.curves.piston_position(i), 77) << i;
         EXPECT_EQ(m.curves.friction_torque(i), -7) << i;
