@@ -68,7 +68,7 @@ FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank, d
 
     // Rocker angle.
     const double a = single(c2 - k1 - k2 * c2 + k3);
-    const double b = single(-2 * s2);
+    const double b = -2 * s2;  // twice a single is a single
     const double c = single(k1 - (k2 + 1) * c2 + k3);
     const double d1 = single(b * b - 4 * a * c);
     if (d1 < 0) return failed(FourBarStatus::cannot_connect, 1);
@@ -78,7 +78,7 @@ FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank, d
 
     // Coupler angle.
     const double d = single(c2 - k1 + k4 * c2 + k5);
-    const double e = single(-2 * s2);
+    const double e = b;
     const double f = single(k1 + (k4 - 1) * c2 + k5);
     const double d2 = single(e * e - 4 * d * f);
     if (d2 < 0) return failed(FourBarStatus::cannot_connect, 3);
