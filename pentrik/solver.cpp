@@ -268,14 +268,37 @@ void write_row(FiveBarResults& t, int i, const StoredRow& r) {
     t.link_alphas.set_cells(i, 0, r.alpha);
 }
 
-}  // namespace
+// The step solved, checked and stored as one statement, the arithmetic flags
+// tested once at its end: what a step that connects, is regular and stores its row
+// does, as nearly all do. False, having changed nothing, for any other step, or
+// when a failure came up: the caller then runs the step statement by statement,
+// which computes the same from the same values and reports or fails as it should.
+bool store_step_at_once(FiveBarModule& m) {
+    bool stored = false;
+    platform::clear_arithmetic_flags();
+    platform::begin_guarded_statement();
+    try {
+        StepState next = m.step;
+        if (solve_positions(m.design, next) && solve_velocities(m.design, next) &&
+            solve_accelerations(m.design, next)) {
+            const int i = platform::index_of(m.step_index);
+            const StoredRow row = stored_row(m.design, next, mech::AngleRange(m.config.angle_range),
+                                             m.degrees_per_radian);
+            platform::check_arithmetic();
+            write_row(m.results, i, row);
+            m.step = next;
+            m.results_valid_flag = 1;
+            stored = true;
+        }
+    } catch (const platform::Failure&) {}
+    platform::begin_guarded_statement();  // what follows is no part of it
+    return stored;
+}
 
-bool five_bar_solve_step() {
-    FiveBarModule& m = gm();
+// The step as three guarded statements: positions and velocities, accelerations,
+// and the stored row, each with its report or failure.
+bool solve_step_by_statements(FiveBarModule& m) {
     StepState& s = m.step;
-    mech::show_step_line(m.step_index, true);
-    s.alpha2 = m.design.motion.alpha2;
-
     bool connected = false, regular = true, done = false;
     StepState next = s;
     main_trap().run([&] {
@@ -297,6 +320,15 @@ bool five_bar_solve_step() {
     if (!regular) report_infinity("Omega3 Approaches INFINITY at Theta2 = ");
     if (five_bar_solve_accelerations()) five_bar_store_step();
     return true;
+}
+
+}  // namespace
+
+bool five_bar_solve_step() {
+    FiveBarModule& m = gm();
+    mech::show_step_line(m.step_index, true);
+    m.step.alpha2 = m.design.motion.alpha2;
+    return store_step_at_once(m) || solve_step_by_statements(m);
 }
 
 bool five_bar_solve_accelerations() {
