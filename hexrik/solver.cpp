@@ -32,7 +32,7 @@ using mech::AngleRange;
 using mech::degrees_per_radian;
 
 struct Vec {
-    float x = 0, y = 0;
+    float x, y;
 };
 
 Vec vec(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
@@ -71,11 +71,12 @@ float folded_degrees(double radians, AngleRange range) {
     return degrees;
 }
 
-// What one stage stores in its row, computed before anything is written.
+// What one stage stores in its row, computed before anything is written. The
+// stage's solver writes every angle, speed and point that its store reads.
 struct StageResult {
-    float angle[3] = {};  // stage one: theta2..4; stage two: column 2, theta5, theta6 (deg)
+    float angle[3];  // stage one: theta2..4; stage two: column 2, theta5, theta6 (deg)
     float transmission = 0;
-    float omega[3] = {}, alpha[3] = {};  // stage two: 0 unused, then 5 and 6
+    float omega[3], alpha[3];  // stage two: 0 unused, then 5 and 6
     Vec position[3], velocity[3], acceleration[3];  // points 0..2 or 3..5
     float theta3 = 0, theta4 = 0, omega3 = 0, omega4 = 0, alpha4 = 0;  // stage one, rad
     // The stage's output over the crank's speed and back; each only when its

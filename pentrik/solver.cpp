@@ -194,12 +194,13 @@ void relative_motion(double r, SineCosine e, double w, double a, double& vx, dou
     ay = -w * w * r * e.sin + r * a * e.cos;
 }
 
-// Row i of every result table, as single-precision values.
+// Row i of every result table, as single-precision values. stored_row writes
+// every cell; the ratio and the advantage only where their divisors are not 0.
 struct StoredRow {
     float velocity[8], acceleration[8], position[8];  // by point_column
     float angle[5], omega[4], alpha[4];
-    bool has_ratio, has_advantage;
-    float ratio, advantage;
+    bool has_ratio = false, has_advantage = false;
+    float ratio = 0, advantage = 0;
 };
 
 // The point motions of the row: the crank pins, then I 3,4 and the coupler point
@@ -244,7 +245,7 @@ void row_angles(const StepState& s, mech::AngleRange range, float degrees_per_ra
 // it writes the row, so that a failed step leaves its row as it was.
 StoredRow stored_row(const GearedDesign& d, const StepState& s, mech::AngleRange range,
                      float degrees_per_radian) {
-    StoredRow r{};
+    StoredRow r;
     row_motion(d, s, r);
     r.has_ratio = s.omega2 != 0;
     if (r.has_ratio) r.ratio = f(static_cast<double>(s.omega4) / s.omega2);
