@@ -20,6 +20,7 @@
 #include "linkage/angle_range.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/four_bar_kinematics.h"
+#include "linkage/sine_cosine.h"
 #include "linkage/step_keeping.h"
 #include "linkage/transmission_angle.h"
 #include "platform/console.h"
@@ -30,6 +31,8 @@ namespace {
 
 using mech::AngleRange;
 using mech::degrees_per_radian;
+using mech::sine_cosine;
+using mech::SineCosine;
 
 struct Vec {
     float x, y;
@@ -38,19 +41,6 @@ struct Vec {
 Vec vec(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 Vec plus(Vec a, Vec b) {
     return vec(static_cast<double>(a.x) + b.x, static_cast<double>(a.y) + b.y);
-}
-
-// The sine and cosine of an angle, worked out together (the C library's sincos,
-// which is what the compiler calls for the sine and cosine of one angle), once
-// for each angle of a step.
-struct SineCosine {
-    double sin = 0, cos = 0;
-};
-
-SineCosine sine_cosine(double angle) {
-    SineCosine e;
-    sincos(angle, &e.sin, &e.cos);
-    return e;
 }
 
 // A point on a link of length r at the angle whose sine and cosine are e,
@@ -288,9 +278,10 @@ void store_row(SixBarResults& t, int i, const StageResult& one, const StageResul
 // all do. False, having changed nothing, for any other step, or when a failure
 // came up: the caller then runs the step as its guarded statement, which computes
 // the same from the same values and reports or fails as it should.
+// Flags left set from before the step send it the statement way too, whose trap
+// clears them first.
 bool store_step_at_once(SixBarModule& m) {
     bool stored = false;
-    platform::clear_arithmetic_flags();
     platform::begin_guarded_statement();
     try {
         const int i = platform::index_of(m.six_bar_step_index);

@@ -18,6 +18,7 @@
 #include "platform/console.h"
 #include "linkage/angle_range.h"
 #include "linkage/calc_dialogs.h"
+#include "linkage/sine_cosine.h"
 #include "linkage/transmission_angle.h"
 #include "pentrik/design.h"
 #include "pentrik/error_trap.h"
@@ -26,13 +27,9 @@ namespace pentrik {
 
 namespace {
 
-float f(double x) { return static_cast<float>(x); }
+using mech::SineCosine;
 
-// The sine and cosine of an angle, worked out together (the C library's sincos,
-// which is what the compiler calls for the sine and cosine of one angle).
-struct SineCosine {
-    double sin = 0, cos = 0;
-};
+float f(double x) { return static_cast<float>(x); }
 
 // The sine and cosine of one of a step's angles, kept for the last angle asked
 // for: a step takes those of the same five angles (theta2, theta5, theta3,
@@ -45,8 +42,7 @@ public:
     SineCosine of(double angle) {
         const auto bits = std::bit_cast<std::uint64_t>(angle);
         if (kept_ && bits == bits_) return value_;
-        SineCosine value;
-        sincos(angle, &value.sin, &value.cos);
+        const SineCosine value = mech::sine_cosine(angle);
         kept_ = std::isfinite(angle);
         bits_ = bits;
         value_ = value;
@@ -274,9 +270,10 @@ void write_row(FiveBarResults& t, int i, const StoredRow& r) {
 // does, as nearly all do. False, having changed nothing, for any other step, or
 // when a failure came up: the caller then runs the step statement by statement,
 // which computes the same from the same values and reports or fails as it should.
+// Flags left set from before the step send it the statement way too, whose trap
+// clears them first.
 bool store_step_at_once(FiveBarModule& m) {
     bool stored = false;
-    platform::clear_arithmetic_flags();
     platform::begin_guarded_statement();
     try {
         StepState next = m.step;

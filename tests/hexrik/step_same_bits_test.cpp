@@ -4,7 +4,7 @@
 // example and random designs in both stage-two assemblies and every angle range,
 // over a full turn, store the same rows to the last bit; a step that cannot
 // connect, fails or is answered in the trap's menu shows the same screens and
-// leaves the same rows. Also the library's sincos against its sin and cos.
+// leaves the same rows.
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -391,24 +391,6 @@ TEST(SixBarStep, EveryStoredCellIsTheEarlierArithmeticsToTheLastBit) {
     EXPECT_GT(compared, 1000000);
 }
 
-TEST(SixBarStep, TheLibrarysSincosIsItsSineAndCosine) {
-    // Called through pointers, so that no call becomes another.
-    double (*volatile sine)(double) = std::sin;
-    double (*volatile cosine)(double) = std::cos;
-    std::mt19937_64 random(5);
-    std::uniform_real_distribution<double> near(-7, 7), far(-1e4, 1e4);
-    for (int n = 0; n < 1000000; ++n) {
-        const double x = n % 4 == 0   ? far(random)
-                         : n % 4 == 1 ? static_cast<float>(near(random))
-                                      : near(random);
-        double s = 0, c = 0;
-        sincos(x, &s, &c);
-        const double ws = sine(x), wc = cosine(x);
-        ASSERT_EQ(std::memcmp(&s, &ws, sizeof s), 0) << x;
-        ASSERT_EQ(std::memcmp(&c, &wc, sizeof c), 0) << x;
-    }
-}
-
 namespace {
 
 // What a step leaves: how it ended, the screens, the flags and the rows around it.
@@ -464,6 +446,8 @@ TEST(SixBarStep, EveryPathIsThatOfTheEarlierStatement) {
     const Case cases[] = {
         {"a regular step", [] {}, "", " For Step  4"},
         {"a Watt step", [] { hexrik::six_bar_load_example_watt_watts_stage(); }, "",
+         " For Step  4"},
+        {"flags left set from before the step", [] { std::feraiseexcept(FE_DIVBYZERO); }, "",
          " For Step  4"},
         {"the crank at rest", [] { hx().design.omega2_current = 0; }, "", " For Step  4"},
         {"stage one cannot connect, go on", [] { hx().design.l3 = hx().design.l4 = 0.1f; }, "\n\n",

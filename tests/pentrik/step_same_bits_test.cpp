@@ -8,6 +8,7 @@
 // same values and rows.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -390,6 +391,12 @@ TEST(FiveBarStep, EveryPathIsThatOfTheEarlierStatements) {
     };
     const Case cases[] = {
         {"a regular step", [] { earlier_row_and_step(0.5f); }, "", " For Step  5"},
+        {"flags left set from before the step",
+         [] {
+             earlier_row_and_step(0.5f);
+             std::feraiseexcept(FE_OVERFLOW);
+         },
+         "", " For Step  5"},
         {"the crank at rest",
          [] {
              earlier_row_and_step(2.5f);
