@@ -20,6 +20,7 @@
 #include "linkage/angle_range.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/four_bar_kinematics.h"
+#include "linkage/sine_cosine.h"
 #include "linkage/step_keeping.h"
 #include "linkage/transmission_angle.h"
 #include "platform/console.h"
@@ -30,9 +31,11 @@ namespace {
 
 using mech::AngleRange;
 using mech::degrees_per_radian;
+using mech::sine_cosine;
+using mech::SineCosine;
 
 struct Vec {
-    float x = 0, y = 0;
+    float x, y;
 };
 
 Vec vec(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
@@ -40,15 +43,13 @@ Vec plus(Vec a, Vec b) {
     return vec(static_cast<double>(a.x) + b.x, static_cast<double>(a.y) + b.y);
 }
 
-// A point on a link of length r at angle th turning at w and a: its offset,
-// velocity and acceleration relative to the link's other end.
-Vec arm(double r, double th) { return vec(r * std::cos(th), r * std::sin(th)); }
-Vec arm_velocity(double r, double th, double w) {
-    return vec(-r * w * std::sin(th), r * w * std::cos(th));
-}
-Vec arm_acceleration(double r, double th, double w, double a) {
-    return vec(-r * w * w * std::cos(th) - r * a * std::sin(th),
-               -r * w * w * std::sin(th) + r * a * std::cos(th));
+// A point on a link of length r at the angle whose sine and cosine are e,
+// turning at w and a: its offset, velocity and acceleration relative to the
+// link's other end.
+Vec arm(double r, SineCosine e) { return vec(r * e.cos, r * e.sin); }
+Vec arm_velocity(double r, SineCosine e, double w) { return vec(-r * w * e.sin, r * w * e.cos); }
+Vec arm_acceleration(double r, SineCosine e, double w, double a) {
+    return vec(-r * w * w * e.cos - r * a * e.sin, -r * w * w * e.sin + r * a * e.cos);
 }
 
 // Degrees as stored, folded by the angle range: below 0 gets 360 added once
@@ -60,11 +61,12 @@ float folded_degrees(double radians, AngleRange range) {
     return degrees;
 }
 
-// What one stage stores in its row, computed before anything is written.
+// What one stage stores in its row, computed before anything is written. The
+// stage's solver writes every angle, speed and point that its store reads.
 struct StageResult {
-    float angle[3] = {};  // stage one: theta2..4; stage two: column 2, theta5, theta6 (deg)
+    float angle[3];  // stage one: theta2..4; stage two: column 2, theta5, theta6 (deg)
     float transmission = 0;
-    float omega[3] = {}, alpha[3] = {};  // stage two: 0 unused, then 5 and 6
+    float omega[3], alpha[3];  // stage two: 0 unused, then 5 and 6
     Vec position[3], velocity[3], acceleration[3];  // points 0..2 or 3..5
     float theta3 = 0, theta4 = 0, omega3 = 0, omega4 = 0, alpha4 = 0;  // stage one, rad
     // The stage's output over the crank's speed and back; each only when its
@@ -100,15 +102,16 @@ bool solve_stage_one(const TwoStageDesign& d, AngleRange range, StageResult& r) 
     r.omega4 = static_cast<float>(m.omega4);
     r.alpha4 = static_cast<float>(m.alpha4);
 
-    r.position[0] = arm(d.l2, th2);
-    r.position[1] = plus({d.l1, 0}, arm(d.l4, th4));
-    r.position[2] = plus(r.position[0], arm(d.p3, cp));
-    r.velocity[0] = arm_velocity(d.l2, th2, w2);
-    r.velocity[1] = arm_velocity(d.l4, th4, m.omega4);
-    r.velocity[2] = plus(r.velocity[0], arm_velocity(d.p3, cp, m.omega3));
-    r.acceleration[0] = arm_acceleration(d.l2, th2, w2, a2);
-    r.acceleration[1] = arm_acceleration(d.l4, th4, m.omega4, m.alpha4);
-    r.acceleration[2] = plus(r.acceleration[0], arm_acceleration(d.p3, cp, m.omega3, m.alpha3));
+    const SineCosine e2 = sine_cosine(th2), e4 = sine_cosine(th4), ep = sine_cosine(cp);
+    r.position[0] = arm(d.l2, e2);
+    r.position[1] = plus({d.l1, 0}, arm(d.l4, e4));
+    r.position[2] = plus(r.position[0], arm(d.p3, ep));
+    r.velocity[0] = arm_velocity(d.l2, e2, w2);
+    r.velocity[1] = arm_velocity(d.l4, e4, m.omega4);
+    r.velocity[2] = plus(r.velocity[0], arm_velocity(d.p3, ep, m.omega3));
+    r.acceleration[0] = arm_acceleration(d.l2, e2, w2, a2);
+    r.acceleration[1] = arm_acceleration(d.l4, e4, m.omega4, m.alpha4);
+    r.acceleration[2] = plus(r.acceleration[0], arm_acceleration(d.p3, ep, m.omega3, m.alpha3));
 
     r.angle[0] = folded_degrees(th2, range);
     r.angle[1] = folded_degrees(th3, range);
@@ -126,11 +129,12 @@ bool solve_stage_one(const TwoStageDesign& d, AngleRange range, StageResult& r) 
 
 // The Stephenson dyad's speeds from the loop CP3 + L5 e5 = I6,1 + L6 e6:
 //   -L5 sin(th5) w5 + L6 sin(th6) w6 = -vx,   L5 cos(th5) w5 - L6 cos(th6) w6 = -vy,
-// with det = L5 L6 sin(th5 - th6); false when links 5 and 6 are in line.
-bool stephenson_rates(double l5, double l6, double th5, double th6, double vx, double vy, float& w5,
-                      float& w6) {
-    const double m11 = -l5 * std::sin(th5), m12 = l6 * std::sin(th6);
-    const double m21 = l5 * std::cos(th5), m22 = -l6 * std::cos(th6);
+// with det = L5 L6 sin(th5 - th6); false when links 5 and 6 are in line. e5 and e6
+// are the sines and cosines of th5 and th6.
+bool stephenson_rates(double l5, double l6, SineCosine e5, SineCosine e6, double vx, double vy,
+                      float& w5, float& w6) {
+    const double m11 = -l5 * e5.sin, m12 = l6 * e6.sin;
+    const double m21 = l5 * e5.cos, m22 = -l6 * e6.cos;
     const double det = static_cast<float>(m11 * m22 - m12 * m21);
     if (det == 0) return false;
     w5 = static_cast<float>((-vx * m22 + vy * m12) / det);
@@ -148,9 +152,10 @@ bool solve_stage_two(const TwoStageDesign& d, const DerivedData& g, AngleRange r
         crank = d.l4_prime;
         ground = g.ground46_length;
         gamma = g.ground46_angle;
-        r.position[0] = plus({d.l1, 0}, arm(d.l4_prime, phi));
-        r.velocity[0] = arm_velocity(d.l4_prime, phi, one.omega4);
-        r.acceleration[0] = arm_acceleration(d.l4_prime, phi, one.omega4, one.alpha4);
+        const SineCosine e = sine_cosine(phi);
+        r.position[0] = plus({d.l1, 0}, arm(d.l4_prime, e));
+        r.velocity[0] = arm_velocity(d.l4_prime, e, one.omega4);
+        r.acceleration[0] = arm_acceleration(d.l4_prime, e, one.omega4, one.alpha4);
     } else {
         float length = 0, degrees = 0;
         mech::rect_to_polar(one.position[2].x, one.position[2].y, length, degrees);
@@ -171,27 +176,29 @@ bool solve_stage_two(const TwoStageDesign& d, const DerivedData& g, AngleRange r
     if (m.status == mech::FourBarStatus::cannot_connect) return false;
     const double th6 = static_cast<float>(m.theta4 + gamma);
     const double th5 = static_cast<float>(m.theta3 + gamma);
+    const SineCosine e6 = sine_cosine(th6);
 
     float w5 = 0, w6 = 0, a5 = 0, a6 = 0;
     if (watt) {
         w5 = static_cast<float>(m.omega3), w6 = static_cast<float>(m.omega4);
         a5 = static_cast<float>(m.alpha3), a6 = static_cast<float>(m.alpha4);
     } else {
+        const SineCosine e5 = sine_cosine(th5);
         const Vec v = one.velocity[2], a = one.acceleration[2];
-        if (!stephenson_rates(d.l5, d.l6, th5, th6, v.x, v.y, w5, w6)) return false;
-        const double ax = a.x - d.l5 * w5 * w5 * std::cos(th5) + d.l6 * w6 * w6 * std::cos(th6);
-        const double ay = a.y - d.l5 * w5 * w5 * std::sin(th5) + d.l6 * w6 * w6 * std::sin(th6);
-        if (!stephenson_rates(d.l5, d.l6, th5, th6, static_cast<float>(ax), static_cast<float>(ay),
+        if (!stephenson_rates(d.l5, d.l6, e5, e6, v.x, v.y, w5, w6)) return false;
+        const double ax = a.x - d.l5 * w5 * w5 * e5.cos + d.l6 * w6 * w6 * e6.cos;
+        const double ay = a.y - d.l5 * w5 * w5 * e5.sin + d.l6 * w6 * w6 * e6.sin;
+        if (!stephenson_rates(d.l5, d.l6, e5, e6, static_cast<float>(ax), static_cast<float>(ay),
                               a5, a6))
             return false;
     }
-    const double cp = th5 + d.delta5;
-    r.position[1] = plus({d.x6, d.y6}, arm(d.l6, th6));
-    r.position[2] = plus(r.position[0], arm(d.p5, cp));
-    r.velocity[1] = arm_velocity(d.l6, th6, w6);
-    r.velocity[2] = plus(r.velocity[0], arm_velocity(d.p5, cp, w5));
-    r.acceleration[1] = arm_acceleration(d.l6, th6, w6, a6);
-    r.acceleration[2] = plus(r.acceleration[0], arm_acceleration(d.p5, cp, w5, a5));
+    const SineCosine ep = sine_cosine(th5 + d.delta5);
+    r.position[1] = plus({d.x6, d.y6}, arm(d.l6, e6));
+    r.position[2] = plus(r.position[0], arm(d.p5, ep));
+    r.velocity[1] = arm_velocity(d.l6, e6, w6);
+    r.velocity[2] = plus(r.velocity[0], arm_velocity(d.p5, ep, w5));
+    r.acceleration[1] = arm_acceleration(d.l6, e6, w6, a6);
+    r.acceleration[2] = plus(r.acceleration[0], arm_acceleration(d.p5, ep, w5, a5));
 
     r.angle[0] = watt ? folded_degrees(phi, range) : one.angle[2];
     r.angle[1] = folded_degrees(th5, range);
@@ -216,6 +223,13 @@ void store_points(platform::Table2<float>& t, int i, int first, const Vec (&poin
     t.set_cells(i, mech::point_column(first, 0), cells);
 }
 
+// The six points of both stages.
+void store_all_points(platform::Table2<float>& t, int i, const Vec (&one)[3], const Vec (&two)[3]) {
+    const float cells[12] = {one[0].x, one[0].y, one[1].x, one[1].y, one[2].x, one[2].y,
+                             two[0].x, two[0].y, two[1].x, two[1].y, two[2].x, two[2].y};
+    t.set_cells(i, mech::point_column(0, 0), cells);
+}
+
 void store_stage_one(SixBarResults& t, int i, const StageResult& r) {
     t.link_angles.set_cells(i, 0, r.angle);
     t.link_omegas.set_cells(i, 0, r.omega);
@@ -238,6 +252,52 @@ void store_stage_two(SixBarResults& t, int i, const StageResult& r) {
     t.link_angles(i, 6) = r.transmission;
     if (r.has_ratio) t.velocity_ratios(i, 1) = r.velocity_ratio;
     if (r.has_advantage) t.mechanical_advantages(i, 1) = r.mechanical_advantage;
+}
+
+// The row of a step whose stages both connect, as store_stage_one and then
+// store_stage_two leave it: link column 2 holds stage two's first angle.
+void store_row(SixBarResults& t, int i, const StageResult& one, const StageResult& two) {
+    const float angles[7] = {one.angle[0], one.angle[1],     two.angle[0],    two.angle[1],
+                             two.angle[2], one.transmission, two.transmission};
+    const float omegas[5] = {one.omega[0], one.omega[1], one.omega[2], two.omega[1], two.omega[2]};
+    const float alphas[5] = {one.alpha[0], one.alpha[1], one.alpha[2], two.alpha[1], two.alpha[2]};
+    t.link_angles.set_cells(i, 0, angles);
+    t.link_omegas.set_cells(i, 0, omegas);
+    t.link_alphas.set_cells(i, 0, alphas);
+    store_all_points(t.point_positions, i, one.position, two.position);
+    store_all_points(t.point_velocities, i, one.velocity, two.velocity);
+    store_all_points(t.point_accelerations, i, one.acceleration, two.acceleration);
+    if (one.has_ratio) t.velocity_ratios(i, 0) = one.velocity_ratio;
+    if (one.has_advantage) t.mechanical_advantages(i, 0) = one.mechanical_advantage;
+    if (two.has_ratio) t.velocity_ratios(i, 1) = two.velocity_ratio;
+    if (two.has_advantage) t.mechanical_advantages(i, 1) = two.mechanical_advantage;
+}
+
+// The step solved, checked and stored as one statement, the arithmetic flags
+// tested once at its end: what a step whose stages both connect does, as nearly
+// all do. False, having changed nothing, for any other step, or when a failure
+// came up: the caller then runs the step as its guarded statement, which computes
+// the same from the same values and reports or fails as it should.
+// Flags left set from before the step send it the statement way too, whose trap
+// clears them first.
+bool store_step_at_once(SixBarModule& m) {
+    bool stored = false;
+    platform::begin_guarded_statement();
+    try {
+        const int i = platform::index_of(m.six_bar_step_index);
+        const AngleRange range(m.config.angle_range);
+        StageResult one, two;
+        if (solve_stage_one(m.design, range, one) &&
+            solve_stage_two(m.design, m.derived, range, one, two)) {
+            platform::check_arithmetic();
+            store_row(m.results, i, one, two);
+            m.stage_one_theta4 = one.theta4;
+            m.results_valid_flag = 1;
+            stored = true;
+        }
+    } catch (const platform::Failure&) {}
+    platform::begin_guarded_statement();  // what follows is no part of it
+    return stored;
 }
 
 // Zeroes row i: link columns 0..last_link, points 0..last_point, and the given
@@ -290,6 +350,7 @@ void six_bar_solve_step() {
     SixBarModule& m = hx();
     const TwoStageDesign& d = m.design;
     mech::show_step_line(m.six_bar_step_index, false);
+    if (store_step_at_once(m)) return;
 
     // Both stages are solved and checked before the row is stored, so that a
     // failure of the step (stage two's, or a result too large for single

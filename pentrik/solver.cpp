@@ -18,6 +18,7 @@
 #include "platform/console.h"
 #include "linkage/angle_range.h"
 #include "linkage/calc_dialogs.h"
+#include "linkage/sine_cosine.h"
 #include "linkage/transmission_angle.h"
 #include "pentrik/design.h"
 #include "pentrik/error_trap.h"
@@ -26,13 +27,9 @@ namespace pentrik {
 
 namespace {
 
-float f(double x) { return static_cast<float>(x); }
+using mech::SineCosine;
 
-// The sine and cosine of an angle, worked out together (the C library's sincos,
-// which is what the compiler calls for the sine and cosine of one angle).
-struct SineCosine {
-    double sin = 0, cos = 0;
-};
+float f(double x) { return static_cast<float>(x); }
 
 // The sine and cosine of one of a step's angles, kept for the last angle asked
 // for: a step takes those of the same five angles (theta2, theta5, theta3,
@@ -45,8 +42,7 @@ public:
     SineCosine of(double angle) {
         const auto bits = std::bit_cast<std::uint64_t>(angle);
         if (kept_ && bits == bits_) return value_;
-        SineCosine value;
-        sincos(angle, &value.sin, &value.cos);
+        const SineCosine value = mech::sine_cosine(angle);
         kept_ = std::isfinite(angle);
         bits_ = bits;
         value_ = value;
@@ -194,12 +190,13 @@ void relative_motion(double r, SineCosine e, double w, double a, double& vx, dou
     ay = -w * w * r * e.sin + r * a * e.cos;
 }
 
-// Row i of every result table, as single-precision values.
+// Row i of every result table, as single-precision values. stored_row writes
+// every cell; the ratio and the advantage only where their divisors are not 0.
 struct StoredRow {
     float velocity[8], acceleration[8], position[8];  // by point_column
     float angle[5], omega[4], alpha[4];
-    bool has_ratio, has_advantage;
-    float ratio, advantage;
+    bool has_ratio = false, has_advantage = false;
+    float ratio = 0, advantage = 0;
 };
 
 // The point motions of the row: the crank pins, then I 3,4 and the coupler point
@@ -244,7 +241,7 @@ void row_angles(const StepState& s, mech::AngleRange range, float degrees_per_ra
 // it writes the row, so that a failed step leaves its row as it was.
 StoredRow stored_row(const GearedDesign& d, const StepState& s, mech::AngleRange range,
                      float degrees_per_radian) {
-    StoredRow r{};
+    StoredRow r;
     row_motion(d, s, r);
     r.has_ratio = s.omega2 != 0;
     if (r.has_ratio) r.ratio = f(static_cast<double>(s.omega4) / s.omega2);
@@ -268,14 +265,38 @@ void write_row(FiveBarResults& t, int i, const StoredRow& r) {
     t.link_alphas.set_cells(i, 0, r.alpha);
 }
 
-}  // namespace
+// The step solved, checked and stored as one statement, the arithmetic flags
+// tested once at its end: what a step that connects, is regular and stores its row
+// does, as nearly all do. False, having changed nothing, for any other step, or
+// when a failure came up: the caller then runs the step statement by statement,
+// which computes the same from the same values and reports or fails as it should.
+// Flags left set from before the step send it the statement way too, whose trap
+// clears them first.
+bool store_step_at_once(FiveBarModule& m) {
+    bool stored = false;
+    platform::begin_guarded_statement();
+    try {
+        StepState next = m.step;
+        if (solve_positions(m.design, next) && solve_velocities(m.design, next) &&
+            solve_accelerations(m.design, next)) {
+            const int i = platform::index_of(m.step_index);
+            const StoredRow row = stored_row(m.design, next, mech::AngleRange(m.config.angle_range),
+                                             m.degrees_per_radian);
+            platform::check_arithmetic();
+            write_row(m.results, i, row);
+            m.step = next;
+            m.results_valid_flag = 1;
+            stored = true;
+        }
+    } catch (const platform::Failure&) {}
+    platform::begin_guarded_statement();  // what follows is no part of it
+    return stored;
+}
 
-bool five_bar_solve_step() {
-    FiveBarModule& m = gm();
+// The step as three guarded statements: positions and velocities, accelerations,
+// and the stored row, each with its report or failure.
+bool solve_step_by_statements(FiveBarModule& m) {
     StepState& s = m.step;
-    mech::show_step_line(m.step_index, true);
-    s.alpha2 = m.design.motion.alpha2;
-
     bool connected = false, regular = true, done = false;
     StepState next = s;
     main_trap().run([&] {
@@ -297,6 +318,15 @@ bool five_bar_solve_step() {
     if (!regular) report_infinity("Omega3 Approaches INFINITY at Theta2 = ");
     if (five_bar_solve_accelerations()) five_bar_store_step();
     return true;
+}
+
+}  // namespace
+
+bool five_bar_solve_step() {
+    FiveBarModule& m = gm();
+    mech::show_step_line(m.step_index, true);
+    m.step.alpha2 = m.design.motion.alpha2;
+    return store_step_at_once(m) || solve_step_by_statements(m);
 }
 
 bool five_bar_solve_accelerations() {

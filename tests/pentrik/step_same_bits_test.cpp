@@ -1,20 +1,28 @@
 // The geared five-bar step against its earlier arithmetic, kept here as it was
 // before each angle's sine and cosine were worked out once a step: random
 // designs in both assembly modes and every angle range, over a full turn, give
-// the same working values and the same stored row to the last bit.
+// the same working values and the same stored row to the last bit. And the step
+// against its earlier three guarded statements (positions and velocities,
+// accelerations, the stored row): a step that cannot connect, fails in one of
+// them or is answered in the trap's menu shows the same screens and leaves the
+// same values and rows.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
 
 #include "common/numeric.h"
+#include "common/prompts.h"
 #include "fresh_five_bar.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/transmission_angle.h"
 #include "pentrik/design.h"
+#include "pentrik/error_trap.h"
 #include "pentrik/solver.h"
+#include "platform/console.h"
 #include "support/scripted_pc.h"
 
 using pentrik::gm;
@@ -151,8 +159,8 @@ Row stored_row(const GearedDesign& d, const StepState& s, const std::string& ran
             r.acceleration[2 * p + xy] = f(a[p][xy]);
             r.position[2 * p + xy] = positions[p][xy];
         }
-    r.ratio = f(static_cast<double>(s.omega4) / s.omega2);
-    r.advantage = f(static_cast<double>(s.omega2) / s.omega4);
+    if (s.omega2 != 0) r.ratio = f(static_cast<double>(s.omega4) / s.omega2);
+    if (s.omega4 != 0) r.advantage = f(static_cast<double>(s.omega2) / s.omega4);
     const float angles[4] = {s.theta2, s.theta3, s.theta4, s.theta5};
     for (int k = 0; k < 4; ++k) r.angle[k] = folded_degrees(angles[k], range);
     r.angle[4] = mech::transmission_angle(r.angle[1], r.angle[2]);
@@ -163,6 +171,79 @@ Row stored_row(const GearedDesign& d, const StepState& s, const std::string& ran
     const float alphas[4] = {s.alpha2, s.alpha3, s.alpha4, s.alpha5};
     for (int k = 0; k < 4; ++k) r.omega[k] = omegas[k], r.alpha[k] = alphas[k];
     return r;
+}
+
+void write_row(const Row& r, const StepState& s, int i) {
+    auto& t = gm().results;
+    for (int c = 0; c < 8; ++c) t.point_velocities(i, c) = r.velocity[c];
+    for (int c = 0; c < 8; ++c) t.point_accelerations(i, c) = r.acceleration[c];
+    for (int c = 0; c < 8; ++c) t.point_positions(i, c) = r.position[c];
+    if (s.omega2 != 0) t.velocity_ratio(i, 0) = r.ratio;
+    if (s.omega4 != 0) t.mechanical_advantage(i, 0) = r.advantage;
+    for (int k = 0; k < 5; ++k) t.link_angles(i, k) = r.angle[k];
+    for (int k = 0; k < 4; ++k) t.link_omegas(i, k) = r.omega[k];
+    for (int k = 0; k < 4; ++k) t.link_alphas(i, k) = r.alpha[k];
+}
+
+void report_infinity(const std::string& text) {
+    pc::spaces(10);
+    pc::print(text);
+    pc::print_number(gm().step.theta2);
+    pc::println();
+    mech::press_any_key();
+}
+
+bool solve_accelerations_statement() {
+    pentrik::FiveBarModule& m = gm();
+    StepState next = m.step;
+    bool regular = true, done = false;
+    pentrik::main_trap().run([&] {
+        next = m.step;
+        regular = solve_accelerations(m.design, next);
+        platform::check_arithmetic();
+        done = true;
+    });
+    if (!done) return false;
+    m.step = next;
+    if (!regular) report_infinity("Alpha3 Approaches INFINITY at Theta2 = ");
+    return true;
+}
+
+void store_statement() {
+    pentrik::FiveBarModule& m = gm();
+    pentrik::main_trap().run([&] {
+        const int i = platform::index_of(m.step_index);
+        const Row row = stored_row(m.design, m.step, m.config.angle_range);
+        platform::check_arithmetic();
+        write_row(row, m.step, i);
+        m.results_valid_flag = 1;
+    });
+}
+
+bool solve_step() {
+    pentrik::FiveBarModule& m = gm();
+    StepState& s = m.step;
+    mech::show_step_line(m.step_index, true);
+    s.alpha2 = m.design.motion.alpha2;
+    bool connected = false, regular = true, done = false;
+    StepState next = s;
+    pentrik::main_trap().run([&] {
+        next = s;
+        connected = solve_positions(m.design, next);
+        if (connected) regular = solve_velocities(m.design, next);
+        platform::check_arithmetic();
+        done = true;
+    });
+    if (!done) return true;
+    if (!connected) {
+        pentrik::five_bar_report_cannot_connect();
+        m.must_reinput_flag = 1;
+        return false;
+    }
+    s = next;
+    if (!regular) report_infinity("Omega3 Approaches INFINITY at Theta2 = ");
+    if (solve_accelerations_statement()) store_statement();
+    return true;
 }
 
 }  // namespace earlier
@@ -240,4 +321,142 @@ TEST(FiveBarStep, EveryValueIsTheEarlierArithmeticsToTheLastBit) {
         }
     }
     EXPECT_GT(compared, 300000);
+}
+
+namespace {
+
+// What a step leaves: its answer, how it ended, the screens, the working values
+// and flags, and the rows around it.
+struct StepOutcome {
+    bool solved = false;
+    std::string ended, transcript;
+    StepState step;
+    float must_reinput = 0, results_valid = 0;
+    std::vector<float> cells;
+};
+
+StepOutcome run_step(bool (*solve)(), void (*prepare)(), const std::string& keys) {
+    test::fresh_five_bar_program(true);
+    ScriptedPc pc;
+    prepare();
+    pc.type(keys);
+    StepOutcome o;
+    o.ended = "returned";
+    try {
+        o.solved = solve();
+    } catch (const platform::ReturnToMainMenu&) {
+        o.ended = "back to the main menu";
+    }
+    EXPECT_FALSE(pc.keys_left());
+    o.transcript = pc.transcript();
+    o.step = gm().step;
+    o.must_reinput = gm().must_reinput_flag;
+    o.results_valid = gm().results_valid_flag;
+    const auto& t = gm().results;
+    for (int i : {0, 4, 5, 6, 360}) {
+        for (int c = 0; c < 8; ++c)
+            o.cells.insert(o.cells.end(), {t.point_velocities(i, c), t.point_accelerations(i, c),
+                                           t.point_positions(i, c)});
+        for (int k = 0; k < 5; ++k) o.cells.push_back(t.link_angles(i, k));
+        for (int k = 0; k < 4; ++k)
+            o.cells.insert(o.cells.end(), {t.link_omegas(i, k), t.link_alphas(i, k)});
+        o.cells.insert(o.cells.end(), {t.velocity_ratio(i, 0), t.mechanical_advantage(i, 0)});
+    }
+    return o;
+}
+
+// Row 5 with values of an earlier run, and the step set to theta2.
+void earlier_row_and_step(float theta2) {
+    auto& t = gm().results;
+    for (int c = 0; c < 8; ++c) t.point_velocities(5, c) = t.point_positions(5, c) = 3.5f + c;
+    for (int k = 0; k < 5; ++k) t.link_angles(5, k) = 17.25f * k;
+    t.velocity_ratio(5, 0) = t.mechanical_advantage(5, 0) = -2;
+    gm().step_index = 5;
+    gm().step.theta2 = theta2;
+    gm().step.omega2 = gm().design.motion.omega2;
+}
+
+bool same_bits(const std::vector<float>& a, const std::vector<float>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
+
+}  // namespace
+
+TEST(FiveBarStep, EveryPathIsThatOfTheEarlierStatements) {
+    struct Case {
+        const char* what;
+        void (*prepare)();
+        const char* keys;  // the keys the step waits for
+        const char* shows;  // what its screens show
+    };
+    const Case cases[] = {
+        {"a regular step", [] { earlier_row_and_step(0.5f); }, "", " For Step  5"},
+        {"flags left set from before the step",
+         [] {
+             earlier_row_and_step(0.5f);
+             std::feraiseexcept(FE_OVERFLOW);
+         },
+         "", " For Step  5"},
+        {"the crank at rest",
+         [] {
+             earlier_row_and_step(2.5f);
+             gm().design.motion.omega2 = gm().step.omega2 = 0;
+         },
+         "", " For Step  5"},
+        {"links that cannot connect",
+         [] {
+             earlier_row_and_step(1);
+             gm().design.l3 = gm().design.l4 = 0.1f;
+         },
+         "\n", "Links Cannot CONNECT at Theta2 =   57.3"},
+        {"couplers' speeds beyond single precision, go on",
+         [] {
+             earlier_row_and_step(0.5f);
+             gm().step.omega2 = 3e38f;
+         },
+         "3\n", "Error #  5"},
+        {"the same, back to the main menu",
+         [] {
+             earlier_row_and_step(0.5f);
+             gm().step.omega2 = 3e38f;
+         },
+         "1\n", "Error #  5"},
+        {"the same, retried then gone on",
+         [] {
+             earlier_row_and_step(0.5f);
+             gm().step.omega2 = 3e38f;
+         },
+         "2\n3\n", "Error #  5"},
+        {"accelerations beyond single precision, go on",
+         [] {
+             earlier_row_and_step(0.5f);
+             gm().design.motion.alpha2 = 3e38f;
+         },
+         "3\n", "Error #  5"},
+        {"a row beyond the tables, go on",
+         [] {
+             earlier_row_and_step(0.5f);
+             gm().step_index = 361;
+         },
+         "3\n", "Error #  9"},
+        {"a row beyond the tables, back to the main menu",
+         [] {
+             earlier_row_and_step(0.5f);
+             gm().step_index = -1;
+         },
+         "1\n", "Error #  9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const StepOutcome want = run_step(earlier::solve_step, c.prepare, c.keys);
+        const StepOutcome got = run_step(pentrik::five_bar_solve_step, c.prepare, c.keys);
+        EXPECT_NE(want.transcript.find(c.shows), std::string::npos) << want.transcript;
+        EXPECT_EQ(got.solved, want.solved);
+        EXPECT_EQ(got.ended, want.ended);
+        EXPECT_EQ(got.transcript, want.transcript);
+        EXPECT_EQ(std::memcmp(&got.step, &want.step, sizeof got.step), 0);
+        EXPECT_EQ(got.must_reinput, want.must_reinput);
+        EXPECT_EQ(got.results_valid, want.results_valid);
+        EXPECT_TRUE(same_bits(got.cells, want.cells));
+    }
 }
