@@ -4,9 +4,7 @@
 // reals; the expressions between them run in double.
 #include "linkage/four_bar_kinematics.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 namespace mech {
 
@@ -22,39 +20,6 @@ FourBarMotion failed(FourBarStatus status, int test = 0) {
 // A value as it is stored: rounded to single precision.
 double single(double x) { return static_cast<float>(x); }
 
-// The link lengths as stored and the ratios of the loop's equations, which
-// depend on the lengths only.
-struct LoopRatios {
-    double l1 = 0, l2 = 0, l3 = 0, l4 = 0;
-    double k1 = 0, k2 = 0, k3 = 0, k4 = 0, k5 = 0;
-};
-
-LoopRatios loop_ratios(double l1, double l2, double l3, double l4) {
-    LoopRatios r{l1, l2, l3, l4};
-    r.k1 = single(l1 / l2), r.k2 = single(l1 / l4), r.k4 = single(l1 / l3);
-    r.k3 = single((l2 * l2 - l3 * l3 + l4 * l4 + l1 * l1) / (2 * l4 * l2));
-    r.k5 = single((l4 * l4 - l1 * l1 - l2 * l2 - l3 * l3) / (2 * l3 * l2));
-    return r;
-}
-
-// The ratios of the linkage at hand: a calculation solves one linkage at every
-// crank position, so they are kept and worked out again only when the lengths
-// change. Ratios that are not all finite are never kept: working them out raised
-// an arithmetic flag, and every solution of that linkage must raise it again.
-LoopRatios ratios_of(double l1, double l2, double l3, double l4) {
-    // compared bit for bit: a length of -0 has ratios of its own
-    auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
-    thread_local LoopRatios kept;  // lengths of 0: no linkage solved has them
-    if (bits(l1) == bits(kept.l1) && bits(l2) == bits(kept.l2) && bits(l3) == bits(kept.l3) &&
-        bits(l4) == bits(kept.l4))
-        return kept;
-    const LoopRatios r = loop_ratios(l1, l2, l3, l4);
-    if (std::isfinite(r.k1) && std::isfinite(r.k2) && std::isfinite(r.k3) && std::isfinite(r.k4) &&
-        std::isfinite(r.k5))
-        kept = r;
-    return r;
-}
-
 }  // namespace
 
 FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank, double sigma) {
@@ -63,8 +28,9 @@ FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank, d
 
     const double th2 = single(crank.theta2);
     const double s2 = single(std::sin(th2)), c2 = single(std::cos(th2));
-    const LoopRatios r = ratios_of(l1, l2, l3, l4);
-    const double k1 = r.k1, k2 = r.k2, k3 = r.k3, k4 = r.k4, k5 = r.k5;
+    const double k1 = single(l1 / l2), k2 = single(l1 / l4), k4 = single(l1 / l3);
+    const double k3 = single((l2 * l2 - l3 * l3 + l4 * l4 + l1 * l1) / (2 * l4 * l2));
+    const double k5 = single((l4 * l4 - l1 * l1 - l2 * l2 - l3 * l3) / (2 * l3 * l2));
 
     // Rocker angle.
     const double a = single(c2 - k1 - k2 * c2 + k3);
@@ -85,25 +51,28 @@ FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank, d
     if (d == 0) return failed(FourBarStatus::cannot_connect, 4);
     m.theta3 = single(2 * std::atan((-e + sigma * std::sqrt(d2)) / (2 * d)));
 
+    // The sines and cosines of the angles and of their differences, one after the
+    // other (none waits for another). sin(th4 - th3) is -sin(th3 - th4) to the
+    // last bit: th4 - th3 is exactly -(th3 - th4), and the sine is odd.
     const double th3 = m.theta3, th4 = m.theta4;
-    // sin(th4 - th3) is -sin(th3 - th4) to the last bit: th4 - th3 is exactly
-    // -(th3 - th4), and the sine is odd.
     const double s34 = std::sin(th3 - th4), s43 = -s34;
+    const double s42 = std::sin(th4 - th2), s23 = std::sin(th2 - th3);
+    const double s3 = std::sin(th3), c3 = std::cos(th3), s4 = std::sin(th4), c4 = std::cos(th4);
     if (s34 == 0) return failed(FourBarStatus::cannot_connect, 5);
 
     // Velocities.
     const double w2 = single(crank.omega2), a2 = single(crank.alpha2);
-    m.omega3 = single(l2 * w2 * std::sin(th4 - th2) / (l3 * s34));
-    m.omega4 = single(l2 * w2 * std::sin(th2 - th3) / (l4 * s43));
+    m.omega3 = single(l2 * w2 * s42 / (l3 * s34));
+    m.omega4 = single(l2 * w2 * s23 / (l4 * s43));
 
     // Accelerations: the 2 by 2 system of the loop, by Cramer's rule.
-    const double sa = single(l4 * std::sin(th4)), sb = single(l3 * std::sin(th3));
-    const double sd = single(l4 * std::cos(th4)), se = single(l3 * std::cos(th3));
+    const double sa = single(l4 * s4), sb = single(l3 * s3);
+    const double sd = single(l4 * c4), se = single(l3 * c3);
     const double w3 = m.omega3, w4 = m.omega4;
-    const double sc = single(l2 * a2 * s2 + l2 * w2 * w2 * c2 + l3 * w3 * w3 * std::cos(th3) -
-                             l4 * w4 * w4 * std::cos(th4));
-    const double sf = single(l2 * a2 * c2 - l2 * w2 * w2 * s2 - l3 * w3 * w3 * std::sin(th3) +
-                             l4 * w4 * w4 * std::sin(th4));
+    const double sc =
+        single(l2 * a2 * s2 + l2 * w2 * w2 * c2 + l3 * w3 * w3 * c3 - l4 * w4 * w4 * c4);
+    const double sf =
+        single(l2 * a2 * c2 - l2 * w2 * w2 * s2 - l3 * w3 * w3 * s3 + l4 * w4 * w4 * s4);
     const double det = single(sa * se - sb * sd);
     if (det == 0) return failed(FourBarStatus::cannot_connect, 6);
     m.alpha3 = single((sc * sd - sa * sf) / det);

@@ -1,6 +1,6 @@
 // The four-bar loop solution against its earlier form, kept here as it was
-// before the sine of th4 - th3 was taken from that of th3 - th4 and the link
-// ratios were kept from one call to the next: over a few hundred thousand random
+// before the sine of th4 - th3 was taken from that of th3 - th4 and the sines
+// and cosines were taken together: over a few hundred thousand random
 // linkages and crank states, and over whole turns of linkages solved in turn,
 // every status, failed test and result is the same to the last bit, so no table,
 // screen or file changes.
