@@ -248,15 +248,16 @@ double old_foot_distance() {
 void old_extremes(OldCam& c) {
     const lobriks::CamModule& m = cam();
     OldExtremes& x = c.extremes;
-    const OldExtremes pressure_start = {-10000, 0, 10000, 0};
-    x.largest = pressure_start.largest, x.largest_at = 0;
-    x.smallest = pressure_start.smallest, x.smallest_at = 0;
+    auto start_pressures = [&] {
+        x.largest = -10000, x.largest_at = 0;
+        x.smallest = 10000, x.smallest_at = 0;
+    };
+    start_pressures();
     for (float i = m.range_start; i <= m.range_end; ++i) {
         const int row = static_cast<int>(std::nearbyint(i));
         if (outside_rows(row)) {
             ++c.failures;
-            x.largest = pressure_start.largest, x.largest_at = 0;
-            x.smallest = pressure_start.smallest, x.smallest_at = 0;
+            start_pressures();
             break;
         }
         const float angle = c.cell[5][row];
