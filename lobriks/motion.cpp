@@ -259,6 +259,13 @@ void store_motion_point(float k, float i) {
     for (int kind = kind_angle; kind <= kind_j; ++kind) t(kind, r) = values[kind];
 }
 
+void MotionColumns::check_finite() const {
+    bool finite = true;
+    for (int kind = kind_angle; kind <= kind_j; ++kind)
+        for (size_t k = 0; k < count_; ++k) finite &= std::isfinite(cells_[kind * most + k]);
+    if (!finite) platform::raise_failure(6);
+}
+
 void MotionColumns::store() const {
     platform::Table2<float>& t = cam().results;
     const std::span<const float> cells(cells_, sizeof cells_ / sizeof cells_[0]);

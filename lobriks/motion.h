@@ -4,7 +4,6 @@
 // storing of a point in cam_results and the angle and speed powers. Called by main
 // item 3, the examples and the polynomial segments.
 #pragma once
-#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -79,13 +78,9 @@ inline MotionRow motion_row(const MotionFrame& f, const MotionPoint& p, float k,
 // stored together; the rows must follow one another.
 class MotionColumns {
 public:
-    // The next point of the pass, at row first + the points before it (failure 6
-    // for a value that is not finite, failure 9 for a row that does not follow the
-    // one before or lies past the last row).
+    // The next point of the pass, at row first + the points before it (failure 9
+    // for a row that does not follow the one before or lies past the last row).
     void add(const MotionRow& point) {
-        bool finite = true;
-        for (float value : point.values) finite &= std::isfinite(value);
-        if (!finite) platform::raise_failure(6);
         // the rows are the whole numbers first, first + 1, ... of the results
         if (count_ == 0) first_ = platform::index_of(point.row);
         if (count_ == most || point.row != static_cast<float>(first_ + static_cast<int>(count_)))
@@ -94,6 +89,8 @@ public:
             cells_[kind * most + count_] = point.values[kind];
         ++count_;
     }
+    // Failure 6 when any value of the points added is not finite.
+    void check_finite() const;
     // Every row into the results (failure 9, storing nothing, for rows outside them).
     void store() const;
 
@@ -122,6 +119,7 @@ bool store_motion_points_together(float first, float last, float step, F&& point
                 point(i, p);
                 columns.add(motion_row(f, p, i, i));
             }
+            columns.check_finite();
         },
         [&] { columns.store(); });
     if (done) set_current_point(p);

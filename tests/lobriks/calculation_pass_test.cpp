@@ -11,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -604,6 +605,16 @@ TEST_F(CalculationPass, FailingPointsStoreWhatTheOldPassesStored) {
         // results, for a law and for a dwell
         {"law past the last row", {10, 1, 1, 3, 0, {{260, -1, "D", 0}, {100, 3, "R", 0}}}, 300},
         {"dwell past the last row", {10, 1, 1, 3, 0, {{260, 6, "R", 0}, {100, -1, "D", 1}}}, 300},
+        // a level that is no number: every row of the dwell fails without an
+        // arithmetic flag being raised
+        {"dwell at an infinite level",
+         {10,
+          1,
+          1,
+          3,
+          0,
+          {{180, 3, "R", 0}, {180, -1, "D", std::numeric_limits<float>::infinity()}}},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
