@@ -260,10 +260,9 @@ void store_motion_point(float k, float i) {
 }
 
 void MotionColumns::check_finite() const {
-    bool finite = true;
     for (int kind = kind_angle; kind <= kind_j; ++kind)
-        for (size_t k = 0; k < count_; ++k) finite &= std::isfinite(cells_[kind * most + k]);
-    if (!finite) platform::raise_failure(6);
+        for (size_t k = 0; k < count_; ++k)
+            if (!std::isfinite(cells_[kind * most + k])) platform::raise_failure(6);
 }
 
 void MotionColumns::store() const {
