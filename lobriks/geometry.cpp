@@ -53,14 +53,14 @@ double foot_distance() {
 std::string radius_text(float r) { return platform::format_free_number(mech::round3(r)); }
 
 // The pressure angle at a row of s and v (0 for a flat face).
-float pressure_angle_at(const CamDesign& d, float s, float v, double d0) {
+inline float pressure_angle_at(const CamDesign& d, float s, float v, double d0) {
     if (d.follower_type != 1) return 0;
     const double p = v / double(d.omega) - d.eccentricity;
     return static_cast<float>(std::atan(p / (s + d0)) * mech::degrees_per_radian);
 }
 
 // The radius of curvature at a row of s, v and a.
-float radius_of_curvature_at(const CamDesign& d, float s, float v, float a, double d0) {
+inline float radius_of_curvature_at(const CamDesign& d, float s, float v, float a, double d0) {
     if (d.follower_type == 1) {
         // the pitch curve of a follower whose line runs e off the centre: b along
         // the line, p the slip of the pitch point across the line per radian (the
