@@ -100,18 +100,61 @@ bool whole_rows_of_range(size_t rows, int& first, int& count) {
     return true;
 }
 
-// visit(row) at the row of each degree of the range in turn (failure 9 at the
-// first degree outside the rows).
-template <class F>
-void for_each_range_row(size_t rows, F&& visit) {
+// scan.visit(row) at the row of each degree of the range in turn (failure 9 at
+// the first degree outside the rows); the scan as it ends.
+template <class Scan>
+Scan scan_range_rows(size_t rows, Scan scan) {
     int first = 0, count = 0;
     if (whole_rows_of_range(rows, first, count)) {
-        for (int row = first; row < first + count; ++row) visit(static_cast<size_t>(row));
-        return;
+        for (int row = first; row < first + count; ++row) scan.visit(static_cast<size_t>(row));
+        return scan;
     }
     const CamModule& m = cam();
-    for (float i = m.range_start; i <= m.range_end; ++i) visit(row_of(rows, i));
+    for (float i = m.range_start; i <= m.range_end; ++i) scan.visit(row_of(rows, i));
+    return scan;
 }
+
+// The largest and smallest pressure angle of the rows seen, and their angles.
+struct PressureScan {
+    std::span<const float> pressures, angles;
+    float largest, largest_at, smallest, smallest_at;
+    void visit(size_t row) {
+        const float angle = pressures[row];
+        if (angle > largest) {
+            largest = angle;
+            largest_at = angles[row];
+        }
+        if (angle < smallest) {
+            smallest = angle;
+            smallest_at = angles[row];
+        }
+    }
+};
+
+// The extremes of the radius of curvature of the rows seen and their angles: 0
+// largest positive, 1 smallest positive, 2 largest negative, 3 smallest negative;
+// and whether a radius of each sign was seen.
+struct CurvatureScan {
+    std::span<const float> radii, angles;
+    float radius[4], radius_at[4];
+    bool seen[2];  // positive, negative
+    void visit(size_t row) {
+        const float r = radii[row];
+        const float angle = angles[row];
+        if (r > 0) {
+            if (r > radius[0]) take(0, r, angle);
+            if (r < radius[1]) take(1, r, angle);
+        } else {
+            if (std::fabs(r) > std::fabs(radius[2])) take(2, r, angle);
+            if (std::fabs(r) < std::fabs(radius[3])) take(3, r, angle);
+        }
+        seen[r > 0 ? 0 : 1] = true;
+    }
+    void take(int k, float r, float angle) {
+        radius[k] = r;
+        radius_at[k] = angle;
+    }
+};
 
 // Kind `out` at every row of the range, at(s, v, a) of that row, computed together
 // (see point_pass.h): true when every row computed and was stored. The rows must
@@ -280,23 +323,14 @@ void find_pressure_angle_extremes() {
         [&] {
             const std::span<const float> pressures = t.row(kind_pressure),
                                          angles = t.row(kind_angle);
-            float largest = x.largest_pressure, smallest = x.smallest_pressure;
-            float largest_at = x.largest_pressure_angle, smallest_at = x.smallest_pressure_angle;
-            for_each_range_row(pressures.size(), [&](size_t row) {
-                const float angle = pressures[row];
-                if (angle > largest) {
-                    largest = angle;
-                    largest_at = angles[row];
-                }
-                if (angle < smallest) {
-                    smallest = angle;
-                    smallest_at = angles[row];
-                }
-            });
-            x.largest_pressure = largest;
-            x.largest_pressure_angle = largest_at;
-            x.smallest_pressure = smallest;
-            x.smallest_pressure_angle = smallest_at;
+            const PressureScan scan = scan_range_rows(
+                pressures.size(),
+                PressureScan{pressures, angles, x.largest_pressure, x.largest_pressure_angle,
+                             x.smallest_pressure, x.smallest_pressure_angle});
+            x.largest_pressure = scan.largest;
+            x.largest_pressure_angle = scan.largest_at;
+            x.smallest_pressure = scan.smallest;
+            x.smallest_pressure_angle = scan.smallest_at;
         },
         x);
     m.design.smallest_pressure_angle = x.smallest_pressure;
@@ -337,30 +371,15 @@ void find_curvature_extremes() {
     main_trap().run_keeping(
         [&] {
             const std::span<const float> radii = t.row(kind_curvature), angles = t.row(kind_angle);
-            float radius[4], radius_at[4];
-            for (int k = 0; k < 4; ++k) radius[k] = x.radius(k), radius_at[k] = x.radius_angle(k);
-            auto take = [&](int k, float r, float angle) {
-                radius[k] = r;
-                radius_at[k] = angle;
-            };
+            CurvatureScan scan{radii, angles, {}, {}, {false, false}};
+            for (int k = 0; k < 4; ++k) scan.take(k, x.radius(k), x.radius_angle(k));
+            scan = scan_range_rows(radii.size(), scan);
+            for (int k = 0; k < 4; ++k)
+                x.radius(k) = scan.radius[k], x.radius_angle(k) = scan.radius_at[k];
             // a sign's texts are those of its extremes once any radius of that sign is
             // seen: written once at the end, as the last radius of the sign left them
-            bool seen[2] = {false, false};  // positive, negative
-            for_each_range_row(radii.size(), [&](size_t row) {
-                const float r = radii[row];
-                const float angle = angles[row];
-                if (r > 0) {
-                    if (r > radius[0]) take(0, r, angle);
-                    if (r < radius[1]) take(1, r, angle);
-                } else {
-                    if (std::fabs(r) > std::fabs(radius[2])) take(2, r, angle);
-                    if (std::fabs(r) < std::fabs(radius[3])) take(3, r, angle);
-                }
-                seen[r > 0 ? 0 : 1] = true;
-            });
-            for (int k = 0; k < 4; ++k) x.radius(k) = radius[k], x.radius_angle(k) = radius_at[k];
             for (int first : {0, 2}) {
-                if (!seen[first / 2]) continue;
+                if (!scan.seen[first / 2]) continue;
                 x.radius_text(first) = radius_text(x.radius(first));
                 x.radius_text(first + 1) = radius_text(x.radius(first + 1));
             }

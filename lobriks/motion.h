@@ -115,11 +115,13 @@ bool store_motion_points_together(float first, float last, float step, F&& point
     const bool done = computed_together(
         [&] {
             const MotionFrame f = motion_frame();
+            MotionPoint q = p;  // kept apart from p, which stays as it was on a failure
             for (float i = first; i <= last; i += step) {
-                point(i, p);
-                columns.add(motion_row(f, p, i, i));
+                point(i, q);
+                columns.add(motion_row(f, q, i, i));
             }
             columns.check_finite();
+            p = q;
         },
         [&] { columns.store(); });
     if (done) set_current_point(p);
