@@ -74,43 +74,43 @@ void run_motion(const char* line, bool fall_by_conversion) {
     });
 }
 
-void harmonic_full_point(const PointArgs& q, MotionPoint& p) {
+inline void harmonic_full_point(const PointArgs& q, MotionPoint& p) {
     double c = std::cos(pi * q.x), s = std::sin(pi * q.x);
     p = point_of(0.5 * q.h * (1 - c), 0.5 * q.h * pi * s / q.b,
                  0.5 * q.h * std::pow(pi, 2) * c / q.b2, -0.5 * q.h * std::pow(pi, 3) * s / q.b3);
 }
 
-void harmonic_first_point(const PointArgs& q, MotionPoint& p) {
+inline void harmonic_first_point(const PointArgs& q, MotionPoint& p) {
     double c = std::cos(q.x * half_pi), s = std::sin(q.x * half_pi);
     p = point_of(q.h * (1 - c), 0.5 * q.h * pi * s / q.b, 0.25 * q.h * std::pow(pi, 2) * c / q.b2,
                  -0.125 * q.h * std::pow(pi, 3) * s / q.b3);
 }
 
-void harmonic_second_point(const PointArgs& q, MotionPoint& p) {
+inline void harmonic_second_point(const PointArgs& q, MotionPoint& p) {
     double c = std::cos(q.x * half_pi), s = std::sin(q.x * half_pi);
     p = point_of(q.h * s, 0.5 * q.h * pi * c / q.b, -0.25 * q.h * std::pow(pi, 2) * s / q.b2,
                  -0.125 * q.h * std::pow(pi, 3) * c / q.b3);
 }
 
-void cycloid_full_point(const PointArgs& q, MotionPoint& p) {
+inline void cycloid_full_point(const PointArgs& q, MotionPoint& p) {
     double c = std::cos(two_pi * q.x), s = std::sin(two_pi * q.x);
     p = point_of(q.h * (q.x - s * (1 / two_pi)), q.h * (1 - c) / q.b, two_pi * q.h * s / q.b2,
                  std::pow(two_pi, 2) * q.h * c / q.b3);
 }
 
-void cycloid_first_point(const PointArgs& q, MotionPoint& p) {
+inline void cycloid_first_point(const PointArgs& q, MotionPoint& p) {
     double c = std::cos(pi * q.x), s = std::sin(pi * q.x);
     p = point_of(q.h * (q.x - s * (1 / pi)), q.h * (1 - c) / q.b, pi * q.h * s / q.b2,
                  std::pow(pi, 2) * q.h * c / q.b3);
 }
 
-void cycloid_second_point(const PointArgs& q, MotionPoint& p) {
+inline void cycloid_second_point(const PointArgs& q, MotionPoint& p) {
     double c = std::cos(pi * q.x), s = std::sin(pi * q.x);
     p = point_of(q.h * (q.x + s * (1 / pi)), q.h * (1 + c) / q.b, -pi * q.h * s / q.b2,
                  -std::pow(pi, 2) * q.h * c / q.b3);
 }
 
-void modified_sine_point(const PointArgs& q, MotionPoint& p) {
+inline void modified_sine_point(const PointArgs& q, MotionPoint& p) {
     const double h = q.h, x = q.x;
     if (q.i <= q.beta / 8) {
         double w = four_pi * x;
@@ -130,7 +130,7 @@ void modified_sine_point(const PointArgs& q, MotionPoint& p) {
     }
 }
 
-void modified_trapezoid_point(const PointArgs& q, MotionPoint& p) {
+inline void modified_trapezoid_point(const PointArgs& q, MotionPoint& p) {
     const double h = q.h, x = q.x, i = q.i, beta = q.beta;
     if (i <= beta / 8) {
         double w = four_pi * x;
@@ -161,7 +161,7 @@ void modified_trapezoid_point(const PointArgs& q, MotionPoint& p) {
     }
 }
 
-void double_harmonic_point(const PointArgs& q, MotionPoint& p) {
+inline void double_harmonic_point(const PointArgs& q, MotionPoint& p) {
     const double h = q.h;
     const double c1 = std::cos(pi * q.x), s1 = std::sin(pi * q.x);
     const double c2 = std::cos(two_pi * q.x), s2 = std::sin(two_pi * q.x);
