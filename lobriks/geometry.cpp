@@ -53,14 +53,14 @@ double foot_distance() {
 std::string radius_text(float r) { return platform::format_free_number(mech::round3(r)); }
 
 // The pressure angle at a row of s and v (0 for a flat face).
-float pressure_angle_at(const CamDesign& d, float s, float v, double d0) {
+inline float pressure_angle_at(const CamDesign& d, float s, float v, double d0) {
     if (d.follower_type != 1) return 0;
     const double p = v / double(d.omega) - d.eccentricity;
     return static_cast<float>(std::atan(p / (s + d0)) * mech::degrees_per_radian);
 }
 
 // The radius of curvature at a row of s, v and a.
-float radius_of_curvature_at(const CamDesign& d, float s, float v, float a, double d0) {
+inline float radius_of_curvature_at(const CamDesign& d, float s, float v, float a, double d0) {
     if (d.follower_type == 1) {
         // the pitch curve of a follower whose line runs e off the centre: b along
         // the line, p the slip of the pitch point across the line per radian (the
@@ -75,36 +75,111 @@ float radius_of_curvature_at(const CamDesign& d, float s, float v, float a, doub
     return static_cast<float>(s + double(d.circle_radius) + a / double(d.omega_squared));
 }
 
-// The row of the real index i in a kind's rows of the results (failure 9 outside them).
-size_t row_of(std::span<const float> rows, float i) {
+// The row of the real index i in a kind's `rows` rows of the results (failure 9
+// outside them).
+size_t row_of(size_t rows, float i) {
     const int row = platform::index_of(i);
-    if (row < 0 || row >= static_cast<int>(rows.size())) platform::raise_failure(9);
+    if (row < 0 || row >= static_cast<int>(rows)) platform::raise_failure(9);
     return static_cast<size_t>(row);
 }
+
+// The rows of the degrees range_start, range_start + 1, ... while at most range_end,
+// when they are the whole numbers first .. first + count - 1 of a kind's `rows`
+// rows (count 0 for an empty range): false for a range that starts between rows or
+// outside them, or that runs past the last row.
+bool whole_rows_of_range(size_t rows, int& first, int& count) {
+    const CamModule& m = cam();
+    const float start = m.range_start, end = m.range_end;
+    if (!(start >= 0 && start < static_cast<float>(rows) && std::floor(start) == start))
+        return false;
+    first = static_cast<int>(start);
+    count = 0;
+    if (!(start <= end)) return true;
+    if (end >= static_cast<float>(rows)) return false;
+    count = static_cast<int>(std::floor(end)) - first + 1;
+    return true;
+}
+
+// scan.visit(row) at the row of each degree of the range in turn (failure 9 at
+// the first degree outside the rows); the scan as it ends.
+template <class Scan>
+Scan scan_range_rows(size_t rows, Scan scan) {
+    int first = 0, count = 0;
+    if (whole_rows_of_range(rows, first, count)) {
+        for (int row = first; row < first + count; ++row) scan.visit(static_cast<size_t>(row));
+        return scan;
+    }
+    const CamModule& m = cam();
+    for (float i = m.range_start; i <= m.range_end; ++i) scan.visit(row_of(rows, i));
+    return scan;
+}
+
+// The largest and smallest pressure angle of the rows seen, and their angles.
+struct PressureScan {
+    std::span<const float> pressures, angles;
+    float largest, largest_at, smallest, smallest_at;
+    void visit(size_t row) {
+        const float angle = pressures[row];
+        if (angle > largest) {
+            largest = angle;
+            largest_at = angles[row];
+        }
+        if (angle < smallest) {
+            smallest = angle;
+            smallest_at = angles[row];
+        }
+    }
+};
+
+// The extremes of the radius of curvature of the rows seen and their angles: 0
+// largest positive, 1 smallest positive, 2 largest negative, 3 smallest negative;
+// and whether a radius of each sign was seen.
+struct CurvatureScan {
+    std::span<const float> radii, angles;
+    float radius[4], radius_at[4];
+    bool seen[2];  // positive, negative
+    void visit(size_t row) {
+        const float r = radii[row];
+        const float angle = angles[row];
+        if (r > 0) {
+            if (r > radius[0]) take(0, r, angle);
+            if (r < radius[1]) take(1, r, angle);
+        } else {
+            if (std::fabs(r) > std::fabs(radius[2])) take(2, r, angle);
+            if (std::fabs(r) < std::fabs(radius[3])) take(3, r, angle);
+        }
+        seen[r > 0 ? 0 : 1] = true;
+    }
+    void take(int k, float r, float angle) {
+        radius[k] = r;
+        radius_at[k] = angle;
+    }
+};
 
 // Kind `out` at every row of the range, at(s, v, a) of that row, computed together
 // (see point_pass.h): true when every row computed and was stored. The rows must
 // be the whole numbers range_start, range_start + 1, ... of the results.
 template <class F>
 bool column_together(int out, F&& at) {
-    CamModule& m = cam();
-    platform::Table2<float>& t = m.results;
-    std::vector<float> values;
-    values.reserve(cam_angle_steps + 1);
-    int first = 0;
+    platform::Table2<float>& t = cam().results;
+    float values[cam_angle_steps + 1];
+    int first = 0, count = 0;
     return computed_together(
         [&] {
             const std::span<const float> s = t.row(kind_s), v = t.row(kind_v), a = t.row(kind_a);
-            if (m.range_start <= m.range_end) first = platform::index_of(m.range_start);
-            for (float i = m.range_start; i <= m.range_end; ++i) {
-                const int row = first + static_cast<int>(values.size());
-                if (i != static_cast<float>(row) || row < 0 || row >= static_cast<int>(s.size()))
-                    platform::raise_failure(9);
-                values.push_back(at(s[row], v[row], a[row]));
-                if (!std::isfinite(values.back())) platform::raise_failure(6);
+            if (s.size() > std::size(values) || !whole_rows_of_range(s.size(), first, count))
+                platform::raise_failure(9);
+            bool finite = true;
+            for (int k = 0; k < count; ++k) {
+                const size_t row = static_cast<size_t>(first + k);
+                values[k] = at(s[row], v[row], a[row]);
+                finite &= std::isfinite(values[k]);
             }
+            if (!finite) platform::raise_failure(6);
         },
-        [&] { t.set_cells(out, first, std::span<const float>(values)); });
+        [&] {
+            t.set_cells(out, first, std::span<const float>(values, static_cast<size_t>(count)));
+        });
 }
 
 }  // namespace
@@ -248,24 +323,14 @@ void find_pressure_angle_extremes() {
         [&] {
             const std::span<const float> pressures = t.row(kind_pressure),
                                          angles = t.row(kind_angle);
-            float largest = x.largest_pressure, smallest = x.smallest_pressure;
-            float largest_at = x.largest_pressure_angle, smallest_at = x.smallest_pressure_angle;
-            for (float i = m.range_start; i <= m.range_end; ++i) {
-                const size_t row = row_of(pressures, i);
-                const float angle = pressures[row];
-                if (angle > largest) {
-                    largest = angle;
-                    largest_at = angles[row];
-                }
-                if (angle < smallest) {
-                    smallest = angle;
-                    smallest_at = angles[row];
-                }
-            }
-            x.largest_pressure = largest;
-            x.largest_pressure_angle = largest_at;
-            x.smallest_pressure = smallest;
-            x.smallest_pressure_angle = smallest_at;
+            const PressureScan scan = scan_range_rows(
+                pressures.size(),
+                PressureScan{pressures, angles, x.largest_pressure, x.largest_pressure_angle,
+                             x.smallest_pressure, x.smallest_pressure_angle});
+            x.largest_pressure = scan.largest;
+            x.largest_pressure_angle = scan.largest_at;
+            x.smallest_pressure = scan.smallest;
+            x.smallest_pressure_angle = scan.smallest_at;
         },
         x);
     m.design.smallest_pressure_angle = x.smallest_pressure;
@@ -306,31 +371,15 @@ void find_curvature_extremes() {
     main_trap().run_keeping(
         [&] {
             const std::span<const float> radii = t.row(kind_curvature), angles = t.row(kind_angle);
-            float radius[4], radius_at[4];
-            for (int k = 0; k < 4; ++k) radius[k] = x.radius(k), radius_at[k] = x.radius_angle(k);
-            auto take = [&](int k, float r, float angle) {
-                radius[k] = r;
-                radius_at[k] = angle;
-            };
+            CurvatureScan scan{radii, angles, {}, {}, {false, false}};
+            for (int k = 0; k < 4; ++k) scan.take(k, x.radius(k), x.radius_angle(k));
+            scan = scan_range_rows(radii.size(), scan);
+            for (int k = 0; k < 4; ++k)
+                x.radius(k) = scan.radius[k], x.radius_angle(k) = scan.radius_at[k];
             // a sign's texts are those of its extremes once any radius of that sign is
             // seen: written once at the end, as the last radius of the sign left them
-            bool seen[2] = {false, false};  // positive, negative
-            for (float i = m.range_start; i <= m.range_end; ++i) {
-                const size_t row = row_of(radii, i);
-                const float r = radii[row];
-                const float angle = angles[row];
-                if (r > 0) {
-                    if (r > radius[0]) take(0, r, angle);
-                    if (r < radius[1]) take(1, r, angle);
-                } else {
-                    if (std::fabs(r) > std::fabs(radius[2])) take(2, r, angle);
-                    if (std::fabs(r) < std::fabs(radius[3])) take(3, r, angle);
-                }
-                seen[r > 0 ? 0 : 1] = true;
-            }
-            for (int k = 0; k < 4; ++k) x.radius(k) = radius[k], x.radius_angle(k) = radius_at[k];
             for (int first : {0, 2}) {
-                if (!seen[first / 2]) continue;
+                if (!scan.seen[first / 2]) continue;
                 x.radius_text(first) = radius_text(x.radius(first));
                 x.radius_text(first + 1) = radius_text(x.radius(first + 1));
             }

@@ -30,12 +30,10 @@ struct PointArgs {
     double x, i, beta, h, b, b2, b3;
 };
 
-void set_point(double s, double v, double a, double j) {
-    CamModule& m = cam();
-    m.s = static_cast<float>(s);
-    m.v = static_cast<float>(v);
-    m.a = static_cast<float>(a);
-    m.j = static_cast<float>(j);
+// A law's point, each value rounded to single precision.
+MotionPoint point_of(double s, double v, double a, double j) {
+    return {static_cast<float>(s), static_cast<float>(v), static_cast<float>(a),
+            static_cast<float>(j)};
 }
 
 const std::string& current_type() {
@@ -43,8 +41,12 @@ const std::string& current_type() {
     return m.segments.type_letter(m.design.current_segment);
 }
 
+// A motion law: the point at q from the point before it (which a law may keep).
+using MotionLaw = void (*)(const PointArgs& q, MotionPoint& p);
+
 // The common frame: the line on the screen, then every degree of the segment.
-void run_motion(const char* line, void (*point)(const PointArgs&), bool fall_by_conversion) {
+template <MotionLaw law>
+void run_motion(const char* line, bool fall_by_conversion) {
     CamModule& m = cam();
     pc::cls();
     pc::locate(12, 20);
@@ -52,10 +54,11 @@ void run_motion(const char* line, void (*point)(const PointArgs&), bool fall_by_
     SegmentPowers p;
     segment_angle_powers(p);
     const bool fall = fall_by_conversion && current_type() == "F";
-    auto make_point = [&](float i) {
+    const float h = m.design.lift_h;
+    auto make_point = [&](float i, MotionPoint& point) {
         float x = static_cast<float>(i / p.beta_deg);
-        point({x, i, p.beta_deg, m.design.lift_h, p.b, p.b2, p.b3});
-        if (fall) convert_point_to_fall();
+        law({x, i, p.beta_deg, h, p.b, p.b2, p.b3}, point);
+        if (fall) convert_to_fall(point, h);
     };
     if (store_motion_points_together(0, p.beta_deg, p.step, make_point)) return;
     const std::vector<float> degrees = angles_from(0, p.beta_deg, p.step);
@@ -64,109 +67,112 @@ void run_motion(const char* line, void (*point)(const PointArgs&), bool fall_by_
     platform::KeptRows point_values(m.s, m.v, m.a, m.j);
     point_values.run_each(camsubs_trap(), 0, static_cast<int>(degrees.size()) - 1, [&](int k) {
         const float i = degrees[static_cast<size_t>(k)];
-        make_point(i);
+        MotionPoint point = current_point();
+        make_point(i, point);
+        set_current_point(point);
         store_motion_point(i, i);
     });
 }
 
-void harmonic_full_point(const PointArgs& q) {
+inline void harmonic_full_point(const PointArgs& q, MotionPoint& p) {
     double c = std::cos(pi * q.x), s = std::sin(pi * q.x);
-    set_point(0.5 * q.h * (1 - c), 0.5 * q.h * pi * s / q.b, 0.5 * q.h * std::pow(pi, 2) * c / q.b2,
-              -0.5 * q.h * std::pow(pi, 3) * s / q.b3);
+    p = point_of(0.5 * q.h * (1 - c), 0.5 * q.h * pi * s / q.b,
+                 0.5 * q.h * std::pow(pi, 2) * c / q.b2, -0.5 * q.h * std::pow(pi, 3) * s / q.b3);
 }
 
-void harmonic_first_point(const PointArgs& q) {
+inline void harmonic_first_point(const PointArgs& q, MotionPoint& p) {
     double c = std::cos(q.x * half_pi), s = std::sin(q.x * half_pi);
-    set_point(q.h * (1 - c), 0.5 * q.h * pi * s / q.b, 0.25 * q.h * std::pow(pi, 2) * c / q.b2,
-              -0.125 * q.h * std::pow(pi, 3) * s / q.b3);
+    p = point_of(q.h * (1 - c), 0.5 * q.h * pi * s / q.b, 0.25 * q.h * std::pow(pi, 2) * c / q.b2,
+                 -0.125 * q.h * std::pow(pi, 3) * s / q.b3);
 }
 
-void harmonic_second_point(const PointArgs& q) {
+inline void harmonic_second_point(const PointArgs& q, MotionPoint& p) {
     double c = std::cos(q.x * half_pi), s = std::sin(q.x * half_pi);
-    set_point(q.h * s, 0.5 * q.h * pi * c / q.b, -0.25 * q.h * std::pow(pi, 2) * s / q.b2,
-              -0.125 * q.h * std::pow(pi, 3) * c / q.b3);
+    p = point_of(q.h * s, 0.5 * q.h * pi * c / q.b, -0.25 * q.h * std::pow(pi, 2) * s / q.b2,
+                 -0.125 * q.h * std::pow(pi, 3) * c / q.b3);
 }
 
-void cycloid_full_point(const PointArgs& q) {
+inline void cycloid_full_point(const PointArgs& q, MotionPoint& p) {
     double c = std::cos(two_pi * q.x), s = std::sin(two_pi * q.x);
-    set_point(q.h * (q.x - s * (1 / two_pi)), q.h * (1 - c) / q.b, two_pi * q.h * s / q.b2,
-              std::pow(two_pi, 2) * q.h * c / q.b3);
+    p = point_of(q.h * (q.x - s * (1 / two_pi)), q.h * (1 - c) / q.b, two_pi * q.h * s / q.b2,
+                 std::pow(two_pi, 2) * q.h * c / q.b3);
 }
 
-void cycloid_first_point(const PointArgs& q) {
+inline void cycloid_first_point(const PointArgs& q, MotionPoint& p) {
     double c = std::cos(pi * q.x), s = std::sin(pi * q.x);
-    set_point(q.h * (q.x - s * (1 / pi)), q.h * (1 - c) / q.b, pi * q.h * s / q.b2,
-              std::pow(pi, 2) * q.h * c / q.b3);
+    p = point_of(q.h * (q.x - s * (1 / pi)), q.h * (1 - c) / q.b, pi * q.h * s / q.b2,
+                 std::pow(pi, 2) * q.h * c / q.b3);
 }
 
-void cycloid_second_point(const PointArgs& q) {
+inline void cycloid_second_point(const PointArgs& q, MotionPoint& p) {
     double c = std::cos(pi * q.x), s = std::sin(pi * q.x);
-    set_point(q.h * (q.x + s * (1 / pi)), q.h * (1 + c) / q.b, -pi * q.h * s / q.b2,
-              -std::pow(pi, 2) * q.h * c / q.b3);
+    p = point_of(q.h * (q.x + s * (1 / pi)), q.h * (1 + c) / q.b, -pi * q.h * s / q.b2,
+                 -std::pow(pi, 2) * q.h * c / q.b3);
 }
 
-void modified_sine_point(const PointArgs& q) {
+inline void modified_sine_point(const PointArgs& q, MotionPoint& p) {
     const double h = q.h, x = q.x;
     if (q.i <= q.beta / 8) {
         double w = four_pi * x;
-        set_point(h * (0.43989 * x - 0.035014 * std::sin(w)), 0.43989 * h * (1 - std::cos(w)) / q.b,
-                  5.52794 * h * std::sin(w) / q.b2, 69.4659 * h * std::cos(w) / q.b3);
+        p = point_of(h * (0.43989 * x - 0.035014 * std::sin(w)),
+                     0.43989 * h * (1 - std::cos(w)) / q.b, 5.52794 * h * std::sin(w) / q.b2,
+                     69.4659 * h * std::cos(w) / q.b3);
     } else if (q.i <= 7 * q.beta / 8) {
         double u = four_pi_thirds * x - pi_sixths;
-        set_point(h * (0.43989 * x - 0.31505 * std::cos(u) + 0.28005),
-                  h * (1.31967 * std::sin(u) + 0.43989) / q.b, 5.52794 * h * std::cos(u) / q.b2,
-                  -23.1553 * h * std::sin(u) / q.b3);
+        p = point_of(h * (0.43989 * x - 0.31505 * std::cos(u) + 0.28005),
+                     h * (1.31967 * std::sin(u) + 0.43989) / q.b, 5.52794 * h * std::cos(u) / q.b2,
+                     -23.1553 * h * std::sin(u) / q.b3);
     } else {
         double w = two_pi * (2 * x - 1);
-        set_point(h * (0.43989 * x - 0.035014 * std::sin(w) + 0.5601),
-                  0.43989 * h * (1 - std::cos(w)) / q.b, 5.52794 * h * std::sin(w) / q.b2,
-                  69.4659 * h * std::cos(w) / q.b3);
+        p = point_of(h * (0.43989 * x - 0.035014 * std::sin(w) + 0.5601),
+                     0.43989 * h * (1 - std::cos(w)) / q.b, 5.52794 * h * std::sin(w) / q.b2,
+                     69.4659 * h * std::cos(w) / q.b3);
     }
 }
 
-void modified_trapezoid_point(const PointArgs& q) {
+inline void modified_trapezoid_point(const PointArgs& q, MotionPoint& p) {
     const double h = q.h, x = q.x, i = q.i, beta = q.beta;
     if (i <= beta / 8) {
         double w = four_pi * x;
-        set_point(h * (0.3889845 * x - 0.03095 * std::sin(w)),
-                  0.3889845 * h * (1 - std::cos(w)) / q.b, 4.888124 * h * std::sin(w) / q.b2,
-                  61.425769 * h * std::cos(w) / q.b3);
+        p = point_of(h * (0.3889845 * x - 0.03095 * std::sin(w)),
+                     0.3889845 * h * (1 - std::cos(w)) / q.b, 4.888124 * h * std::sin(w) / q.b2,
+                     61.425769 * h * std::cos(w) / q.b3);
     } else if (i <= 3 * beta / 8) {
-        set_point(h * (2.44406184 * x * x - 0.22203097 * x + 0.00723407),
-                  h * (4.888124 * x - 0.222031) / q.b, 4.888124 * h / q.b2, 0);
+        p = point_of(h * (2.44406184 * x * x - 0.22203097 * x + 0.00723407),
+                     h * (4.888124 * x - 0.222031) / q.b, 4.888124 * h / q.b2, 0);
     } else if (i <= beta / 2) {
         double u = four_pi * x - pi;
-        set_point(h * (1.6110154 * x - 0.0309544 * std::sin(u) - 0.3055077),
-                  h * (1.61102 - 0.3889845 * std::cos(u)) / q.b, 4.888124 * h * std::sin(u) / q.b2,
-                  61.425769 * h * std::cos(u) / q.b3);
+        p = point_of(h * (1.6110154 * x - 0.0309544 * std::sin(u) - 0.3055077),
+                     h * (1.61102 - 0.3889845 * std::cos(u)) / q.b,
+                     4.888124 * h * std::sin(u) / q.b2, 61.425769 * h * std::cos(u) / q.b3);
     } else if (i <= 5 * beta / 8) {
         double u = four_pi * x - two_pi;
-        set_point(h * (1.6110154 * x + 0.0309544 * std::sin(u) - 0.3055077),
-                  h * (1.61102 + 0.3889845 * std::cos(u)) / q.b, -4.888124 * h * std::sin(u) / q.b2,
-                  -61.425769 * h * std::cos(u) / q.b3);
+        p = point_of(h * (1.6110154 * x + 0.0309544 * std::sin(u) - 0.3055077),
+                     h * (1.61102 + 0.3889845 * std::cos(u)) / q.b,
+                     -4.888124 * h * std::sin(u) / q.b2, -61.425769 * h * std::cos(u) / q.b3);
     } else if (i <= 7 * beta / 8) {
-        set_point(h * (-2.44406184 * x * x + 4.6660917 * x - 1.2292648),
-                  h * (4.6660917 - 4.888124 * x) / q.b, -4.888124 * h / q.b2, 0);
+        p = point_of(h * (-2.44406184 * x * x + 4.6660917 * x - 1.2292648),
+                     h * (4.6660917 - 4.888124 * x) / q.b, -4.888124 * h / q.b2, 0);
     } else {
         double u = four_pi * x - three_pi;
-        set_point(h * (0.3889845 * x + 0.6110154 + 0.0309544 * std::sin(u)),
-                  0.3889845 * h * (1 + std::cos(u)) / q.b, -4.888124 * h * std::sin(u) / q.b2,
-                  -61.425769 * h * std::cos(u) / q.b3);
+        p = point_of(h * (0.3889845 * x + 0.6110154 + 0.0309544 * std::sin(u)),
+                     0.3889845 * h * (1 + std::cos(u)) / q.b, -4.888124 * h * std::sin(u) / q.b2,
+                     -61.425769 * h * std::cos(u) / q.b3);
     }
 }
 
-void double_harmonic_point(const PointArgs& q) {
+inline void double_harmonic_point(const PointArgs& q, MotionPoint& p) {
     const double h = q.h;
     const double c1 = std::cos(pi * q.x), s1 = std::sin(pi * q.x);
     const double c2 = std::cos(two_pi * q.x), s2 = std::sin(two_pi * q.x);
     if (current_type() == "R") {
-        set_point((h / 2) * ((1 - c1) - 0.25 * (1 - c2)), half_pi * h * (s1 - 0.5 * s2) / q.b,
-                  half_pi_squared * h * (c1 - c2) / q.b2,
-                  -half_pi_cubed * h * (s1 - 2 * s2) / q.b3);
+        p = point_of((h / 2) * ((1 - c1) - 0.25 * (1 - c2)), half_pi * h * (s1 - 0.5 * s2) / q.b,
+                     half_pi_squared * h * (c1 - c2) / q.b2,
+                     -half_pi_cubed * h * (s1 - 2 * s2) / q.b3);
     } else if (current_type() == "F") {
-        set_point((h / 2) * ((1 + c1) - 0.25 * (1 - c2)), -half_pi * h * (s1 + 0.5 * s2) / q.b,
-                  -half_pi_squared * h * (c1 + c2) / q.b2,
-                  half_pi_cubed * h * (s1 + 2 * s2) / q.b3);
+        p = point_of((h / 2) * ((1 + c1) - 0.25 * (1 - c2)), -half_pi * h * (s1 + 0.5 * s2) / q.b,
+                     -half_pi_squared * h * (c1 + c2) / q.b2,
+                     half_pi_cubed * h * (s1 + 2 * s2) / q.b3);
     }
     // any other type letter: the point keeps the values of the last computation
 }
@@ -197,33 +203,42 @@ void update_speed_powers() {
 }
 
 void simple_harmonic_full() {
-    run_motion("Calculating Full Wave Simple Harmonic", harmonic_full_point, true);
+    run_motion<harmonic_full_point>("Calculating Full Wave Simple Harmonic", true);
 }
 void harmonic_first_half() {
-    run_motion("Calculating First Half Simple Harmonic", harmonic_first_point, true);
+    run_motion<harmonic_first_point>("Calculating First Half Simple Harmonic", true);
 }
 void harmonic_second_half() {
-    run_motion("Calculating Second Half Simple Harmonic", harmonic_second_point, true);
+    run_motion<harmonic_second_point>("Calculating Second Half Simple Harmonic", true);
 }
-void cycloidal_full() { run_motion("Calculating Full Wave Cycloid", cycloid_full_point, true); }
+void cycloidal_full() { run_motion<cycloid_full_point>("Calculating Full Wave Cycloid", true); }
 void cycloidal_first_half() {
-    run_motion("Calculating First Half Cycloid", cycloid_first_point, true);
+    run_motion<cycloid_first_point>("Calculating First Half Cycloid", true);
 }
 void cycloidal_second_half() {
-    run_motion("Calculating Second Half Cycloid", cycloid_second_point, true);
+    run_motion<cycloid_second_point>("Calculating Second Half Cycloid", true);
 }
-void modified_sine() { run_motion("Calculating Modified Sine", modified_sine_point, true); }
+void modified_sine() { run_motion<modified_sine_point>("Calculating Modified Sine", true); }
 void modified_trapezoid() {
-    run_motion("Calculating Modified Trapezoid", modified_trapezoid_point, true);
+    run_motion<modified_trapezoid_point>("Calculating Modified Trapezoid", true);
 }
-void double_harmonic() { run_motion("Calculating Mod Harmonic", double_harmonic_point, false); }
+void double_harmonic() { run_motion<double_harmonic_point>("Calculating Mod Harmonic", false); }
+
+MotionPoint current_point() {
+    const CamModule& m = cam();
+    return {m.s, m.v, m.a, m.j};
+}
+
+void set_current_point(const MotionPoint& p) {
+    CamModule& m = cam();
+    m.s = p.s, m.v = p.v, m.a = p.a, m.j = p.j;
+}
 
 void convert_point_to_fall() {
     CamModule& m = cam();
-    m.s = m.design.lift_h - m.s;
-    m.v = -m.v;
-    m.a = -m.a;
-    m.j = -m.j;
+    MotionPoint p = current_point();
+    convert_to_fall(p, m.design.lift_h);
+    set_current_point(p);
 }
 
 MotionFrame motion_frame() {
@@ -234,18 +249,8 @@ MotionFrame motion_frame() {
             m.design.omega_cubed};
 }
 
-MotionRow motion_row(const MotionFrame& f, float k, float i) {
-    const CamModule& m = cam();
-    const float row = f.start + k;
-    const float angle = f.start + i, s = f.offset + m.s;
-    const float v = static_cast<float>(double(m.v) * f.omega);
-    const float a = static_cast<float>(double(m.a) * f.omega_squared);
-    const float j = static_cast<float>(double(m.j) * f.omega_cubed);
-    return {row, {angle, s, v, a, j}};
-}
-
 void store_motion_point(float k, float i) {
-    const MotionRow p = motion_row(motion_frame(), k, i);
+    const MotionRow p = motion_row(motion_frame(), current_point(), k, i);
     const float* values = p.values;  // kinds 0 (angle) .. 4 (j)
     // the row is stored whole or not at all
     platform::check_results(values[0], values[1], values[2], values[3], values[4]);
@@ -254,16 +259,10 @@ void store_motion_point(float k, float i) {
     for (int kind = kind_angle; kind <= kind_j; ++kind) t(kind, r) = values[kind];
 }
 
-void MotionColumns::add(const MotionRow& point) {
-    for (float value : point.values)
-        if (!std::isfinite(value)) platform::raise_failure(6);
-    // the rows are the whole numbers first, first + 1, ... of the results
-    if (count_ == 0) first_ = platform::index_of(point.row);
-    if (count_ == most || point.row != static_cast<float>(first_ + static_cast<int>(count_)))
-        platform::raise_failure(9);
+void MotionColumns::check_finite() const {
     for (int kind = kind_angle; kind <= kind_j; ++kind)
-        cells_[kind * most + count_] = point.values[kind];
-    ++count_;
+        for (size_t k = 0; k < count_; ++k)
+            if (!std::isfinite(cells_[kind * most + k])) platform::raise_failure(6);
 }
 
 void MotionColumns::store() const {

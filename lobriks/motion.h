@@ -34,8 +34,22 @@ void modified_sine();
 void modified_trapezoid();
 void double_harmonic();
 
-// s := h - s; v, a, j change sign.
+// A point of a motion function: s, v, a, j, derivatives per radian.
+struct MotionPoint {
+    float s = 0, v = 0, a = 0, j = 0;
+};
+// The current point (m.s, m.v, m.a, m.j), and the point made the current one.
+MotionPoint current_point();
+void set_current_point(const MotionPoint& p);
+
+// s := h - s; v, a, j change sign: of the current point, and of a point.
 void convert_point_to_fall();
+inline void convert_to_fall(MotionPoint& p, float h) {
+    p.s = h - p.s;
+    p.v = -p.v;
+    p.a = -p.a;
+    p.j = -p.j;
+}
 // Stores the current point at row start + k (angle start + i).
 void store_motion_point(float k, float i);
 
@@ -45,22 +59,38 @@ struct MotionFrame {
     float start, offset, omega, omega_squared, omega_cubed;
 };
 MotionFrame motion_frame();
-// The row of the current point at start + k (angle start + i) and its values,
-// kinds 0 (angle) .. 4 (j), as store_motion_point computes them.
+// The row of point p at start + k (angle start + i) and its values, kinds 0
+// (angle) .. 4 (j), as store_motion_point computes them.
 struct MotionRow {
     float row;
     float values[kind_j + 1];
 };
-MotionRow motion_row(const MotionFrame& f, float k, float i);
+inline MotionRow motion_row(const MotionFrame& f, const MotionPoint& p, float k, float i) {
+    const float row = f.start + k;
+    const float angle = f.start + i, s = f.offset + p.s;
+    const float v = static_cast<float>(double(p.v) * f.omega);
+    const float a = static_cast<float>(double(p.a) * f.omega_squared);
+    const float j = static_cast<float>(double(p.j) * f.omega_cubed);
+    return {row, {angle, s, v, a, j}};
+}
 
 // The rows of a segment's points, kinds 0 .. 4, gathered as they are computed and
 // stored together; the rows must follow one another.
 class MotionColumns {
 public:
-    // The next point of the pass, at row first + the points before it (failure 6
-    // for a value that is not finite, failure 9 for a row that does not follow the
-    // one before or lies past the last row).
-    void add(const MotionRow& point);
+    // The next point of the pass, at row first + the points before it (failure 9
+    // for a row that does not follow the one before or lies past the last row).
+    void add(const MotionRow& point) {
+        // the rows are the whole numbers first, first + 1, ... of the results
+        if (count_ == 0) first_ = platform::index_of(point.row);
+        if (count_ == most || point.row != static_cast<float>(first_ + static_cast<int>(count_)))
+            platform::raise_failure(9);
+        for (int kind = kind_angle; kind <= kind_j; ++kind)
+            cells_[kind * most + count_] = point.values[kind];
+        ++count_;
+    }
+    // Failure 6 when any value of the points added is not finite.
+    void check_finite() const;
     // Every row into the results (failure 9, storing nothing, for rows outside them).
     void store() const;
 
@@ -72,26 +102,29 @@ private:
 };
 
 // The current segment's rows at the degrees first, first + step, ... while at most
-// last (as angles_from counts them), point(i) making the point at degree i the
-// current one (m.s, m.v, m.a, m.j), computed together: true when every point
-// computed, its row stored as store_motion_point stores it. False when any failed:
-// then nothing is stored and the current point is as it was, and the caller runs
-// the points one by one under its trap.
+// last (as angles_from counts them), point(i, p) making p the point at degree i
+// from the point before it (at first the current point), computed together: true
+// when every point computed, its row stored as store_motion_point stores it and
+// the last point the current one. False when any failed: then nothing is stored
+// and the current point is as it was, and the caller runs the points one by one
+// under its trap.
 template <class F>
 bool store_motion_points_together(float first, float last, float step, F&& point) {
-    CamModule& m = cam();
-    const float before[] = {m.s, m.v, m.a, m.j};
+    MotionPoint p = current_point();
     MotionColumns columns;
     const bool done = computed_together(
         [&] {
             const MotionFrame f = motion_frame();
+            MotionPoint q = p;  // kept apart from p, which stays as it was on a failure
             for (float i = first; i <= last; i += step) {
-                point(i);
-                columns.add(motion_row(f, i, i));
+                point(i, q);
+                columns.add(motion_row(f, q, i, i));
             }
+            columns.check_finite();
+            p = q;
         },
         [&] { columns.store(); });
-    if (!done) m.s = before[0], m.v = before[1], m.a = before[2], m.j = before[3];
+    if (done) set_current_point(p);
     return done;
 }
 

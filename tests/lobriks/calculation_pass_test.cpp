@@ -11,12 +11,15 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "common/numeric.h"
 #include "fresh_cam.h"
+#include "lobriks/design.h"
+#include "platform/numfmt.h"
 #include "lobriks/geometry.h"
 #include "lobriks/motion.h"
 #include "lobriks/segment_motion.h"
@@ -157,12 +160,24 @@ void double_harmonic_point(const PointArgs& q) {
 }
 
 
+// The extremes of the pressure angle and the radius of curvature over the range,
+// as the old searches left them.
+struct OldExtremes {
+    float largest = 0, largest_at = 0, smallest = 0, smallest_at = 0;
+    // 0 largest positive, 1 smallest positive, 2 largest negative, 3 smallest negative
+    float radius[4] = {}, radius_at[4] = {};
+    std::string text[4];
+};
+
 // The results as the old passes left them: rows 0..361 of kinds 0..6.
 struct OldCam {
     float cell[7][lobriks::cam_angle_steps + 1] = {};
     OldPoint last;
-    int failures = 0;  // points that failed (each one trap entry)
+    OldExtremes extremes;
+    int failures = 0;  // points and searches that failed (each one trap entry)
 };
+
+bool outside_rows(int row) { return row < 0 || row > lobriks::cam_angle_steps; }
 
 // Copies what a pass does not write from the program's results as they are.
 OldCam old_cam_from_results() {
@@ -229,8 +244,64 @@ double old_foot_distance() {
                      double(d.eccentricity) * d.eccentricity);
 }
 
-// The old pressure angle and radius of curvature passes over the range. A point
-// fails when it divides by zero or its value is not finite.
+// The old searches of the extremes over the range: a row outside the results fails
+// the search, which then leaves the extremes as they started.
+void old_extremes(OldCam& c) {
+    const lobriks::CamModule& m = cam();
+    OldExtremes& x = c.extremes;
+    auto start_pressures = [&] {
+        x.largest = -10000, x.largest_at = 0;
+        x.smallest = 10000, x.smallest_at = 0;
+    };
+    start_pressures();
+    for (float i = m.range_start; i <= m.range_end; ++i) {
+        const int row = static_cast<int>(std::nearbyint(i));
+        if (outside_rows(row)) {
+            ++c.failures;
+            start_pressures();
+            break;
+        }
+        const float angle = c.cell[5][row];
+        if (angle > x.largest) x.largest = angle, x.largest_at = c.cell[0][row];
+        if (angle < x.smallest) x.smallest = angle, x.smallest_at = c.cell[0][row];
+    }
+    const float radius_start[] = {0, 10000, 0, 10000};
+    auto start_radii = [&] {
+        for (int k = 0; k < 4; ++k) x.radius[k] = radius_start[k], x.radius_at[k] = 0;
+        for (std::string& text : x.text) text = "NONE";
+    };
+    start_radii();
+    bool seen[2] = {false, false};
+    bool failed = false;
+    for (float i = m.range_start; i <= m.range_end; ++i) {
+        const int row = static_cast<int>(std::nearbyint(i));
+        if (outside_rows(row)) {
+            failed = true;
+            break;
+        }
+        const float r = c.cell[6][row], angle = c.cell[0][row];
+        auto take = [&](int k) { x.radius[k] = r, x.radius_at[k] = angle; };
+        if (r > 0) {
+            if (r > x.radius[0]) take(0);
+            if (r < x.radius[1]) take(1);
+        } else {
+            if (std::fabs(r) > std::fabs(x.radius[2])) take(2);
+            if (std::fabs(r) < std::fabs(x.radius[3])) take(3);
+        }
+        seen[r > 0 ? 0 : 1] = true;
+    }
+    if (failed) {
+        ++c.failures;
+        start_radii();
+        return;
+    }
+    for (int k = 0; k < 4; ++k)
+        if (seen[k / 2]) x.text[k] = platform::format_free_number(mech::round3(x.radius[k]));
+}
+
+// The old pressure angle and radius of curvature passes over the range, then the
+// extremes. A point fails when it divides by zero, its value is not finite or its
+// row lies outside the results.
 void old_geometry(OldCam& c) {
     const lobriks::CamModule& m = cam();
     const lobriks::CamDesign& d = m.design;
@@ -241,6 +312,10 @@ void old_geometry(OldCam& c) {
     };
     for (float i = m.range_start; i <= m.range_end; ++i) {
         const int row = static_cast<int>(std::nearbyint(i));
+        if (outside_rows(row)) {
+            ++c.failures;
+            continue;
+        }
         float angle = 0;
         bool zero = false;
         if (d.follower_type == 1) {
@@ -253,6 +328,10 @@ void old_geometry(OldCam& c) {
     }
     for (float i = m.range_start; i <= m.range_end; ++i) {
         const int row = static_cast<int>(std::nearbyint(i));
+        if (outside_rows(row)) {
+            ++c.failures;
+            continue;
+        }
         float radius = 0;
         bool zero = false;
         if (d.follower_type == 1) {
@@ -269,6 +348,7 @@ void old_geometry(OldCam& c) {
         }
         keep(6, row, zero, radius);
     }
+    old_extremes(c);
 }
 
 // ---- the cams ----
@@ -372,6 +452,36 @@ int differing_bits(const OldCam& old, const std::string& what) {
             ++differ;
             ADD_FAILURE() << what << ": current point value " << q;
         }
+    const lobriks::GeometryExtremes& x = m.extremes;
+    const OldExtremes& o = old.extremes;
+    const float found[] = {x.largest_pressure,
+                           x.largest_pressure_angle,
+                           x.smallest_pressure,
+                           x.smallest_pressure_angle,
+                           m.design.smallest_pressure_angle,
+                           m.design.smallest_positive_radius},
+                found_was[] = {o.largest,     o.largest_at, o.smallest,
+                               o.smallest_at, o.smallest,   o.radius[1]};
+    for (size_t q = 0; q < std::size(found); ++q)
+        if (std::bit_cast<std::uint32_t>(found[q]) != std::bit_cast<std::uint32_t>(found_was[q])) {
+            ++differ;
+            ADD_FAILURE() << what << ": pressure extreme or copy " << q << " now " << found[q]
+                          << " was " << found_was[q];
+        }
+    for (int k = 0; k < 4; ++k) {
+        const float now[] = {x.radius(k), x.radius_angle(k)}, was[] = {o.radius[k], o.radius_at[k]};
+        for (int q = 0; q < 2; ++q)
+            if (std::bit_cast<std::uint32_t>(now[q]) != std::bit_cast<std::uint32_t>(was[q])) {
+                ++differ;
+                ADD_FAILURE() << what << ": radius extreme " << k << " now " << now[q] << " was "
+                              << was[q];
+            }
+        if (x.radius_text(k) != o.text[k]) {
+            ++differ;
+            ADD_FAILURE() << what << ": radius text " << k << " now \"" << x.radius_text(k)
+                          << "\" was \"" << o.text[k] << "\"";
+        }
+    }
     return differ;
 }
 
@@ -495,6 +605,16 @@ TEST_F(CalculationPass, FailingPointsStoreWhatTheOldPassesStored) {
         // results, for a law and for a dwell
         {"law past the last row", {10, 1, 1, 3, 0, {{260, -1, "D", 0}, {100, 3, "R", 0}}}, 300},
         {"dwell past the last row", {10, 1, 1, 3, 0, {{260, 6, "R", 0}, {100, -1, "D", 1}}}, 300},
+        // a level that is no number: every row of the dwell fails without an
+        // arithmetic flag being raised
+        {"dwell at an infinite level",
+         {10,
+          1,
+          1,
+          3,
+          0,
+          {{180, 3, "R", 0}, {180, -1, "D", std::numeric_limits<float>::infinity()}}},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -519,6 +639,51 @@ TEST_F(CalculationPass, FailingPointsStoreWhatTheOldPassesStored) {
         EXPECT_FALSE(fresh_.pc.keys_left()) << "a failing point did not reach the trap";
         EXPECT_EQ(differing_bits(old, c.what), 0);
     }
+}
+
+// The pressure angles and radii of curvature over ranges other than the whole
+// cam, with their extremes: a segment, ranges starting between rows, an empty
+// range, and ranges reaching outside the results (each point there and each
+// search over it failing, answered "go on").
+TEST_F(CalculationPass, GeometryOverARangeStoresWhatTheOldPassesStored) {
+    struct Range {
+        float start, end;
+    };
+    const Range ranges[] = {
+        {0, 360},        {90, 180},  {270, 361}, {0.5f, 359.5f}, {100.25f, 103.75f}, {200, 100},
+        {180.5f, 90.5f}, {300, 400}, {350, 362}, {-2, 5},        {359.5f, 370},
+    };
+    std::mt19937 rng(20270214);
+    std::vector<Design> designs = {
+        {6.28f,
+         1,
+         1,
+         1.8f,
+         0,
+         {{90, -1, "D", 0}, {90, 7, "R", 0}, {90, -1, "D", 1}, {90, 6, "F", 0}}}};
+    for (int n = 0; n < 6; ++n) designs.push_back(random_design(rng));
+    for (size_t n = 0; n < designs.size(); ++n)
+        for (const Range& range : ranges) {
+            const std::string what = "cam " + std::to_string(n) + " range " +
+                                     std::to_string(range.start) + " to " +
+                                     std::to_string(range.end);
+            SCOPED_TRACE(what);
+            set_design(designs[n]);
+            OldCam whole;
+            compute_both(designs[n], whole);
+            ASSERT_EQ(whole.failures, 0);
+            cam().range_start = range.start;
+            cam().range_end = range.end;
+            OldCam old = old_cam_from_results();
+            old_geometry(old);
+            std::string answers;
+            for (int k = 0; k < old.failures; ++k) answers += "3\n";  // go on
+            fresh_.pc.type(answers);
+            lobriks::compute_pressure_angles();
+            lobriks::compute_radii_of_curvature();
+            EXPECT_FALSE(fresh_.pc.keys_left()) << "a failing point did not reach the trap";
+            EXPECT_EQ(differing_bits(old, what), 0);
+        }
 }
 
 }  // namespace
