@@ -20,21 +20,9 @@
 #include "platform/machine.h"
 #include "platform/presenter.h"
 #include "side_by_side.h"
+#include "silent_presenter.h"
 
 namespace {
-
-// A presenter that shows nothing and is never asked for a key.
-class SilentPresenter : public platform::Presenter {
-public:
-    void frame(const platform::Machine&) override {}
-    void present(const platform::Machine&) override {}
-    std::optional<platform::Key> read_key(const platform::Machine&, bool) override {
-        return std::nullopt;
-    }
-    void sleep_ms(const platform::Machine&, int) override {}
-    void finish(const platform::Machine&) override {}
-    std::string name() const override { return "silent"; }
-};
 
 // The cam designer as at start: its data, traps and unit labels.
 void fresh_cam_designer() {
@@ -158,7 +146,7 @@ void store(PlainCam& c, int row, const Svaj& p, double omega) {
 }
 
 void BM_CamDoubleDwellExample(benchmark::State& state) {
-    platform::Machine machine(std::make_unique<SilentPresenter>());
+    platform::Machine machine(std::make_unique<bench::SilentPresenter>());
     platform::install_machine(&machine);
     fresh_cam_designer();
     for (auto _ : state) {
@@ -171,7 +159,7 @@ void BM_CamDoubleDwellExample(benchmark::State& state) {
 
 // "ratio": the program's calculation over the plain implementation's.
 void BM_CamDoubleDwellBesidePlainDoubles(benchmark::State& state) {
-    platform::Machine machine(std::make_unique<SilentPresenter>());
+    platform::Machine machine(std::make_unique<bench::SilentPresenter>());
     platform::install_machine(&machine);
     fresh_cam_designer();
     PlainCam plain{};

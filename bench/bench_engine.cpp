@@ -19,21 +19,9 @@
 #include "platform/machine.h"
 #include "platform/presenter.h"
 #include "side_by_side.h"
+#include "silent_presenter.h"
 
 namespace {
-
-// A presenter that shows nothing and is never asked for a key.
-class SilentPresenter : public platform::Presenter {
-public:
-    void frame(const platform::Machine&) override {}
-    void present(const platform::Machine&) override {}
-    std::optional<platform::Key> read_key(const platform::Machine&, bool) override {
-        return std::nullopt;
-    }
-    void sleep_ms(const platform::Machine&, int) override {}
-    void finish(const platform::Machine&) override {}
-    std::string name() const override { return "silent"; }
-};
 
 // The start-up design (the inline 4) at redline speed, ready for CALCULATE.
 engine::EngineModule& redline_start_up_design() {
@@ -145,7 +133,7 @@ void plain_cylinder_step(const PlainCylinder& p, int i, PlainStep& o) {
 }
 
 void BM_EngineCalculateOneCylinder(benchmark::State& state) {
-    platform::Machine machine(std::make_unique<SilentPresenter>());
+    platform::Machine machine(std::make_unique<bench::SilentPresenter>());
     platform::install_machine(&machine);
     engine::EngineModule& m = redline_start_up_design();
     for (auto _ : state) {
@@ -158,7 +146,7 @@ void BM_EngineCalculateOneCylinder(benchmark::State& state) {
 
 // "ratio": the program's CALCULATE over the plain implementation's.
 void BM_EngineOneCylinderBesidePlainDoubles(benchmark::State& state) {
-    platform::Machine machine(std::make_unique<SilentPresenter>());
+    platform::Machine machine(std::make_unique<bench::SilentPresenter>());
     platform::install_machine(&machine);
     engine::EngineModule& m = redline_start_up_design();
     const PlainCylinder p = plain_cylinder(m);
@@ -181,7 +169,7 @@ void BM_EngineOneCylinderBesidePlainDoubles(benchmark::State& state) {
 // no warning waits for a key): 241 steps of shaking forces and moments from the
 // harmonic sums, inertia and friction torque.
 void BM_EngineAssembleForcesInlineFour(benchmark::State& state) {
-    platform::Machine machine(std::make_unique<SilentPresenter>());
+    platform::Machine machine(std::make_unique<bench::SilentPresenter>());
     platform::install_machine(&machine);
     engine::EngineModule& m = redline_start_up_design();
     engine::compute_cylinder_forces();

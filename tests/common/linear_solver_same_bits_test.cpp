@@ -10,6 +10,9 @@
 #include <utility>
 
 #include "common/numeric.h"
+#include "support/same_bits.h"
+
+using test::same_bits;
 
 namespace {
 
@@ -69,7 +72,6 @@ void solve_linear_system(int n, Table2<double>& a, Table1<double>& b, float& fla
 
 }  // namespace earlier
 
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 

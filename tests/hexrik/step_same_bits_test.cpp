@@ -30,9 +30,12 @@
 #include "linkage/transmission_angle.h"
 #include "support/fresh_program.h"
 #include "support/scripted_pc.h"
+#include "support/same_bits.h"
 
 using hexrik::hx;
 using hexrik::SixBarResults;
+
+using test::same_bits;
 
 namespace {
 
@@ -300,9 +303,6 @@ std::vector<float> row_cells(SixBarResults& t, int i) {
     return cells;
 }
 
-bool same_bits(const std::vector<float>& a, const std::vector<float>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
-}
 
 void fresh_six_bar_program(bool with_traps) {
     test::fresh_program(

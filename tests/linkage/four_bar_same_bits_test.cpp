@@ -15,11 +15,14 @@
 #include <vector>
 
 #include "linkage/four_bar_kinematics.h"
+#include "support/same_bits.h"
 
 using mech::FourBarCrank;
 using mech::FourBarLinks;
 using mech::FourBarMotion;
 using mech::FourBarStatus;
+
+using test::same_bits;
 
 namespace {
 
@@ -79,7 +82,6 @@ FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank, d
 
 }  // namespace earlier
 
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 void expect_same(const FourBarMotion& got, const FourBarMotion& want, const std::string& where) {
     ASSERT_EQ(got.status, want.status) << where;

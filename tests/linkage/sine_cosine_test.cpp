@@ -10,10 +10,12 @@
 #include <random>
 
 #include "linkage/sine_cosine.h"
+#include "support/same_bits.h"
+
+using test::same_bits;
 
 namespace {
 
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Called through pointers, so that the compiler cannot turn the pair of calls
 // into one of sincos.

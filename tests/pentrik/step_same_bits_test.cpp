@@ -24,10 +24,13 @@
 #include "pentrik/solver.h"
 #include "platform/console.h"
 #include "support/scripted_pc.h"
+#include "support/same_bits.h"
 
 using pentrik::gm;
 using pentrik::GearedDesign;
 using pentrik::StepState;
+
+using test::same_bits;
 
 namespace {
 
@@ -248,7 +251,6 @@ bool solve_step() {
 
 }  // namespace earlier
 
-bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
@@ -376,9 +378,6 @@ void earlier_row_and_step(float theta2) {
     gm().step.omega2 = gm().design.motion.omega2;
 }
 
-bool same_bits(const std::vector<float>& a, const std::vector<float>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
-}
 
 }  // namespace
 
