@@ -39,8 +39,6 @@ FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank, d
     const double d1 = single(b * b - 4 * a * c);
     if (d1 < 0) return failed(FourBarStatus::cannot_connect, 1);
     if (a == 0) return failed(FourBarStatus::cannot_connect, 2);
-    FourBarMotion m;
-    m.theta4 = single(2 * std::atan((-b + sigma * std::sqrt(d1)) / (2 * a)));
 
     // Coupler angle.
     const double d = single(c2 - k1 + k4 * c2 + k5);
@@ -49,12 +47,19 @@ FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank, d
     const double d2 = single(e * e - 4 * d * f);
     if (d2 < 0) return failed(FourBarStatus::cannot_connect, 3);
     if (d == 0) return failed(FourBarStatus::cannot_connect, 4);
-    m.theta3 = single(2 * std::atan((-e + sigma * std::sqrt(d2)) / (2 * d)));
 
-    // The sines and cosines of the angles and of their differences, one after the
-    // other (none waits for another). sin(th4 - th3) is -sin(th3 - th4) to the
-    // last bit: th4 - th3 is exactly -(th3 - th4), and the sine is odd.
-    const double th3 = m.theta3, th4 = m.theta4;
+    // Both angles from their half-angle tangents, both ready before either arc
+    // tangent is taken (neither raises a flag the error trap reads: a and d are
+    // not 0, d1 and d2 not negative).
+    const double tan4 = (-b + sigma * std::sqrt(d1)) / (2 * a);
+    const double tan3 = (-e + sigma * std::sqrt(d2)) / (2 * d);
+    FourBarMotion m;
+    const double th4 = m.theta4 = single(2 * std::atan(tan4));
+    const double th3 = m.theta3 = single(2 * std::atan(tan3));
+
+    // The sines and cosines of the angles and of their differences.
+    // sin(th4 - th3) is -sin(th3 - th4) to the last bit: th4 - th3 is exactly
+    // -(th3 - th4), and the sine is odd.
     const double s34 = std::sin(th3 - th4), s43 = -s34;
     const double s42 = std::sin(th4 - th2), s23 = std::sin(th2 - th3);
     const double s3 = std::sin(th3), c3 = std::cos(th3), s4 = std::sin(th4), c4 = std::cos(th4);
