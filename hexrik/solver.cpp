@@ -282,21 +282,19 @@ void store_row(SixBarResults& t, int i, const StageResult& one, const StageResul
 // clears them first.
 bool store_step_at_once(SixBarModule& m) {
     bool stored = false;
-    platform::begin_guarded_statement();
-    try {
+    platform::attempt([&] {
         const int i = platform::index_of(m.six_bar_step_index);
         const AngleRange range(m.config.angle_range);
         StageResult one, two;
-        if (solve_stage_one(m.design, range, one) &&
-            solve_stage_two(m.design, m.derived, range, one, two)) {
-            platform::check_arithmetic();
-            store_row(m.results, i, one, two);
-            m.stage_one_theta4 = one.theta4;
-            m.results_valid_flag = 1;
-            stored = true;
-        }
-    } catch (const platform::Failure&) {}
-    platform::begin_guarded_statement();  // what follows is no part of it
+        if (!solve_stage_one(m.design, range, one) ||
+            !solve_stage_two(m.design, m.derived, range, one, two))
+            return;
+        platform::check_arithmetic();
+        store_row(m.results, i, one, two);
+        m.stage_one_theta4 = one.theta4;
+        m.results_valid_flag = 1;
+        stored = true;
+    });
     return stored;
 }
 

@@ -16,18 +16,12 @@ namespace lobriks {
 // store() raises any failure before it changes anything.
 template <class Compute, class Store>
 bool computed_together(Compute&& compute, Store&& store) {
-    platform::begin_guarded_statement();
-    platform::clear_arithmetic_flags();
-    bool done = true;
-    try {
+    return platform::attempt([&] {
+        platform::clear_arithmetic_flags();
         compute();
         platform::check_arithmetic();
         store();
-    } catch (const platform::Failure&) {
-        done = false;
-    }
-    platform::begin_guarded_statement();  // what follows is no part of it
-    return done;
+    });
 }
 
 }  // namespace lobriks

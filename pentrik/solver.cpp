@@ -274,22 +274,20 @@ void write_row(FiveBarResults& t, int i, const StoredRow& r) {
 // clears them first.
 bool store_step_at_once(FiveBarModule& m) {
     bool stored = false;
-    platform::begin_guarded_statement();
-    try {
+    platform::attempt([&] {
         StepState next = m.step;
-        if (solve_positions(m.design, next) && solve_velocities(m.design, next) &&
-            solve_accelerations(m.design, next)) {
-            const int i = platform::index_of(m.step_index);
-            const StoredRow row = stored_row(m.design, next, mech::AngleRange(m.config.angle_range),
-                                             m.degrees_per_radian);
-            platform::check_arithmetic();
-            write_row(m.results, i, row);
-            m.step = next;
-            m.results_valid_flag = 1;
-            stored = true;
-        }
-    } catch (const platform::Failure&) {}
-    platform::begin_guarded_statement();  // what follows is no part of it
+        if (!solve_positions(m.design, next) || !solve_velocities(m.design, next) ||
+            !solve_accelerations(m.design, next))
+            return;
+        const int i = platform::index_of(m.step_index);
+        const StoredRow row = stored_row(m.design, next, mech::AngleRange(m.config.angle_range),
+                                         m.degrees_per_radian);
+        platform::check_arithmetic();
+        write_row(m.results, i, row);
+        m.step = next;
+        m.results_valid_flag = 1;
+        stored = true;
+    });
     return stored;
 }
 

@@ -68,6 +68,23 @@ void begin_guarded_statement();
 // otherwise the file it went to stays marked as incomplete.
 void failure_settled(TrapAction action);
 
+// Runs the statement once as a guarded statement of its own that no handler is
+// told of: true when it raised no failure, false when it raised one. The
+// statement tests the arithmetic flags itself where it needs them. For work tried
+// at once first and, when that fails, run again under its trap.
+template <class F>
+bool attempt(F&& statement) {
+    begin_guarded_statement();
+    bool done = true;
+    try {
+        statement();
+    } catch (const Failure&) {
+        done = false;
+    }
+    begin_guarded_statement();  // what follows is no part of it
+    return done;
+}
+
 class Trap {
 public:
     Trap() = default;

@@ -2,6 +2,7 @@
 // the calls, the arithmetic checks, checked table indices and the failure texts.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -232,6 +233,59 @@ TEST(Trap, WithoutAHandlerTheFailurePropagates) {
         (void)r;
     }),
                  Failure);
+}
+
+// A statement tried once without a handler: a failure it raises is kept from
+// everyone and makes the answer false, whatever it stored before failing stays
+// as it is (the caller runs the work again under its trap); leaving for the main
+// menu is no failure and goes on up. The statement runs under a guarded-statement
+// number of its own, so a file write after it is no part of it.
+TEST(Attempt, AFailureIsNotReportedAndTheAnswerIsFalse) {
+    struct Case {
+        const char* what;
+        void (*statement)(int& stored);
+        bool done;
+        int stored;
+    } cases[] = {
+        {"a statement that succeeds", [](int& s) { s = 1; }, true, 1},
+        {"a failure raised after a store",
+         [](int& s) {
+             s = 2;
+             platform::raise_failure(53);
+         },
+         false, 2},
+        {"a row outside its table",
+         [](int& s) {
+             platform::Table1<float> t(0, 3);
+             t(4) = 1;
+             s = 3;
+         },
+         false, 0},
+        {"flags it does not test are left to the caller",
+         [](int& s) {
+             volatile double r = 1.0 / zero;
+             (void)r;
+             s = 4;
+         },
+         true, 4},
+    };
+    for (const Case& c : cases) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        int stored = 0;
+        const unsigned long before = platform::guarded_statement();
+        unsigned long during = 0;
+        const bool done = platform::attempt([&] {
+            during = platform::guarded_statement();
+            c.statement(stored);
+        });
+        EXPECT_EQ(done, c.done) << c.what;
+        EXPECT_EQ(stored, c.stored) << c.what;
+        EXPECT_NE(during, before) << c.what;
+        EXPECT_NE(platform::guarded_statement(), during) << c.what;
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_THROW(platform::attempt([] { throw platform::ReturnToMainMenu{}; }),
+                 platform::ReturnToMainMenu);
 }
 
 TEST(Trap, IndexOutOfRangeIsFailure9) {
