@@ -58,7 +58,7 @@ void run_motion(const char* line, bool fall_by_conversion) {
     auto make_point = [&](float i, MotionPoint& point) {
         float x = static_cast<float>(i / p.beta_deg);
         law({x, i, p.beta_deg, h, p.b, p.b2, p.b3}, point);
-        if (fall) convert_to_fall(point, h);
+        if (fall) convert_point_to_fall(point, h);
     };
     if (store_motion_points_together(0, p.beta_deg, p.step, make_point)) return;
     const std::vector<float> degrees = angles_from(0, p.beta_deg, p.step);
@@ -232,13 +232,6 @@ MotionPoint current_point() {
 void set_current_point(const MotionPoint& p) {
     CamModule& m = cam();
     m.s = p.s, m.v = p.v, m.a = p.a, m.j = p.j;
-}
-
-void convert_point_to_fall() {
-    CamModule& m = cam();
-    MotionPoint p = current_point();
-    convert_to_fall(p, m.design.lift_h);
-    set_current_point(p);
 }
 
 MotionFrame motion_frame() {

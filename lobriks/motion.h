@@ -42,14 +42,14 @@ struct MotionPoint {
 MotionPoint current_point();
 void set_current_point(const MotionPoint& p);
 
-// s := h - s; v, a, j change sign: of the current point, and of a point.
-void convert_point_to_fall();
-inline void convert_to_fall(MotionPoint& p, float h) {
+// Turns the point of a rise into that of a fall: s := h - s; v, a, j change sign.
+inline void convert_point_to_fall(MotionPoint& p, float h) {
     p.s = h - p.s;
     p.v = -p.v;
     p.a = -p.a;
     p.j = -p.j;
 }
+
 // Stores the current point at row start + k (angle start + i).
 void store_motion_point(float k, float i);
 
