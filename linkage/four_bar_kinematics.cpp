@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "linkage/single_rounding.h"
+
 namespace mech {
 
 namespace {
@@ -20,6 +22,39 @@ FourBarMotion failed(FourBarStatus status, int test = 0) {
 // A value as it is stored: rounded to single precision.
 double single(double x) { return static_cast<float>(x); }
 
+// The velocities are defined by the sines of the angle differences,
+// sin(th4 - th2), sin(th2 - th3) and sin(th3 - th4). Those sines also follow
+// from the sum formulas on the angles' own sines and cosines, which the
+// accelerations need anyway; the two differ by a few units in the last place,
+// far below `sine_error`. Away from 0 the velocities from the sum formulas are
+// then within a known relative error of the defined ones, and where no rounding
+// boundary of a single lies within that error both round to the same single:
+// the stored velocity to the last bit. (A sine that far from 0 is not 0, so the
+// test of links 3 and 4 in line cannot fire.) Where that is not certain the
+// answer is false, nothing is stored, and the caller takes the sines of the
+// differences themselves.
+constexpr double sine_error = 0x1p-40;
+constexpr double smallest_sine = 0x1p-30;  // keeps each relative error under 2^-10
+
+bool velocities_from_sum_formulas(double l2, double l3, double l4, double w2, double s2, double c2,
+                                  double s3, double c3, double s4, double c4, FourBarMotion& m) {
+    const double s34 = s3 * c4 - c3 * s4, s42 = s4 * c2 - c4 * s2, s23 = s2 * c3 - c2 * s3;
+    const double size34 = std::fabs(s34), size42 = std::fabs(s42), size23 = std::fabs(s23);
+    if (std::isless(size34, smallest_sine) || std::isless(size42, smallest_sine) ||
+        std::isless(size23, smallest_sine))
+        return false;
+    // Each sine off by at most its share, and a few roundings of the quotients.
+    const double of34 = sine_error / size34;
+    const double error3 = 2 * (sine_error / size42 + of34) + 0x1p-48;
+    const double error4 = 2 * (sine_error / size23 + of34) + 0x1p-48;
+    float w3, w4;
+    if (!rounds_to_single(l2 * w2 * s42 / (l3 * s34), error3, w3)) return false;
+    if (!rounds_to_single(l2 * w2 * s23 / (l4 * -s34), error4, w4)) return false;
+    m.omega3 = w3;
+    m.omega4 = w4;
+    return true;
+}
+
 }  // namespace
 
 FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank, double sigma) {
@@ -27,7 +62,8 @@ FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank, d
     if (l2 == 0 || l3 == 0 || l4 == 0) return failed(FourBarStatus::division_by_zero);
 
     const double th2 = single(crank.theta2);
-    const double s2 = single(std::sin(th2)), c2 = single(std::cos(th2));
+    const double crank_sine = std::sin(th2), crank_cosine = std::cos(th2);
+    const double s2 = single(crank_sine), c2 = single(crank_cosine);
     const double k1 = single(l1 / l2), k2 = single(l1 / l4), k4 = single(l1 / l3);
     const double k3 = single((l2 * l2 - l3 * l3 + l4 * l4 + l1 * l1) / (2 * l4 * l2));
     const double k5 = single((l4 * l4 - l1 * l1 - l2 * l2 - l3 * l3) / (2 * l3 * l2));
@@ -57,18 +93,20 @@ FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank, d
     const double th4 = m.theta4 = single(2 * std::atan(tan4));
     const double th3 = m.theta3 = single(2 * std::atan(tan3));
 
-    // The sines and cosines of the angles and of their differences.
-    // sin(th4 - th3) is -sin(th3 - th4) to the last bit: th4 - th3 is exactly
-    // -(th3 - th4), and the sine is odd.
-    const double s34 = std::sin(th3 - th4), s43 = -s34;
-    const double s42 = std::sin(th4 - th2), s23 = std::sin(th2 - th3);
     const double s3 = std::sin(th3), c3 = std::cos(th3), s4 = std::sin(th4), c4 = std::cos(th4);
-    if (s34 == 0) return failed(FourBarStatus::cannot_connect, 5);
 
     // Velocities.
     const double w2 = single(crank.omega2), a2 = single(crank.alpha2);
-    m.omega3 = single(l2 * w2 * s42 / (l3 * s34));
-    m.omega4 = single(l2 * w2 * s23 / (l4 * s43));
+    if (!velocities_from_sum_formulas(l2, l3, l4, w2, crank_sine, crank_cosine, s3, c3, s4, c4,
+                                      m)) {
+        // sin(th4 - th3) is -sin(th3 - th4) to the last bit: th4 - th3 is exactly
+        // -(th3 - th4), and the sine is odd.
+        const double s34 = std::sin(th3 - th4), s43 = -s34;
+        const double s42 = std::sin(th4 - th2), s23 = std::sin(th2 - th3);
+        if (s34 == 0) return failed(FourBarStatus::cannot_connect, 5);
+        m.omega3 = single(l2 * w2 * s42 / (l3 * s34));
+        m.omega4 = single(l2 * w2 * s23 / (l4 * s43));
+    }
 
     // Accelerations: the 2 by 2 system of the loop, by Cramer's rule.
     const double sa = single(l4 * s4), sb = single(l3 * s3);

@@ -1,11 +1,13 @@
 // The four-bar loop solution against its earlier form, kept here as it was
-// before the sine of th4 - th3 was taken from that of th3 - th4 and the sines
-// and cosines were taken together: over a few hundred thousand random
-// linkages and crank states, and over whole turns of linkages solved in turn,
-// every status, failed test and result is the same to the last bit, so no table,
+// before the sine of th4 - th3 was taken from that of th3 - th4, the sines and
+// cosines were taken together and the velocities came from the sum formulas
+// where their singles are certain: over a few hundred thousand random linkages
+// and crank states, and over whole turns of linkages solved in turn, every
+// status, failed test and result is the same to the last bit, so no table,
 // screen or file changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstring>
@@ -141,6 +143,7 @@ TEST(FourBarKinematics, LinkagesSolvedInTurnKeepTheirOwnResultsAndFlags) {
     struct Case {
         const char* what;
         std::vector<FourBarLinks> linkages;  // solved in turn at each crank angle
+        double omega2 = 10;
     } cases[] = {
         {"one linkage over a turn", {{9.375, 2, 8.625, 7}}},
         {"two stages in turn", {{9.375, 2, 8.625, 7}, {7, 3, 6, 5}}},
@@ -149,6 +152,10 @@ TEST(FourBarKinematics, LinkagesSolvedInTurnKeepTheirOwnResultsAndFlags) {
         {"the same lengths again after another", {{4, 1, 3, 3}, {4, 1, 3, 3}, {5, 1, 4, 4}}},
         {"ratios beyond single precision", {{1e38, 0.01, 3, 3}, {1e38, 0.01, 3, 3}}},
         {"ratios beyond single precision after a good linkage", {{4, 1, 3, 3}, {1e38, 3, 3, 1e-3}}},
+        {"a crank at rest", {{9.375, 2, 8.625, 7}}, 0.0},
+        {"a crank at rest, turning back", {{9.375, 2, 8.625, 7}}, -0.0},
+        {"velocities about the largest single", {{9.375, 2, 8.625, 7}}, 3e37},
+        {"a parallelogram (the coupler stays parallel to the ground)", {{5, 2, 5, 2}}},
     };
     constexpr int trapped = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
     auto flags_of = [](auto solve) {
@@ -161,7 +168,7 @@ TEST(FourBarKinematics, LinkagesSolvedInTurnKeepTheirOwnResultsAndFlags) {
             for (int d = -360; d <= 360; d += 3)
                 for (size_t k = 0; k < c.linkages.size(); ++k) {
                     const FourBarLinks& links = c.linkages[k];
-                    const FourBarCrank crank{d * 0.017453292519943295, 10, -5};
+                    const FourBarCrank crank{d * 0.017453292519943295, c.omega2, -5};
                     const auto want =
                         flags_of([&] { return earlier::solve_four_bar(links, crank, sigma); });
                     const auto got =
@@ -172,4 +179,21 @@ TEST(FourBarKinematics, LinkagesSolvedInTurnKeepTheirOwnResultsAndFlags) {
                     ASSERT_EQ(got.second, want.second) << where;
                 }
     std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// The velocities' shorter road rests on this: the sine of the difference of two
+// angles held in single precision, from the sum formula on the library's sines
+// and cosines, is the library's sine of the difference to within 2^-46 (the
+// solution allows 2^-40).
+TEST(FourBarKinematics, TheSumFormulaGivesTheSineOfADifferenceWellWithinItsAllowance) {
+    std::mt19937_64 random(73);
+    std::uniform_real_distribution<double> angle(-3.2, 3.2), crank(-12.6, 12.6);
+    double worst = 0;
+    for (int n = 0; n < 2000000; ++n) {
+        const double x = static_cast<float>(angle(random));
+        const double y = static_cast<float>(n % 2 ? angle(random) : crank(random));
+        const double sum_formula = std::sin(x) * std::cos(y) - std::cos(x) * std::sin(y);
+        worst = std::max(worst, std::fabs(sum_formula - std::sin(x - y)));
+    }
+    EXPECT_LE(worst, 0x1p-46);
 }
