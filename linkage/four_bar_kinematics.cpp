@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "linkage/sine_cosine.h"
 #include "linkage/single_rounding.h"
 
 namespace mech {
@@ -36,9 +37,11 @@ double single(double x) { return static_cast<float>(x); }
 constexpr double sine_error = 0x1p-40;
 constexpr double smallest_sine = 0x1p-30;  // keeps each relative error under 2^-10
 
-bool velocities_from_sum_formulas(double l2, double l3, double l4, double w2, double s2, double c2,
-                                  double s3, double c3, double s4, double c4, FourBarMotion& m) {
-    const double s34 = s3 * c4 - c3 * s4, s42 = s4 * c2 - c4 * s2, s23 = s2 * c3 - c2 * s3;
+bool velocities_from_sum_formulas(double l2, double l3, double l4, double w2, SineCosine e2,
+                                  SineCosine e3, SineCosine e4, FourBarMotion& m) {
+    const double s34 = e3.sin * e4.cos - e3.cos * e4.sin;
+    const double s42 = e4.sin * e2.cos - e4.cos * e2.sin;
+    const double s23 = e2.sin * e3.cos - e2.cos * e3.sin;
     const double size34 = std::fabs(s34), size42 = std::fabs(s42), size23 = std::fabs(s23);
     if (std::isless(size34, smallest_sine) || std::isless(size42, smallest_sine) ||
         std::isless(size23, smallest_sine))
@@ -62,8 +65,8 @@ FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank, d
     if (l2 == 0 || l3 == 0 || l4 == 0) return failed(FourBarStatus::division_by_zero);
 
     const double th2 = single(crank.theta2);
-    const double crank_sine = std::sin(th2), crank_cosine = std::cos(th2);
-    const double s2 = single(crank_sine), c2 = single(crank_cosine);
+    const SineCosine e2 = sine_cosine(th2);
+    const double s2 = single(e2.sin), c2 = single(e2.cos);
     const double k1 = single(l1 / l2), k2 = single(l1 / l4), k4 = single(l1 / l3);
     const double k3 = single((l2 * l2 - l3 * l3 + l4 * l4 + l1 * l1) / (2 * l4 * l2));
     const double k5 = single((l4 * l4 - l1 * l1 - l2 * l2 - l3 * l3) / (2 * l3 * l2));
@@ -93,12 +96,12 @@ FourBarMotion solve_four_bar(const FourBarLinks& k, const FourBarCrank& crank, d
     const double th4 = m.theta4 = single(2 * std::atan(tan4));
     const double th3 = m.theta3 = single(2 * std::atan(tan3));
 
-    const double s3 = std::sin(th3), c3 = std::cos(th3), s4 = std::sin(th4), c4 = std::cos(th4);
+    const SineCosine e3 = sine_cosine(th3), e4 = sine_cosine(th4);
+    const double s3 = e3.sin, c3 = e3.cos, s4 = e4.sin, c4 = e4.cos;
 
     // Velocities.
     const double w2 = single(crank.omega2), a2 = single(crank.alpha2);
-    if (!velocities_from_sum_formulas(l2, l3, l4, w2, crank_sine, crank_cosine, s3, c3, s4, c4,
-                                      m)) {
+    if (!velocities_from_sum_formulas(l2, l3, l4, w2, e2, e3, e4, m)) {
         // sin(th4 - th3) is -sin(th3 - th4) to the last bit: th4 - th3 is exactly
         // -(th3 - th4), and the sine is odd.
         const double s34 = std::sin(th3 - th4), s43 = -s34;
