@@ -324,9 +324,8 @@ void compute_cylinder_forces() {
     // that a step that fails leaves them as they were: no row is kept aside.
     const CylinderRun run = cylinder_run(m, g);
     CrankAngleLine line;
-    platform::KeptRows<> nothing_kept;
-    nothing_kept.run_each(main_trap(), 0, engine_angle_steps,
-                          [&](int i) { cylinder_step(m, i, run, line); });
+    platform::run_each(main_trap(), 0, engine_angle_steps,
+                       [&](int i) { cylinder_step(m, i, run, line); });
     m.flags.calculated = 1;
     m.flags.assembled = 0;
     m.flags.flywheel_done = 0;

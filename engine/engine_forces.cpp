@@ -156,14 +156,11 @@ void compute_engine_forces() {
         for (int k = 0; k <= 1; ++k)
             for (int f = 0; f <= 1; ++f)
                 for (int b = 0; b <= 3; ++b) e.sums[n][k][f][b] = m.harmonic_sums(n, k, f, b);
-    platform::clear_arithmetic_flags();
-    e.residual = rotating_residual();
-    try {
+    e.residual_known = platform::attempt([&] {
+        platform::clear_arithmetic_flags();
+        e.residual = rotating_residual();
         platform::check_arithmetic();
-        e.residual_known = true;
-    } catch (const platform::Failure&) {
-        e.residual_known = false;
-    }
+    });
     if (!throws_balanced() && (m.design.engine_type > 1 || m.design.cylinders > 2)) {
         pc::locate(16, 1);
         pc::print(" You have not exactly balanced your crankthrows - may have undesirable results");

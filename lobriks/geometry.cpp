@@ -182,6 +182,23 @@ bool column_together(int out, F&& at) {
         });
 }
 
+// Kind `out` over the range, at(s, v, a) at each point: all the points together,
+// or, when one of them fails, point by point under the main trap, each point
+// storing its value only when it has computed it.
+template <class F>
+void compute_column(int out, F&& at) {
+    if (column_together(out, at)) return;
+    CamModule& m = cam();
+    platform::Table2<float>& t = m.results;
+    const std::vector<float> rows = angles_from(m.range_start, m.range_end);
+    platform::run_each(main_trap(), 0, static_cast<int>(rows.size()) - 1, [&](int k) {
+        const int row = platform::index_of(rows[static_cast<size_t>(k)]);
+        const float value = at(t(kind_s, row), t(kind_v, row), t(kind_a, row));
+        platform::check_results(value);
+        t(out, row) = value;
+    });
+}
+
 }  // namespace
 
 void compute_pressure_angle_item() {
@@ -292,20 +309,8 @@ void compute_pressure_angles() {
     CamModule& m = cam();
     const CamDesign& d = m.design;
     const double d0 = foot_distance();
-    platform::Table2<float>& t = m.results;
-    auto at = [&](float s, float v, float) { return pressure_angle_at(d, s, v, d0); };
-    if (!column_together(kind_pressure, at)) {
-        const std::vector<float> rows = angles_from(m.range_start, m.range_end);
-        platform::KeptRows<> nothing;  // each point stores its angle only when it computed it
-        nothing.run_each(main_trap(), 0, static_cast<int>(rows.size()) - 1, [&](int k) {
-            const int row = platform::index_of(rows[static_cast<size_t>(k)]);
-            float angle = 0;
-            if (d.follower_type == 1)
-                angle = pressure_angle_at(d, t(kind_s, row), t(kind_v, row), d0);
-            platform::check_results(angle);
-            t(kind_pressure, row) = angle;
-        });
-    }
+    compute_column(kind_pressure,
+                   [&](float s, float v, float) { return pressure_angle_at(d, s, v, d0); });
     m.flags.pressure_computed = 1;
     find_pressure_angle_extremes();
 }
@@ -340,19 +345,9 @@ void compute_radii_of_curvature() {
     CamModule& m = cam();
     const CamDesign& d = m.design;
     const double d0 = foot_distance();
-    platform::Table2<float>& t = m.results;
-    auto at = [&](float s, float v, float a) { return radius_of_curvature_at(d, s, v, a, d0); };
-    if (!column_together(kind_curvature, at)) {
-        const std::vector<float> rows = angles_from(m.range_start, m.range_end);
-        platform::KeptRows<> nothing;  // each point stores its radius only when it computed it
-        nothing.run_each(main_trap(), 0, static_cast<int>(rows.size()) - 1, [&](int k) {
-            const int row = platform::index_of(rows[static_cast<size_t>(k)]);
-            const float radius =
-                radius_of_curvature_at(d, t(kind_s, row), t(kind_v, row), t(kind_a, row), d0);
-            platform::check_results(radius);
-            t(kind_curvature, row) = radius;
-        });
-    }
+    compute_column(kind_curvature, [&](float s, float v, float a) {
+        return radius_of_curvature_at(d, s, v, a, d0);
+    });
     m.flags.curvature_computed = 1;
     find_curvature_extremes();
 }

@@ -216,8 +216,7 @@ void compute_dwell_segment() {
     auto make_point = [&](float, MotionPoint& point) { point = level; };
     if (store_motion_points_together(1, p.beta_deg, p.step, make_point)) return;
     const std::vector<float> degrees = angles_from(1, p.beta_deg, p.step);
-    platform::KeptRows<> nothing;  // a point stores its row only when it computed it whole
-    nothing.run_each(camsubs_trap(), 0, static_cast<int>(degrees.size()) - 1, [&](int k) {
+    platform::run_each(camsubs_trap(), 0, static_cast<int>(degrees.size()) - 1, [&](int k) {
         const float i = degrees[static_cast<size_t>(k)];
         set_current_point(level);
         store_motion_point(i, i);

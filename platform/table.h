@@ -261,9 +261,9 @@ struct KeptRow<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
 }  // namespace detail
 
 // One row of each of some tables (a row: the slots whose first index is its
-// number; a plain number is kept whole) kept aside and put back whole. A guarded step that writes only its own
-// row of its result tables keeps that row, rather than copies of the whole tables;
-// the copies' storage is reused from row to row.
+// number; a plain number is kept whole) kept aside and put back whole. A guarded
+// step that writes only its own row of its result tables keeps that row, rather
+// than copies of the whole tables; the copies' storage is reused from row to row.
 template <class... Tables>
 class KeptRows {
 public:
@@ -332,5 +332,12 @@ private:
     std::tuple<Tables&...> tables_;
     std::tuple<detail::KeptRow<Tables>...> kept_;
 };
+
+// The steps first..last in turn as KeptRows::run_each runs them, for steps that
+// keep no rows: each stores what it computed only once it has computed it whole.
+template <class F>
+void run_each(Trap& trap, int first, int last, F&& step) {
+    KeptRows<>().run_each(trap, first, last, step);
+}
 
 }  // namespace platform

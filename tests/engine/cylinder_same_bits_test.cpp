@@ -15,6 +15,7 @@
 #include "common/numeric.h"
 #include "engine/examples.h"
 #include "fresh_engine.h"
+#include "support/same_bits.h"
 #include "support/scripted_pc.h"
 
 namespace {
@@ -265,7 +266,7 @@ TEST_F(CylinderSameBits, FrictionTorqueAfterACounterweight) {
                 const float want = m.curves.friction_torque(i);
                 m.curves.friction_torque(i) = -1;
                 engine::store_friction_torque(i, g, a);
-                ASSERT_EQ(std::memcmp(&m.curves.friction_torque(i), &want, sizeof want), 0)
+                ASSERT_TRUE(test::same_bits(m.curves.friction_torque(i), want))
                     << "speed " << speed << " round " << round << " step " << i;
             }
     }

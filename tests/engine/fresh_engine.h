@@ -4,7 +4,6 @@
 #pragma once
 #include "common/error_trap.h"
 #include "common/shared.h"
-#include "common/units.h"
 #include "engine/assemble.h"
 #include "engine/balance.h"
 #include "engine/calculate.h"
@@ -12,9 +11,9 @@
 #include "engine/design.h"
 #include "engine/error_trap.h"
 #include "engine/shell.h"
-#include "support/scripted_pc.h"
 #include "engine/units.h"
 #include "platform/machine.h"
+#include "support/scripted_pc.h"
 
 namespace test {
 

@@ -8,9 +8,7 @@
 // reaching the trap.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
@@ -19,10 +17,11 @@
 #include "common/numeric.h"
 #include "fresh_cam.h"
 #include "lobriks/design.h"
-#include "platform/numfmt.h"
 #include "lobriks/geometry.h"
 #include "lobriks/motion.h"
 #include "lobriks/segment_motion.h"
+#include "platform/numfmt.h"
+#include "support/same_bits.h"
 
 namespace {
 
@@ -439,7 +438,7 @@ int differing_bits(const OldCam& old, const std::string& what) {
     for (int kind = 0; kind <= 6; ++kind)
         for (int r = 0; r <= lobriks::cam_angle_steps; ++r) {
             const float now = cam().results(kind, r), was = old.cell[kind][r];
-            if (std::bit_cast<std::uint32_t>(now) == std::bit_cast<std::uint32_t>(was)) continue;
+            if (test::same_bits(now, was)) continue;
             if (++differ <= 3)
                 ADD_FAILURE() << what << ": kind " << kind << " row " << r << " now " << now
                               << " was " << was;
@@ -448,7 +447,7 @@ int differing_bits(const OldCam& old, const std::string& what) {
     const float point[] = {m.s, m.v, m.a, m.j},
                 was[] = {old.last.s, old.last.v, old.last.a, old.last.j};
     for (int q = 0; q < 4; ++q)
-        if (std::bit_cast<std::uint32_t>(point[q]) != std::bit_cast<std::uint32_t>(was[q])) {
+        if (!test::same_bits(point[q], was[q])) {
             ++differ;
             ADD_FAILURE() << what << ": current point value " << q;
         }
@@ -463,7 +462,7 @@ int differing_bits(const OldCam& old, const std::string& what) {
                 found_was[] = {o.largest,     o.largest_at, o.smallest,
                                o.smallest_at, o.smallest,   o.radius[1]};
     for (size_t q = 0; q < std::size(found); ++q)
-        if (std::bit_cast<std::uint32_t>(found[q]) != std::bit_cast<std::uint32_t>(found_was[q])) {
+        if (!test::same_bits(found[q], found_was[q])) {
             ++differ;
             ADD_FAILURE() << what << ": pressure extreme or copy " << q << " now " << found[q]
                           << " was " << found_was[q];
@@ -471,7 +470,7 @@ int differing_bits(const OldCam& old, const std::string& what) {
     for (int k = 0; k < 4; ++k) {
         const float now[] = {x.radius(k), x.radius_angle(k)}, was[] = {o.radius[k], o.radius_at[k]};
         for (int q = 0; q < 2; ++q)
-            if (std::bit_cast<std::uint32_t>(now[q]) != std::bit_cast<std::uint32_t>(was[q])) {
+            if (!test::same_bits(now[q], was[q])) {
                 ++differ;
                 ADD_FAILURE() << what << ": radius extreme " << k << " now " << now[q] << " was "
                               << was[q];

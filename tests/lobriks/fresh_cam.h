@@ -10,9 +10,9 @@
 #include "lobriks/input.h"
 #include "lobriks/motion.h"
 #include "lobriks/shell.h"
+#include "lobriks/units.h"
 #include "support/fresh_program.h"
 #include "support/scripted_pc.h"
-#include "lobriks/units.h"
 
 namespace test {
 
