@@ -223,13 +223,6 @@ void store_points(platform::Table2<float>& t, int i, int first, const Vec (&poin
     t.set_cells(i, mech::point_column(first, 0), cells);
 }
 
-// The six points of both stages.
-void store_all_points(platform::Table2<float>& t, int i, const Vec (&one)[3], const Vec (&two)[3]) {
-    const float cells[12] = {one[0].x, one[0].y, one[1].x, one[1].y, one[2].x, one[2].y,
-                             two[0].x, two[0].y, two[1].x, two[1].y, two[2].x, two[2].y};
-    t.set_cells(i, mech::point_column(0, 0), cells);
-}
-
 void store_stage_one(SixBarResults& t, int i, const StageResult& r) {
     t.link_angles.set_cells(i, 0, r.angle);
     t.link_omegas.set_cells(i, 0, r.omega);
@@ -254,25 +247,6 @@ void store_stage_two(SixBarResults& t, int i, const StageResult& r) {
     if (r.has_advantage) t.mechanical_advantages(i, 1) = r.mechanical_advantage;
 }
 
-// The row of a step whose stages both connect, as store_stage_one and then
-// store_stage_two leave it: link column 2 holds stage two's first angle.
-void store_row(SixBarResults& t, int i, const StageResult& one, const StageResult& two) {
-    const float angles[7] = {one.angle[0], one.angle[1],     two.angle[0],    two.angle[1],
-                             two.angle[2], one.transmission, two.transmission};
-    const float omegas[5] = {one.omega[0], one.omega[1], one.omega[2], two.omega[1], two.omega[2]};
-    const float alphas[5] = {one.alpha[0], one.alpha[1], one.alpha[2], two.alpha[1], two.alpha[2]};
-    t.link_angles.set_cells(i, 0, angles);
-    t.link_omegas.set_cells(i, 0, omegas);
-    t.link_alphas.set_cells(i, 0, alphas);
-    store_all_points(t.point_positions, i, one.position, two.position);
-    store_all_points(t.point_velocities, i, one.velocity, two.velocity);
-    store_all_points(t.point_accelerations, i, one.acceleration, two.acceleration);
-    if (one.has_ratio) t.velocity_ratios(i, 0) = one.velocity_ratio;
-    if (one.has_advantage) t.mechanical_advantages(i, 0) = one.mechanical_advantage;
-    if (two.has_ratio) t.velocity_ratios(i, 1) = two.velocity_ratio;
-    if (two.has_advantage) t.mechanical_advantages(i, 1) = two.mechanical_advantage;
-}
-
 // The step solved, checked and stored as one statement, the arithmetic flags
 // tested once at its end: what a step whose stages both connect does, as nearly
 // all do. False, having changed nothing, for any other step, or when a failure
@@ -290,7 +264,8 @@ bool store_step_at_once(SixBarModule& m) {
             !solve_stage_two(m.design, m.derived, range, one, two))
             return;
         platform::check_arithmetic();
-        store_row(m.results, i, one, two);
+        store_stage_one(m.results, i, one);
+        store_stage_two(m.results, i, two);
         m.stage_one_theta4 = one.theta4;
         m.results_valid_flag = 1;
         stored = true;
