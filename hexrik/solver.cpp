@@ -21,6 +21,7 @@
 #include "linkage/calc_dialogs.h"
 #include "linkage/four_bar_kinematics.h"
 #include "linkage/sine_cosine.h"
+#include "linkage/speed_ratios.h"
 #include "linkage/step_keeping.h"
 #include "linkage/transmission_angle.h"
 #include "platform/console.h"
@@ -69,23 +70,8 @@ struct StageResult {
     float omega[3], alpha[3];  // stage two: 0 unused, then 5 and 6
     Vec position[3], velocity[3], acceleration[3];  // points 0..2 or 3..5
     float theta3 = 0, theta4 = 0, omega3 = 0, omega4 = 0, alpha4 = 0;  // stage one, rad
-    // The stage's output over the crank's speed and back; each only when its
-    // divisor is not 0.
-    bool has_ratio = false, has_advantage = false;
-    float velocity_ratio = 0, mechanical_advantage = 0;
+    mech::SpeedRatios ratios;  // of the stage's output link
 };
-
-float ratio(float over, float under) {
-    return static_cast<float>(static_cast<double>(over) / under);
-}
-
-// The ratios of a stage whose output link turns at w_out.
-void stage_ratios(float w2, float w_out, StageResult& r) {
-    r.has_ratio = w2 != 0;
-    if (r.has_ratio) r.velocity_ratio = ratio(w_out, w2);
-    r.has_advantage = w_out != 0;
-    if (r.has_advantage) r.mechanical_advantage = ratio(w2, w_out);
-}
 
 // Stage one; false when the links cannot connect.
 bool solve_stage_one(const TwoStageDesign& d, AngleRange range, StageResult& r) {
@@ -123,7 +109,7 @@ bool solve_stage_one(const TwoStageDesign& d, AngleRange range, StageResult& r) 
     r.alpha[0] = static_cast<float>(a2);
     r.alpha[1] = static_cast<float>(m.alpha3);
     r.alpha[2] = r.alpha4;
-    stage_ratios(r.omega[0], r.omega[2], r);
+    r.ratios = mech::speed_ratios(r.omega[0], r.omega[2]);
     return true;
 }
 
@@ -206,7 +192,7 @@ bool solve_stage_two(const TwoStageDesign& d, const DerivedData& g, AngleRange r
     r.transmission = mech::transmission_angle(r.angle[1], r.angle[2]);
     r.omega[1] = w5, r.omega[2] = w6;
     r.alpha[1] = a5, r.alpha[2] = a6;
-    stage_ratios(one.omega[0], w6, r);
+    r.ratios = mech::speed_ratios(one.omega[0], w6);
     return true;
 }
 
@@ -231,8 +217,7 @@ void store_stage_one(SixBarResults& t, int i, const StageResult& r) {
     store_points(t.point_velocities, i, 0, r.velocity);
     store_points(t.point_accelerations, i, 0, r.acceleration);
     t.link_angles(i, 5) = r.transmission;
-    if (r.has_ratio) t.velocity_ratios(i, 0) = r.velocity_ratio;
-    if (r.has_advantage) t.mechanical_advantages(i, 0) = r.mechanical_advantage;
+    r.ratios.store(t.velocity_ratios, t.mechanical_advantages, i, 0);
 }
 
 void store_stage_two(SixBarResults& t, int i, const StageResult& r) {
@@ -243,8 +228,7 @@ void store_stage_two(SixBarResults& t, int i, const StageResult& r) {
     store_points(t.point_velocities, i, 3, r.velocity);
     store_points(t.point_accelerations, i, 3, r.acceleration);
     t.link_angles(i, 6) = r.transmission;
-    if (r.has_ratio) t.velocity_ratios(i, 1) = r.velocity_ratio;
-    if (r.has_advantage) t.mechanical_advantages(i, 1) = r.mechanical_advantage;
+    r.ratios.store(t.velocity_ratios, t.mechanical_advantages, i, 1);
 }
 
 // The step solved, checked and stored as one statement, the arithmetic flags

@@ -19,6 +19,7 @@
 #include "linkage/angle_range.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/sine_cosine.h"
+#include "linkage/speed_ratios.h"
 #include "linkage/transmission_angle.h"
 #include "pentrik/design.h"
 #include "pentrik/error_trap.h"
@@ -195,8 +196,7 @@ void relative_motion(double r, SineCosine e, double w, double a, double& vx, dou
 struct StoredRow {
     float velocity[8], acceleration[8], position[8];  // by point_column
     float angle[5], omega[4], alpha[4];
-    bool has_ratio = false, has_advantage = false;
-    float ratio = 0, advantage = 0;
+    mech::SpeedRatios ratios;  // of link 4
 };
 
 // The point motions of the row: the crank pins, then I 3,4 and the coupler point
@@ -243,10 +243,7 @@ StoredRow stored_row(const GearedDesign& d, const StepState& s, mech::AngleRange
                      float degrees_per_radian) {
     StoredRow r;
     row_motion(d, s, r);
-    r.has_ratio = s.omega2 != 0;
-    if (r.has_ratio) r.ratio = f(static_cast<double>(s.omega4) / s.omega2);
-    r.has_advantage = s.omega4 != 0;
-    if (r.has_advantage) r.advantage = f(static_cast<double>(s.omega2) / s.omega4);
+    r.ratios = mech::speed_ratios(s.omega2, s.omega4);
     row_angles(s, range, degrees_per_radian, r);
     const float omegas[4] = {s.omega2, s.omega3, s.omega4, s.omega5};
     const float alphas[4] = {s.alpha2, s.alpha3, s.alpha4, s.alpha5};
@@ -258,8 +255,7 @@ void write_row(FiveBarResults& t, int i, const StoredRow& r) {
     t.point_velocities.set_cells(i, 0, r.velocity);
     t.point_accelerations.set_cells(i, 0, r.acceleration);
     t.point_positions.set_cells(i, 0, r.position);
-    if (r.has_ratio) t.velocity_ratio(i, 0) = r.ratio;
-    if (r.has_advantage) t.mechanical_advantage(i, 0) = r.advantage;
+    r.ratios.store(t.velocity_ratio, t.mechanical_advantage, i, 0);
     t.link_angles.set_cells(i, 0, r.angle);
     t.link_omegas.set_cells(i, 0, r.omega);
     t.link_alphas.set_cells(i, 0, r.alpha);

@@ -12,6 +12,7 @@
 #include "linkage/calc_dialogs.h"
 #include "linkage/four_bar_kinematics.h"
 #include "linkage/geometry.h"
+#include "linkage/speed_ratios.h"
 #include "linkage/step_keeping.h"
 #include "linkage/transmission_angle.h"
 #include "platform/console.h"
@@ -34,8 +35,7 @@ struct StepResult {
     float omega[3] = {}, alpha[3] = {};
     Point position[3], velocity[3], acceleration[5];
     float theta3 = 0;  // radians, for the centrodes
-    bool has_ratio = false, has_advantage = false;  // omega2, omega4 not 0
-    float velocity_ratio = 0, mechanical_advantage = 0;
+    mech::SpeedRatios ratios;  // of the rocker
 };
 
 // Stored degrees: below 0 gets 360 added once, unless the range is "abs".
@@ -106,12 +106,7 @@ StepResult step_result(const LinkageDesign& d, const mech::FourBarMotion& m,
     r.alpha[0] = static_cast<float>(a2);
     r.alpha[1] = static_cast<float>(a3);
     r.alpha[2] = static_cast<float>(a4);
-    const float w2s = r.omega[0], w4s = r.omega[2];
-    r.has_ratio = w2s != 0;
-    if (r.has_ratio) r.velocity_ratio = static_cast<float>(static_cast<double>(w4s) / w2s);
-    r.has_advantage = w4s != 0;
-    if (r.has_advantage)
-        r.mechanical_advantage = static_cast<float>(static_cast<double>(w2s) / w4s);
+    r.ratios = mech::speed_ratios(r.omega[0], r.omega[2]);
     return r;
 }
 
@@ -129,8 +124,7 @@ void store_points(platform::Table2<float>& table, int i, const Point (&points)[N
 void store_step(FourBarResults& t, int i, const StepResult& r) {
     const float angles[4] = {r.theta[0], r.theta[1], r.theta[2], r.transmission};
     t.link_angles.set_cells(i, 0, angles);
-    if (r.has_ratio) t.velocity_ratio(i, 0) = r.velocity_ratio;
-    if (r.has_advantage) t.mechanical_advantage(i, 0) = r.mechanical_advantage;
+    r.ratios.store(t.velocity_ratio, t.mechanical_advantage, i, 0);
     t.link_omegas.set_cells(i, 0, r.omega);
     t.link_alphas.set_cells(i, 0, r.alpha);
     store_points(t.point_positions, i, r.position);

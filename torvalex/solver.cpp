@@ -11,6 +11,7 @@
 #include "common/prompts.h"
 #include "linkage/calc_dialogs.h"
 #include "linkage/four_bar_kinematics.h"
+#include "linkage/speed_ratios.h"
 #include "linkage/step_keeping.h"
 #include "linkage/transmission_angle.h"
 #include "platform/console.h"
@@ -204,8 +205,7 @@ float stored_degrees(double radians) {
 struct StoredRow {
     float angle[4] = {}, omega[3] = {}, alpha[3] = {};
     float position[6] = {}, velocity[12] = {}, acceleration[12] = {};
-    bool has_ratio = false, has_advantage = false;
-    float ratio = 0, advantage = 0;
+    mech::SpeedRatios ratios;  // of the rocker
     bool forces_solved = false;
     float pin[16] = {}, torque[4] = {};
 };
@@ -228,11 +228,7 @@ StoredRow stored_row(const StepResult& r) {
         single_point(s.velocity, p, r.velocity[p]);
         single_point(s.acceleration, p, r.acceleration[p]);
     }
-    const float w2 = s.omega[0], w4 = s.omega[2];
-    s.has_ratio = w2 != 0;
-    if (s.has_ratio) s.ratio = static_cast<float>(double(w4) / w2);
-    s.has_advantage = w4 != 0;
-    if (s.has_advantage) s.advantage = static_cast<float>(double(w2) / w4);
+    s.ratios = mech::speed_ratios(s.omega[0], s.omega[2]);
     s.forces_solved = r.forces_solved;
     if (s.forces_solved) {
         for (int p = 0; p < 8; ++p)
@@ -249,8 +245,7 @@ void write_kinematics(DynamicsResults& t, int i, const StoredRow& s) {
     t.dynamics_point_positions.set_cells(i, 0, s.position);
     t.dynamics_point_velocities.set_cells(i, 0, s.velocity);
     t.dynamics_point_accelerations.set_cells(i, 0, s.acceleration);
-    if (s.has_ratio) t.dynamics_velocity_ratio(i, 0) = s.ratio;
-    if (s.has_advantage) t.dynamics_mechanical_advantage(i, 0) = s.advantage;
+    s.ratios.store(t.dynamics_velocity_ratio, t.dynamics_mechanical_advantage, i, 0);
 }
 
 // The row's forces; zeros when the force system could not be solved.
