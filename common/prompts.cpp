@@ -118,6 +118,19 @@ int choose_numbered_item(float high, const NumberedMenu& menu) {
     return platform::index_of(choose_numbered_value(high, menu));
 }
 
+void ask_choice(float& choice, float low, float high, const std::function<void()>& show_menu,
+                MenuRefusal refusal) {
+    for (;;) {
+        show_menu();
+        accepts_number(choice);
+        input_choice_keeping(choice);
+        float flag = 0;
+        check_range(choice, low, high, flag);
+        if (flag == 0) return;
+        show_refusal(refusal);
+    }
+}
+
 void show_no_data_message() {
     pc::cls();
     pc::locate(12, 20);

@@ -63,6 +63,12 @@ float choose_numbered_value(float high, const NumberedMenu& menu = {});
 // choose_numbered_value as a whole number: the item 1..high (a fraction, unless
 // refused, counts as its rounded whole number), -1 to leave, 0 after a refusal.
 int choose_numbered_item(float high, const NumberedMenu& menu = {});
+// A menu's choice asked until the answer lies in low..high: each time
+// show_menu() shows the menu (and may set the value offered), then
+// accepts_number shows the value and input_choice_keeping takes the answer (an
+// empty one keeps it); an answer outside is refused as `refusal` says.
+void ask_choice(float& choice, float low, float high, const std::function<void()>& show_menu,
+                MenuRefusal refusal = MenuRefusal::message);
 // Clears the screen and shows "No Data To Display, Print or Plot" and
 // "Use Items 1 and 3 on Main Menu First", then press_any_key.
 void show_no_data_message();

@@ -153,31 +153,26 @@ void six_bar_choose_point() {
     SixBarModule& m = hx();
     TwoStageDesign& d = m.design;
     const bool watt = d.six_bar_type == "W";
-    float flag = 0;
-    do {
-        pc::cls();
-        pc::locate(4, 20);
-        pc::println("Which Point do you want ?");
-        m.six_bar_point_titles(4) = watt ? "I 4,5" : "I 3,5";
-        const std::string lines[] = {
-            " 1 - Instant Center  2 , 3 ",
-            " 2 - Instant Center  3 , 4",
-            " 3 - Coupler Point on Link 3",
-            std::string(" 4 - Instant Center ") + (watt ? " 4 , 5" : " 3 , 5"),
-            " 5 - Instant Center  5 , 6",
-            " 6 - Coupler Point on Link 5"};
-        for (int k = 0; k < 6; ++k) {
-            pc::locate(6 + 2 * k, 25);
-            pc::println(lines[k]);
-        }
-        mech::accepts_number(d.point_choice);
-        mech::input_choice_keeping(d.point_choice);
-        mech::check_range(d.point_choice, 1, 6, flag);
-        if (flag != 0) {
-            mech::show_improper_response();
-            mech::wait_for_key();
-        }
-    } while (flag != 0);
+    mech::ask_choice(
+        d.point_choice, 1, 6,
+        [&] {
+            pc::cls();
+            pc::locate(4, 20);
+            pc::println("Which Point do you want ?");
+            m.six_bar_point_titles(4) = watt ? "I 4,5" : "I 3,5";
+            const std::string lines[] = {
+                " 1 - Instant Center  2 , 3 ",
+                " 2 - Instant Center  3 , 4",
+                " 3 - Coupler Point on Link 3",
+                std::string(" 4 - Instant Center ") + (watt ? " 4 , 5" : " 3 , 5"),
+                " 5 - Instant Center  5 , 6",
+                " 6 - Coupler Point on Link 5"};
+            for (int k = 0; k < 6; ++k) {
+                pc::locate(6 + 2 * k, 25);
+                pc::println(lines[k]);
+            }
+        },
+        mech::MenuRefusal::message_and_key_wait);
     d.point_choice = static_cast<float>(platform::index_of(d.point_choice));
     d.link_or_point_choice = d.point_choice - 1;
 }
@@ -188,31 +183,26 @@ void six_bar_choose_link() {
     SixBarOutputChoice& c = six_bar_output_choice();
     const bool angles = item() == 1;
     const float high = angles ? 8 : 6;
-    float flag = 0;
-    do {
-        d.link_or_point_choice += 2;
-        pc::cls();
-        pc::locate(2, 25);
-        pc::println(" Select Link");
-        for (int link = 2; link <= 6; ++link) {
-            pc::locate(4 + 2 * (link - 2), 20);
-            pc::println(" " + std::to_string(link) + " - Link " + std::to_string(link));
-        }
-        if (angles) {
-            pc::locate(14, 20);
-            pc::println(" 7 - Transmission Angle @ I 3,4");
-            pc::locate(16, 20);
-            pc::println(" 8 - Transmission Angle @ I 5,6");
-        }
-        pc::println();
-        mech::accepts_number(d.link_or_point_choice);
-        mech::input_choice_keeping(d.link_or_point_choice);
-        mech::check_range(d.link_or_point_choice, 2, high, flag);
-        if (flag != 0) {
-            mech::show_improper_response();
-            mech::wait_for_key();
-        }
-    } while (flag != 0);
+    mech::ask_choice(
+        d.link_or_point_choice, 2, high,
+        [&] {
+            d.link_or_point_choice += 2;
+            pc::cls();
+            pc::locate(2, 25);
+            pc::println(" Select Link");
+            for (int link = 2; link <= 6; ++link) {
+                pc::locate(4 + 2 * (link - 2), 20);
+                pc::println(" " + std::to_string(link) + " - Link " + std::to_string(link));
+            }
+            if (angles) {
+                pc::locate(14, 20);
+                pc::println(" 7 - Transmission Angle @ I 3,4");
+                pc::locate(16, 20);
+                pc::println(" 8 - Transmission Angle @ I 5,6");
+            }
+            pc::println();
+        },
+        mech::MenuRefusal::message_and_key_wait);
     const int link = platform::index_of(d.link_or_point_choice);
     if (link <= 6)
         c.current_title +=

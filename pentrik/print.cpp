@@ -35,19 +35,6 @@ std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 int item() { return platform::index_of(gm().output.result_item); }
 
-// Repeats the prompt until the answer lies in low..high; an empty answer keeps
-// the value shown.
-void ask_choice(float& choice, float low, float high, void (*show_menu)()) {
-    float flag = 0;
-    do {
-        show_menu();
-        mech::accepts_number(choice);
-        mech::input_choice_keeping(choice);
-        mech::check_range(choice, low, high, flag);
-        if (flag != 0) mech::show_improper_response();
-    } while (flag != 0);
-}
-
 void show_point_menu() {
     pc::cls();
     pc::locate(8, 20);
@@ -124,7 +111,7 @@ int five_bar_choose_result_item() { return mech::choose_numbered_item(8); }
 
 void five_bar_choose_point(bool from_plot) {
     OutputChoice& c = gm().output;
-    ask_choice(c.point_choice, 1, 4, show_point_menu);
+    mech::ask_choice(c.point_choice, 1, 4, show_point_menu);
     c.point_choice = static_cast<float>(platform::index_of(c.point_choice));
     c.point_index = c.point_choice - 1;
     if (from_plot) mech::choose_polar_plot_style(c.polar_plot_style);
@@ -133,15 +120,10 @@ void five_bar_choose_point(bool from_plot) {
 void five_bar_choose_link() {
     OutputChoice& c = gm().output;
     const float high = item() == 1 ? 6 : 5;
-    float flag = 0;
-    do {
+    mech::ask_choice(c.link_choice, 2, high, [&] {
         c.link_choice = 3;
         show_link_menu();
-        mech::accepts_number(c.link_choice);
-        mech::input_choice_keeping(c.link_choice);
-        mech::check_range(c.link_choice, 2, high, flag);
-        if (flag != 0) mech::show_improper_response();
-    } while (flag != 0);
+    });
     const int link = platform::index_of(c.link_choice);
     const std::string number = platform::format_free_number(static_cast<float>(link));
     c.link_axis_label = c.current_title + " " + number;

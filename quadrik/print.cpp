@@ -107,8 +107,7 @@ void four_bar_print_menu() {
 void four_bar_choose_point(bool from_plot) {
     FourBarModule& m = fb();
     LinkageDesign& d = m.design;
-    float flag = 0;
-    do {
+    mech::ask_choice(d.point_choice, 1, 3, [&] {
         pc::cls();
         pc::locate(8, 20);
         pc::println("Which Point do you want ?");
@@ -118,11 +117,7 @@ void four_bar_choose_point(bool from_plot) {
         pc::println(" 2 - Instant Center  3 , 4");
         pc::locate(14, 25);
         pc::println(" 3 - Coupler Point");
-        mech::accepts_number(d.point_choice);
-        mech::input_choice_keeping(d.point_choice);
-        mech::check_range(d.point_choice, 1, 3, flag);
-        if (flag != 0) mech::show_improper_response();
-    } while (flag != 0);
+    });
     d.point_choice = static_cast<float>(platform::index_of(d.point_choice));
     d.link_or_point_choice = d.point_choice - 1;
     if (from_plot) mech::choose_polar_plot_style(d.plot_style);
@@ -135,8 +130,7 @@ void four_bar_choose_link() {
     LinkageDesign& d = m.design;
     FourBarOutputChoice& c = four_bar_output_choice();
     const float high = item() == 1 ? 5 : 4;
-    float flag = 0;
-    do {
+    mech::ask_choice(d.link_or_point_choice, 2, high, [&] {
         d.link_or_point_choice += 2;
         pc::cls();
         pc::locate(6, 25);
@@ -148,11 +142,7 @@ void four_bar_choose_link() {
             pc::println(links[k]);
         }
         pc::println();
-        mech::accepts_number(d.link_or_point_choice);
-        mech::input_choice_keeping(d.link_or_point_choice);
-        mech::check_range(d.link_or_point_choice, 2, high, flag);
-        if (flag != 0) mech::show_improper_response();
-    } while (flag != 0);
+    });
     const int link = platform::index_of(d.link_or_point_choice);
     if (link == 5) {
         c.current_title = "Transmission Angle";

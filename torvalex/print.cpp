@@ -172,7 +172,7 @@ void dynamics_choose_point(bool from_plot) {
         " 4 - Crank   CG  d'Alembert Force", " 5 - Rocker  CG  d'Alembert Force",
         " 6 - Crank Center  Force F12", " 7 - Rocker Center Force F14",
         " 8 - Shaking Force on Ground Plane"};
-    for (;;) {
+    mech::ask_choice(m.point_choice, 1, static_cast<float>(limit), [&] {
         pc::cls();
         pc::locate(2, 20);
         pc::println("Which Point do you want ?");
@@ -187,13 +187,7 @@ void dynamics_choose_point(bool from_plot) {
             pc::locate(11 + 2 * (extra - 4), 25);
             pc::println(k == 10 ? force_points[extra - 4] : velocity_points[extra - 4]);
         }
-        mech::accepts_number(m.point_choice);
-        float refused = 0;
-        mech::input_choice_keeping(m.point_choice);
-        mech::check_range(m.point_choice, 1, static_cast<float>(limit), refused);
-        if (refused == 0) break;
-        mech::show_improper_response();
-    }
+    });
     m.point_choice = static_cast<float>(platform::index_of(m.point_choice));
     m.link_or_point_choice = m.point_choice - 1;
     c.current_title += m.dynamics_point_titles(m.point_choice);

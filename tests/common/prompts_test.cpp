@@ -205,3 +205,41 @@ TEST(Prompts, NumberedValueKeepsTheFraction) {
     pc.type("\n");
     EXPECT_EQ(choose_numbered_value(8), -1);
 }
+
+// A menu's choice asked until it lies in its range: the menu is shown again
+// after each refusal, an empty answer keeps the value offered, and the refusal
+// waits for one key or two.
+TEST(Prompts, AChoiceIsAskedUntilItLiesInItsRange) {
+    struct Case {
+        const char* what;
+        const char* typed;  // the answers, with the keys their refusals wait for
+        MenuRefusal refusal;
+        float chosen;
+        int menus_shown;
+    } cases[] = {
+        {"in range at once", "3\n", MenuRefusal::message, 3, 1},
+        {"an empty answer keeps the value offered", "\n", MenuRefusal::message, 2, 1},
+        {"refused, then taken", "9\nk4\n", MenuRefusal::message, 4, 2},
+        {"below the range, then kept", "0\nk\n", MenuRefusal::message, 2, 2},
+        {"refused with a second key wait", "7\nkk5\n", MenuRefusal::message_and_key_wait, 5, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPc pc;
+        pc.type(c.typed);
+        float choice = 0;
+        int shown = 0;
+        ask_choice(
+            choice, 2, 5,
+            [&] {
+                choice = 2;  // what a menu offers each time it is shown
+                ++shown;
+            },
+            c.refusal);
+        EXPECT_EQ(choice, c.chosen);
+        EXPECT_EQ(shown, c.menus_shown);
+        EXPECT_FALSE(pc.keys_left());
+        EXPECT_EQ(pc.transcript().find("Improper Response") != std::string::npos,
+                  c.menus_shown > 1);
+    }
+}
