@@ -250,9 +250,7 @@ void solve_linear_system(int n, platform::Table2<double>& a, platform::Table1<do
         return;
     }
     DenseSystem s(n, a, b);
-    auto entry = [&s](int i, int j) -> double& { return s(i, j); };
-    auto rhs = [&s](int i) -> double& { return s(i); };
-    eliminate_and_substitute(n, entry, rhs, flag);
+    eliminate_and_substitute(n, s, s, flag);  // the system is its matrix and its right side
     s.copy_back(a, b);
 }
 

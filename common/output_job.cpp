@@ -100,9 +100,13 @@ void reopen_output(const std::string& device, bool report_file) {
 
 // --- the writes of the job -----------------------------------------------------------
 
-void OutputJob::text(const std::string& s) const { write_output_text(module_(), s); }
+void OutputJob::text(const std::string& s) const {
+    write_output(module_(), [&](platform::Channel& c) { c.put(s); });
+}
 
-void OutputJob::number(float x) const { write_output_number(module_(), x); }
+void OutputJob::number(float x) const {
+    write_output(module_(), [&](platform::Channel& c) { c.number(x); });
+}
 
 void OutputJob::end_line() const { text("\r\n"); }
 
@@ -128,14 +132,6 @@ void OutputJob::start_heading() const {
 
 void OutputJob::next_line(float& line_count, const std::function<void()>& heading) const {
     table_row_done(owner_().destination, line_count, heading);
-}
-
-void write_output_text(const TrapVariant& module, const std::string& text) {
-    write_output(module, [&](platform::Channel& c) { c.put(text); });
-}
-
-void write_output_number(const TrapVariant& module, float x) {
-    write_output(module, [&](platform::Channel& c) { c.number(x); });
 }
 
 void write_output_line(const TrapVariant& module,

@@ -25,9 +25,6 @@ void print_to_screen(float& destination);
 // is written once the job is dropped: after Abort, or after an open that failed
 // and the user went on.
 void write_output(const TrapVariant& module, const std::function<void(platform::Channel&)>& write);
-// One text, and one number in the free format, of the output job: one write_output each.
-void write_output_text(const TrapVariant& module, const std::string& text);
-void write_output_number(const TrapVariant& module, float x);
 // One whole line of the output job: write, then the line end, as one write_output.
 void write_output_line(const TrapVariant& module,
                        const std::function<void(platform::Channel&)>& write);

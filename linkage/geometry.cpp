@@ -13,8 +13,6 @@
 
 namespace mech {
 
-namespace {}
-
 void store_link_lengths(float l2, float l3, float l4, float l1, float coupler_distance,
                         LinkLengths& lengths) {
     lengths(0) = coupler_distance;

@@ -32,8 +32,8 @@ off_t file_size_limit() {
     return static_cast<off_t>(lim.rlim_cur);
 }
 
-// Failures of a reservation that say there is no room (rather than that the file
-// system cannot reserve).
+// Failures of a reservation that say there is no room, or none now (an
+// interrupted call), rather than that the file system cannot reserve.
 bool no_room(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG || err == EINTR; }
 
 }  // namespace

@@ -154,9 +154,9 @@ std::string free_format(const Decimal& d, int significant, char letter) {
     return text + exponent_text(d.exponent - 1, letter);
 }
 
-// A whole number of at most `significant` digits in the free format: its sign
-// (a blank for none) and its digits, as free_format writes it. Counts, steps
-// and indices are printed so, many times a run.
+// A whole number that its significant digits hold whole, in the free format: its
+// sign (a blank for none) and its digits, as free_format writes it, with no
+// decimal conversion. Counts, steps and indices are printed so, many times a run.
 std::string whole_number_text(double value) {
     if (value == 0) return " 0";
     char buffer[24];
@@ -378,21 +378,7 @@ Scan scan_number(const std::string& s) {
 
 }  // namespace
 
-std::string format_free_number(float value) {
-    // A whole number of up to seven digits is its digits after the sign's place
-    // (7 significant digits keep them all): no decimal conversion needed.
-    if (std::fabs(value) < 1.0e7f && value == std::trunc(value)) {
-        char text[9];
-        char* end = text + sizeof text;
-        char* p = end;
-        unsigned long n = static_cast<unsigned long>(std::fabs(value));
-        do *--p = static_cast<char>('0' + n % 10);
-        while ((n /= 10) != 0);
-        *--p = value < 0 ? '-' : ' ';
-        return std::string(p, end);
-    }
-    return free_format_of(value, FLT_MAX, 7, 'E');
-}
+std::string format_free_number(float value) { return free_format_of(value, FLT_MAX, 7, 'E'); }
 
 std::string format_free_number_double(double value) {
     return free_format_of(value, DBL_MAX, 16, 'D');

@@ -36,8 +36,6 @@ public:
     int lo() const { return lo_; }
     int hi() const { return lo_ + static_cast<int>(data_.size()) - 1; }
     void fill(const T& v) { std::fill(data_.begin(), data_.end(), v); }
-    // Element i as a row of one (see KeptRows).
-    std::span<T> row(int i) { return {&data_[slot(i)], 1}; }
 
 private:
     size_t slot(int i) const {
@@ -310,19 +308,15 @@ public:
         for (int r = first; r <= last; ++r) {
             if (clear) clear_arithmetic_flags();  // at the start and after a handler ran
             clear = false;
-            begin_guarded_statement();
-            bool kept = false, failed = false;
-            try {
-                keep(r);
-                kept = true;
-                step(r);
-                check_arithmetic();
-            } catch (const Failure&) {
-                if (kept) put_back();
-                failed = true;
-            }
-            begin_guarded_statement();  // what follows is no part of it
-            if (!failed) continue;
+            bool kept = false;
+            if (attempt([&] {
+                    keep(r);
+                    kept = true;
+                    step(r);
+                    check_arithmetic();
+                }))
+                continue;
+            if (kept) put_back();
             trap.run([&] { run(r, [&] { step(r); }); });
             clear = true;
         }
