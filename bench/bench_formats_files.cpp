@@ -5,15 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/machine.h"
 #include "platform/numfmt.h"
+#include "side_by_side.h"
 
 namespace {
 
@@ -85,50 +84,37 @@ void table_through_stdio(const std::vector<std::string>& items, const std::strin
     std::fclose(f);
 }
 
-double seconds_of(const std::function<void()>& f) {
-    const auto t = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
-}
-
 // Both in turn, so that both see the same machine load; "ratio" is the channel's
-// time over stdio's.
+// median time over stdio's.
 void BM_TableToFileBesideStdio(benchmark::State& state) {
     const auto items = table_items();
     const std::string path = scratch_file();
     platform::Machine m(platform::make_headless_presenter());
     platform::install_machine(&m);
-    double channel = 0, stdio = 0;
-    for (auto _ : state) {
-        channel += seconds_of([&] { table_through_channel(m, items, path); });
-        stdio += seconds_of([&] { table_through_stdio(items, path); });
-    }
+    bench::side_by_side(
+        state, [&] { table_through_stdio(items, path); },
+        [&] { table_through_channel(m, items, path); });
     platform::install_machine(nullptr);
     std::filesystem::remove(path);
-    state.counters["ratio"] = channel / stdio;
-    state.counters["channel_us"] = 1e6 * channel / static_cast<double>(state.iterations());
-    state.counters["stdio_us"] = 1e6 * stdio / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TableToFileBesideStdio)->UseRealTime();
 
 // The picture format and snprintf in turn over the table's values; "ratio" as above.
 void BM_PictureFormatBesideSnprintf(benchmark::State& state) {
     const auto values = table_values();
-    double ours = 0, reference = 0;
     char text[64];
-    for (auto _ : state) {
-        ours += seconds_of([&] {
-            for (double v : values)
-                benchmark::DoNotOptimize(platform::format_picture_number("#######.###", v));
-        });
-        reference += seconds_of([&] {
+    bench::side_by_side(
+        state,
+        [&] {
             for (double v : values) {
                 std::snprintf(text, sizeof text, "%11.3f", v);
                 benchmark::DoNotOptimize(std::string(text));
             }
+        },
+        [&] {
+            for (double v : values)
+                benchmark::DoNotOptimize(platform::format_picture_number("#######.###", v));
         });
-    }
-    state.counters["ratio"] = ours / reference;
 }
 BENCHMARK(BM_PictureFormatBesideSnprintf)->UseRealTime();
 

@@ -3,21 +3,20 @@
 // (six items a row), each written through a channel that replaces the file safely
 // (temporary file, flush to disk, rename) and, as the reference, through stdio
 // doing the same: the same bytes to a temporary file, fflush, fsync, fclose,
-// rename. The pairs run in turn in a scratch folder; "ratio" is the channel's time
-// over stdio's.
+// rename. The pairs run in turn in a scratch folder; "ratio" is the channel's
+// median time over stdio's.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/machine.h"
 #include "platform/numfmt.h"
+#include "side_by_side.h"
 
 namespace {
 
@@ -86,26 +85,13 @@ void through_stdio(const std::vector<Piece>& pieces) {
     std::rename(".SAFE.OUT.tmp", "SAFE.OUT");
 }
 
-double seconds_of(const std::function<void()>& f) {
-    const auto t = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
-}
-
 void safe_write_beside_stdio(benchmark::State& state, const std::vector<Piece>& pieces) {
     ScratchFolder scratch;
     platform::Machine m(platform::make_headless_presenter());
     platform::install_machine(&m);
-    double channel = 0, stdio = 0;
-    for (auto _ : state) {
-        channel += seconds_of([&] { through_channel(m, pieces); });
-        stdio += seconds_of([&] { through_stdio(pieces); });
-    }
+    bench::side_by_side(
+        state, [&] { through_stdio(pieces); }, [&] { through_channel(m, pieces); });
     platform::install_machine(nullptr);
-    const double n = static_cast<double>(state.iterations());
-    state.counters["channel_us"] = 1e6 * channel / n;
-    state.counters["stdio_us"] = 1e6 * stdio / n;
-    state.counters["ratio"] = channel / stdio;
 }
 
 void BM_SafeDesignFileBesideStdio(benchmark::State& state) {
