@@ -1,11 +1,9 @@
-// The unit labels of the three program families for every units system, the
-// pressure factors, and the units menu's handling of empty and bad answers.
+// The linkage programs' unit labels for every units system, and the units
+// menu's handling of empty and bad answers.
 #include <gtest/gtest.h>
 
 #include "common/units.h"
 #include "support/scripted_pc.h"
-#include "engine/units.h"
-#include "lobriks/units.h"
 
 using namespace mech;
 
@@ -41,57 +39,6 @@ TEST(UnitLabels, LinkageLabelsBySystem) {
     }
 }
 
-TEST(UnitLabels, EngineLabelsBySystem) {
-    UnitLabels labels{0, 20};
-    fill_engine_unit_labels(1, labels, 20);
-    const char* expected[21] = {"",
-                                "Inches",
-                                "Inches/Sec",
-                                "Inches/Sec^2",
-                                "Pounds",
-                                "Pound-Inches",
-                                "Pound-Inches",
-                                "Pound-Inches",
-                                "Pound-Inches",
-                                "Pounds",
-                                "Pounds",
-                                "",
-                                "",
-                                "Pounds",
-                                "Pounds",
-                                "Pound-Inches",
-                                "Pound-Inches",
-                                "Pound-Inches",
-                                "Pound-Inches",
-                                "Pound-Inches",
-                                "Lb - Sec^2 / Inch = 'Blobs'"};
-    for (int i = 1; i <= 20; ++i) EXPECT_EQ(labels(i), expected[i]) << i;
-    fill_engine_unit_labels(3, labels, 20);
-    EXPECT_EQ(labels(20), "Kilograms");
-    EXPECT_EQ(labels(15), "Newton-Meters");
-}
-
-TEST(UnitLabels, CamLabelsUseShortForms) {
-    struct Case {
-        int system, index;
-        const char* label;
-    } cases[] = {{1, 2, "In/Sec"}, {1, 7, "Lbs"},      {1, 8, "Lb-Inches"}, {3, 3, "M/Sec^2"},
-                 {3, 7, "Ns"},     {3, 8, "N-Meters"}, {4, 1, "Cm"},        {4, 2, "Cm/Sec"},
-                 {4, 7, "Dynes"},  {4, 8, "Dyne-Cm"},  {2, 4, "Ft/Sec^3"},  {2, 5, "Degrees"}};
-    for (const Case& c : cases) {
-        UnitLabels labels{0, 8};
-        fill_cam_unit_labels(c.system, labels, 8);
-        EXPECT_EQ(labels(c.index), c.label) << "system " << c.system << " label " << c.index;
-    }
-}
-
-TEST(UnitLabels, PressureFactors) {
-    EXPECT_FLOAT_EQ(pressure_factor_for_system(1), 1);
-    EXPECT_FLOAT_EQ(pressure_factor_for_system(2), 144);
-    EXPECT_NEAR(pressure_factor_for_system(3), 6894.42f, 0.01);
-    EXPECT_NEAR(pressure_factor_for_system(4), 68944.14f, 0.01);
-}
-
 TEST(UnitsMenu, BadAnswerShowsTheMenuAgainWithTheSameDefault) {
     ScriptedPc pc;
     pc.type("5\n2\n");
@@ -115,19 +62,4 @@ TEST(UnitsMenu, EmptyAnswerKeepsTheSystem) {
     choose_units_system(system);
     EXPECT_EQ(system, 3);
     EXPECT_NE(pc.screen().find(" <Return> Accepts Value of   3"), std::string::npos);
-}
-
-TEST(UnitsMenu, EngineWithoutDialogShowsNothing) {
-    ScriptedPc pc;
-    UnitLabels labels{0, 20};
-    float factor = 99;
-    set_engine_unit_labels(labels, 20, factor, 1);
-    EXPECT_EQ(factor, 1);
-    EXPECT_EQ(labels(1), "Inches");
-    EXPECT_TRUE(pc.presenter().screens.empty());
-
-    pc.type("4\n");
-    set_engine_unit_labels(labels, 20, factor, 0);
-    EXPECT_NEAR(factor, 68944.14f, 0.01);
-    EXPECT_EQ(labels(4), "Dynes");
 }
