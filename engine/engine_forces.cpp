@@ -75,10 +75,7 @@ void engine_step(int i) {
     EngineRun& e = run();
     const float degrees = static_cast<float>(3 * i);
     pc::locate(12, 24);
-    static std::string line;  // the line's text, its storage kept from step to step
-    line.assign("Crank Angle = ");
-    line += platform::printed_number(degrees);
-    pc::println(line);
+    pc::println("Crank Angle = " + platform::printed_number(degrees));
     c.crank_angle(i) = degrees;
     e.theta = degrees / mech::degrees_per_radian;
     e.theta_c = (degrees + m.design.counterweight_angle) / mech::degrees_per_radian;
